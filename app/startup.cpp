@@ -1,0 +1,57 @@
+#include "app/startup.h"
+
+#include "app/drvTuner.h"
+#include "app/messageBox.h"
+#include "app/processValues.h"
+#include "machine/administrator.h"
+#include "machine/targetComputer.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstring>
+
+namespace {
+const char computerNamePrefix[] = "-computerName:";
+constexpr size_t computerNamePrefixLength = sizeof(computerNamePrefix) - 1;
+
+QString programDirectory()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+}
+}  // namespace
+
+const char* remoteNameArgument(int argc, char** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strlen(argument) > computerNamePrefixLength &&
+            std::strncmp(argument, computerNamePrefix, computerNamePrefixLength) == 0)
+            return argument + computerNamePrefixLength;
+    }
+    return nullptr;
+}
+
+QString panelTitle(const char* remoteName, bool oesTarget)
+{
+    const QString word = oesTarget ? QStringLiteral("desTuner") : QStringLiteral("drvTuner");
+    const QString computer = remoteName ? QString::fromLocal8Bit(remoteName) : QStringLiteral("local");
+    return word + QStringLiteral(" [") + computer + QStringLiteral("]");
+}
+
+int runPanel(int argc, char** argv)
+{
+    setApplicationDirectory(programDirectory());
+    setCommandArguments(argc, argv);
+    if (!isAdministrator()) {
+        showMessage(QStringLiteral("Please run application as an administrator."));
+        return 0;
+    }
+    setRemoteComputerName(remoteNameArgument(argc, argv));
+
+    drvTuner panel;
+    panel.setWindowFlags(Qt::Window);
+    panel.show();
+    panel.setWindowTitle(panelTitle(remoteComputerName(), panel.isOesTarget()));
+    return QApplication::exec();
+}

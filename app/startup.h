@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The remainder of the first argument that starts with "-computerName:" and names something;
+// null when there is none. Points into `argv`.
+const char* remoteNameArgument(int argc, char** argv);
+
+// "drvTuner [local]" or "drvTuner [name]"; "desTuner" in OpenGL ES mode.
+QString panelTitle(const char* remoteName, bool oesTarget);
+
+// Everything after the application object exists: rights, command line, the dialog and its event
+// loop. Returns the exit code.
+int runPanel(int argc, char** argv);

@@ -1,0 +1,3 @@
+#include "app/drvTuner.h"
+
+bool drvTuner::createSourceFiles() { return false; }

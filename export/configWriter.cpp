@@ -1,0 +1,7 @@
+#include "app/drvTuner.h"
+
+fileStatus drvTuner::writeConfigFile()
+{
+    setSaveFlagAndAction(false);
+    return fileOk;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The platform's registry reduced to what the panel needs: 8-bit text in and out, and every
+// handle closed by the object that owns it. One implementation per platform.
+namespace platform {
+
+enum class keyAccess { queryValue, setValue };
+
+// Windows registry type codes, passed through as numbers.
+constexpr uint32_t regSz = 1;
+constexpr uint32_t regBinary = 3;
+constexpr uint32_t regDword = 4;
+
+// An opened key.
+class registryKey {
+public:
+    virtual ~registryKey() = default;
+    // Reads `valueName` into `buffer` of `size` bytes; false when the value is missing or its data
+    // does not fit. `filled` receives the number of bytes written into the buffer.
+    virtual bool queryValue(const std::string& valueName, unsigned char* buffer, uint32_t size,
+                            uint32_t* filled) = 0;
+    virtual bool setValue(const std::string& valueName, uint32_t type, const unsigned char* data,
+                          uint32_t size) = 0;
+};
+
+// HKEY_LOCAL_MACHINE of one computer.
+class registryRoot {
+public:
+    virtual ~registryRoot() = default;
+    // Opens `keyPath` (relative, backslash-separated) with exactly the requested right; null when
+    // the key is missing or the right is not granted. Never creates a key.
+    virtual std::unique_ptr<registryKey> openKey(const std::string& keyPath, keyAccess access) = 0;
+};
+
+// HKEY_LOCAL_MACHINE of `computer`, or of the local computer when it is null; null when the
+// computer cannot be reached.
+std::unique_ptr<registryRoot> connectRegistry(const char* computer);
+
+// Groups the registry writes of one save where the platform can: all or nothing, and durable once
+// commit() has returned true. Dropping it without commit() abandons the writes where it can.
+class registryWriteBatch {
+public:
+    virtual ~registryWriteBatch() = default;
+    virtual bool commit() = 0;
+};
+std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer);
+
+}  // namespace platform

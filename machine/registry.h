@@ -1,0 +1,18 @@
+#pragma once
+
+class QString;
+
+// Registry type code of a text value (REG_SZ); other codes read and write 4 bytes.
+constexpr int textValueType = 1;
+
+// Reads `valueName` under `keyPath` of HKEY_LOCAL_MACHINE on the target computer. Text for type
+// code 1, otherwise the 4 bytes as signed decimal text. False leaves `out` unusable.
+bool registryRead(const QString& keyPath, const QString& valueName, int valueType, QString* out);
+
+// Writes `valueText`, a signed or unsigned 32-bit number with automatic base, as 4 bytes of type
+// `valueType`. False when nothing was written.
+bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+
+// Turns a drive path ("C:\...") into the path of that drive's administrative share on the remote
+// computer; leaves every path unchanged when the target is local.
+void toRemotePath(QString& path);

@@ -1,0 +1,82 @@
+#include "app/drvTuner.h"
+#include "app/processValues.h"
+#include "app/targetFiles.h"
+#include "machine/filePaths.h"
+#include "machine/registry.h"
+#include "model/names.h"
+#include "model/tab.h"
+
+#include <QComboBox>
+#include <QDomAttr>
+#include <QDomElement>
+#include <QFile>
+#include <QScrollArea>
+#include <QTabWidget>
+
+void drvTuner::loadDescription()
+{
+    // A description in the current folder takes precedence over the one next to the program.
+    QString descriptionPath = descriptionFileName();
+    if (!QFile::exists(descriptionPath))
+        descriptionPath = applicationDirectory() + descriptionPath;
+    loadDocument(descriptionPath, descriptionDoc);
+
+    const QDomElement root = descriptionDoc.documentElement();
+    QDomElement preferences = root.firstChildElement(names::preferences);
+    if (!preferences.isNull()) {
+        readIntAttribute(preferences.attributeNode(names::width), windowWidth);
+        readIntAttribute(preferences.attributeNode(names::height), windowHeight);
+        readIntAttribute(preferences.attributeNode(names::x), windowX);
+        readIntAttribute(preferences.attributeNode(names::y), windowY);
+        const QDomElement sysPathElement = preferences.firstChildElement(names::sysPath);
+        if (!sysPathElement.isNull()) {
+            sysPath = sysPathElement.text();
+            toRemotePath(sysPath);
+        }
+    }
+
+    tabWidget = new QTabWidget;
+    tabWidget->setElideMode(Qt::ElideRight);
+
+    loadDocument(nativeFilePath(configDirectory() + configFileName()), configDoc);
+    const QDomNode configPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
+    const QString adapterKey = selectedAdapterKey();
+
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.nodeName() != names::tab)
+            continue;
+        auto* page = new tab(this);
+        page->buildPage(node, configPrivate, adapterKey);
+        auto* scrollArea = new QScrollArea;
+        scrollArea->setWidget(page);
+        tabWidget->addTab(scrollArea, page->name());
+        tabs.append(page);
+    }
+
+    // Values applied while the pages were built are what is stored, not unsaved changes.
+    setSaveFlagAndAction(false);
+}
+
+void drvTuner::loadDocument(const QString& fileName, QDomDocument& document)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    document.setContent(&file, false);
+}
+
+void drvTuner::readIntAttribute(const QDomAttr& attribute, int& target)
+{
+    if (attribute.isNull())
+        return;
+    bool ok = false;
+    const int number = attribute.value().toInt(&ok, 10);
+    if (ok)
+        target = number;
+}
+
+QString drvTuner::selectedAdapterKey() const
+{
+    const int index = deviceCombo ? deviceCombo->currentIndex() : -1;
+    return index >= 0 && index < adapterNames.size() ? adapterNames.at(index) : QString();
+}

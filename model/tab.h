@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDomNode>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QBoxLayout;
+class configItem;
+class drvTuner;
+
+// One page of the panel: the groups, rows and settings of one Tab element.
+class tab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit tab(drvTuner* panel);
+    ~tab() override;
+
+    void buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey);
+    void restoreDefaults();
+    // Writes the page's modified settings: registry ones under `adapterKey`, the others as
+    // children of `privateOut`.
+    void exportItems(QDomElement& privateOut, QString& adapterKey);
+
+    QString& name() { return pageName; }
+    QString& sourceName();
+    const QList<configItem*>& items() const { return pageItems; }
+
+private:
+    void addChildren(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+                     const QString& adapterKey);
+    void addGroup(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+                  const QString& adapterKey);
+    void addLayout(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+                   const QString& adapterKey);
+    configItem* addItem(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+                        const QString& adapterKey);
+
+    QString pageName;
+    QString genName;
+    QList<configItem*> pageItems;
+    drvTuner* panel = nullptr;
+};
