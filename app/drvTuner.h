@@ -72,4 +72,6 @@ private:
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;
+    // The previous configuration file exists but could not be read whole.
+    bool configFileUnreadable = false;
 };

@@ -1,0 +1,25 @@
+# Debian packages the build, the panel and the tests need; sourced by the entry scripts.
+basePackages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3)
+testPackages=(xvfb xauth g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev)
+
+# Installs the packages that are not there yet (as root; otherwise only says what is missing).
+installPackages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "missing Debian packages (install them as root): ${missing[*]}" >&2
+        return 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures and builds the project into build/.
+buildProject() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)"
+}

@@ -1,0 +1,115 @@
+#include "app/drvTuner.h"
+#include "app/processValues.h"
+#include "app/targetFiles.h"
+#include "modalCloser.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QAction* fileMenuAction(drvTuner& panel, const QString& text)
+{
+    const QList<QAction*> menus = panel.panelMenuBar()->actions();
+    for (QAction* action : menus.first()->menu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void setArguments(const QByteArrayList& arguments)
+{
+    QByteArrayList copies = arguments;
+    std::vector<char*> argv;
+    for (QByteArray& text : copies)
+        argv.push_back(text.data());
+    setCommandArguments(static_cast<int>(argv.size()), argv.data());
+}
+}  // namespace
+
+class tst_target : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void decision_data();
+    void decision();
+
+private:
+    QTemporaryDir storeRoot;
+};
+
+void tst_target::initTestCase()
+{
+    qputenv("DRVTUNER_ROOT", storeRoot.path().toLocal8Bit());
+}
+
+void tst_target::decision_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("propertyContent");  // null: no property file
+    QTest::addColumn<bool>("oes");
+    QTest::addColumn<bool>("entryPresent");
+
+    const QByteArrayList plain{"drvTuner"};
+    QTest::addRow("no property file") << plain << QByteArray() << false << true;
+    QTest::addRow("OES") << plain << QByteArray("OES") << true << true;
+    QTest::addRow("OES with a line end") << plain << QByteArray("OES\n") << true << true;
+    QTest::addRow("OES on the first of two lines") << plain << QByteArray("OES\nOGL") << true << true;
+    QTest::addRow("lower case") << plain << QByteArray("oes") << false << true;
+    QTest::addRow("OES and a blank") << plain << QByteArray("OES ") << false << true;
+    QTest::addRow("OGL") << plain << QByteArray("OGL") << false << true;
+    QTest::addRow("empty file") << plain << QByteArray("") << false << true;
+    QTest::addRow("--oes alone over OGL") << QByteArrayList{"drvTuner", "--oes"} << QByteArray("OGL") << true
+                                          << false;
+    QTest::addRow("--oes alone, no file") << QByteArrayList{"drvTuner", "--oes"} << QByteArray() << true << false;
+    QTest::addRow("--oes with a second argument")
+        << QByteArrayList{"drvTuner", "--oes", "-computerName:x"} << QByteArray("OGL") << false << true;
+    QTest::addRow("--OES") << QByteArrayList{"drvTuner", "--OES"} << QByteArray() << false << true;
+}
+
+void tst_target::decision()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, propertyContent);
+    QFETCH(bool, oes);
+    QFETCH(bool, entryPresent);
+
+    QTemporaryDir programFolder;
+    setApplicationDirectory(programFolder.path() + "/");
+    setArguments(arguments);
+    const QString propertyPath = programFolder.filePath(".drvTunerProp");
+    if (!propertyContent.isNull()) {
+        QFile file(propertyPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(propertyContent);
+    }
+    const QDateTime writtenAt = QFileInfo(propertyPath).lastModified();
+
+    drvTuner panel;
+    QCOMPARE(panel.isOesTarget(), oes);
+    const targetFiles& expected = oes ? openGLESFiles() : openGLFiles();
+    QCOMPARE(descriptionFileName(), expected.descriptionFileName);
+    QCOMPARE(configFileName(), expected.configFileName);
+    QCOMPARE(sourceBaseName(), expected.sourceBaseName);
+
+    QAction* oesEntry = fileMenuAction(panel, "OES");
+    QCOMPARE(oesEntry != nullptr, entryPresent);
+    if (oesEntry) {
+        QVERIFY(oesEntry->isCheckable());
+        QCOMPARE(oesEntry->isChecked(), oes);
+    }
+    QVERIFY(fileMenuAction(panel, "E&xit"));
+
+    // Deciding never writes the property file.
+    QCOMPARE(QFile::exists(propertyPath), !propertyContent.isNull());
+    QCOMPARE(QFileInfo(propertyPath).lastModified(), writtenAt);
+}
+
+QTEST_MAIN(tst_target)
+#include "tst_target.moc"

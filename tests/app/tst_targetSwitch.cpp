@@ -1,0 +1,95 @@
+#include "app/drvTuner.h"
+#include "app/processValues.h"
+#include "modalCloser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// Switching the target ends the event loop, so every case runs the application's own loop.
+class tst_targetSwitch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void switchWritesTheWordAndEnds_data();
+    void switchWritesTheWordAndEnds();
+
+private:
+    QTemporaryDir storeRoot;
+};
+
+void tst_targetSwitch::initTestCase()
+{
+    qputenv("DRVTUNER_ROOT", storeRoot.path().toLocal8Bit());
+    static char program[] = "drvTuner";
+    char* argv[] = {program};
+    setCommandArguments(1, argv);
+}
+
+void tst_targetSwitch::switchWritesTheWordAndEnds_data()
+{
+    QTest::addColumn<QByteArray>("before");  // null: no property file; "dir": the name is a folder
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString toOes = "drvTuner target is changed to OES, the app will exit, please re-run it to load OES configs.";
+    const QString toOgl = "drvTuner target is changed to OGL, the app will exit, please re-run it to load OGL configs.";
+    QTest::addRow("tick OES") << QByteArray() << QByteArray("OES") << QStringList{toOes};
+    QTest::addRow("untick OES") << QByteArray("OES\n") << QByteArray("OGL") << QStringList{toOgl};
+    QTest::addRow("property file not writable")
+        << QByteArray("dir") << QByteArray("dir")
+        << QStringList{"Error: Cannot set target in .drvTunerProp!", toOes};
+}
+
+void tst_targetSwitch::switchWritesTheWordAndEnds()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir programFolder;
+    setApplicationDirectory(programFolder.path() + "/");
+    const QString propertyPath = programFolder.filePath(".drvTunerProp");
+    if (before == "dir") {
+        QVERIFY(QDir(programFolder.path()).mkdir(".drvTunerProp"));
+    } else if (!before.isNull()) {
+        QFile file(propertyPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+
+    drvTuner panel;
+    panel.show();
+    QAction* oesEntry = nullptr;
+    for (QAction* action : panel.panelMenuBar()->actions().first()->menu()->actions())
+        if (action->text() == "OES")
+            oesEntry = action;
+    QVERIFY(oesEntry);
+
+    modalCloser closer;
+    QTimer::singleShot(0, oesEntry, &QAction::trigger);
+    QTimer guard;  // ends a loop that the switch failed to end
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(closer.texts(), messages);
+
+    if (after == "dir") {
+        QVERIFY(QFileInfo(propertyPath).isDir());
+    } else {
+        QFile file(propertyPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+    }
+}
+
+QTEST_MAIN(tst_targetSwitch)
+#include "tst_targetSwitch.moc"

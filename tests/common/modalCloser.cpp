@@ -1,0 +1,19 @@
+#include "modalCloser.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+modalCloser::modalCloser()
+{
+    connect(&timer, &QTimer::timeout, this, &modalCloser::closeActiveBox);
+    timer.start(5);
+}
+
+void modalCloser::closeActiveBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    shownTexts.append(box->text());
+    box->done(QMessageBox::Ok);
+}
