@@ -48,7 +48,8 @@ private:
     void assignFileNames();
     bool fillAdapterList();
     void loadDescription();
-    void loadDocument(const QString& fileName, QDomDocument& document);
+    // False when the file opened but is not well-formed; `document` keeps what was read before the error.
+    bool loadDocument(const QString& fileName, QDomDocument& document);
     void readIntAttribute(const QDomAttr& attribute, int& target);
     void createMenus();
     void setSaveFlagAndAction(bool val);

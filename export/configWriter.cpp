@@ -1,7 +1,100 @@
 #include "app/drvTuner.h"
 
+#include "app/messageBox.h"
+#include "app/targetFiles.h"
+#include "export/saveFailure.h"
+#include "machine/filePaths.h"
+#include "machine/platformRegistry.h"
+#include "machine/targetComputer.h"
+#include "model/configItem.h"
+#include "model/names.h"
+#include "model/tab.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// Copies the previous file's elements that no setting consumed, by name and text only.
+void carryOver(const QDomDocument& configDoc, QDomElement& privateOut)
+{
+    QDomDocument outputDoc = privateOut.ownerDocument();
+    const QDomElement previousPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
+    for (QDomElement old = previousPrivate.firstChildElement(); !old.isNull(); old = old.nextSiblingElement()) {
+        if (old.hasAttribute(names::processed))
+            continue;
+        QDomElement copy = outputDoc.createElement(old.tagName());
+        copy.appendChild(outputDoc.createTextNode(old.text()));
+        privateOut.appendChild(copy);
+    }
+}
+
+// Keeps a copy of the previous file beside it; true when it is kept or there is none.
+bool keepBackup(const QString& nativePath)
+{
+    if (!QFile::exists(nativePath))
+        return true;
+    const QString backupPath = nativePath + QStringLiteral(".bak");
+    QFile::remove(backupPath);
+    return QFile::copy(nativePath, backupPath);
+}
+
+// The settings a refused registry commit leaves unsaved: every modified one that lives there.
+QList<configItem*> modifiedRegistrySettings(const QList<tab*>& pages)
+{
+    QList<configItem*> settings;
+    for (tab* page : pages)
+        for (configItem* item : page->items())
+            if (item->isModified() && item->hasRegistryValue())
+                settings.append(item);
+    return settings;
+}
+}  // namespace
+
 fileStatus drvTuner::writeConfigFile()
 {
     setSaveFlagAndAction(false);
-    return fileOk;
+
+    const QString filePath = configDirectory() + configFileName();
+    saveFailure failure;
+    // The new file replaces the old one only once it is written whole.
+    QSaveFile file(nativeFilePath(filePath));
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    // A previous file that could not be read is kept as a copy before the first save replaces it.
+    if (!opened || (configFileUnreadable && !keepBackup(file.fileName()))) {
+        failure.fileOpenFailed = true;
+        setSaveFlagAndAction(true);
+        showMessage(failure.message(filePath));
+        return fileOpenError;
+    }
+
+    QDomDocument outputDoc;
+    QDomElement root = outputDoc.createElement(names::openGL);
+    outputDoc.appendChild(root);
+    QDomElement privateOut = outputDoc.createElement(names::privateSection);
+    root.appendChild(privateOut);
+    carryOver(configDoc, privateOut);
+
+    // The adapter selected now, which may differ from the one the values were read under.
+    QString adapterKey = selectedAdapterKey();
+    {
+        const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(remoteComputerName());
+        for (tab* page : tabs)
+            for (configItem* item : page->exportItems(privateOut, adapterKey))
+                (item->hasRegistryValue() ? failure.registryItems : failure.fileItems).append(item);
+        if (batch && !batch->commit())
+            failure.registryItems = modifiedRegistrySettings(tabs);
+    }
+
+    file.write(outputDoc.toString(4).toUtf8());
+    if (file.commit())
+        configFileUnreadable = false;
+    else
+        failure.fileReplaceFailed = true;
+
+    if (!failure.any())
+        return fileOk;
+    setSaveFlagAndAction(true);
+    showMessage(failure.message(filePath));
+    return fileWriteError;
 }

@@ -3,6 +3,8 @@
 #include <QDomNode>
 #include <QString>
 
+#include <memory>
+
 class QGroupBox;
 class QWidget;
 class drvTuner;
@@ -12,6 +14,10 @@ class itemType;
 // description, then the previous configuration file, then the registry.
 class configItem {
 public:
+    // Editor kind of an Item whose type is unknown or missing; such an item has no editor.
+    static constexpr int unknownKind = 5;
+    static constexpr int bitsKind = 4;
+
     configItem(const QDomNode& item, const QDomNode& configPrivate, const QString& adapterKey, drvTuner* panel);
     ~configItem();
     configItem(const configItem&) = delete;
@@ -32,13 +38,17 @@ public:
     void appendValueText(QDomNode element) const;
     QString& sourceName();
     QString typeName() const;
-    itemType* editorOf() const { return editor; }
+    itemType* editorOf() const { return editor.get(); }
 
 private:
+    void createEditor(const QDomNode& item, const QString& typeText);
+    void applyStoredValue(const QDomNode& configPrivate);
+    void applyRegistryValue(const QString& adapterKey);
+
     QString registryKey;
     int registryType = 4;
     QString name;
-    int kind = 5;
-    itemType* editor = nullptr;
+    int kind = unknownKind;
+    std::unique_ptr<itemType> editor;
     drvTuner* panel = nullptr;
 };

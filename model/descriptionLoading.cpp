@@ -1,4 +1,5 @@
 #include "app/drvTuner.h"
+#include "app/messageBox.h"
 #include "app/processValues.h"
 #include "app/targetFiles.h"
 #include "machine/filePaths.h"
@@ -22,7 +23,7 @@ void drvTuner::loadDescription()
     loadDocument(descriptionPath, descriptionDoc);
 
     const QDomElement root = descriptionDoc.documentElement();
-    QDomElement preferences = root.firstChildElement(names::preferences);
+    const QDomElement preferences = root.firstChildElement(names::preferences);
     if (!preferences.isNull()) {
         readIntAttribute(preferences.attributeNode(names::width), windowWidth);
         readIntAttribute(preferences.attributeNode(names::height), windowHeight);
@@ -38,12 +39,21 @@ void drvTuner::loadDescription()
     tabWidget = new QTabWidget;
     tabWidget->setElideMode(Qt::ElideRight);
 
-    loadDocument(nativeFilePath(configDirectory() + configFileName()), configDoc);
+    const QString configPath = configDirectory() + configFileName();
+    if (!loadDocument(nativeFilePath(configPath), configDoc)) {
+        // What follows the damage is unknown; the first save keeps the old file as a copy.
+        configFileUnreadable = true;
+        showMessage(QStringLiteral("The configuration file ") + configPath +
+                    QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
+                                   "show their registry value or default. The first save keeps a copy of the "
+                                   "old file as ") +
+                    configPath + QStringLiteral(".bak."));
+    }
     const QDomNode configPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
     const QString adapterKey = selectedAdapterKey();
 
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.nodeName() != names::tab)
+        if (node.toElement().tagName() != names::tab)
             continue;
         auto* page = new tab(this);
         page->buildPage(node, configPrivate, adapterKey);
@@ -57,12 +67,12 @@ void drvTuner::loadDescription()
     setSaveFlagAndAction(false);
 }
 
-void drvTuner::loadDocument(const QString& fileName, QDomDocument& document)
+bool drvTuner::loadDocument(const QString& fileName, QDomDocument& document)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    document.setContent(&file, false);
+        return true;
+    return document.setContent(&file, false);
 }
 
 void drvTuner::readIntAttribute(const QDomAttr& attribute, int& target)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QDomElement;
 class configItem;
 class drvTuner;
 
@@ -21,19 +22,20 @@ public:
     void restoreDefaults();
     // Writes the page's modified settings: registry ones under `adapterKey`, the others as
     // children of `privateOut`.
-    void exportItems(QDomElement& privateOut, QString& adapterKey);
+    QList<configItem*> exportItems(QDomElement& privateOut, QString& adapterKey);  // the ones not saved
 
     QString& name() { return pageName; }
     QString& sourceName();
     const QList<configItem*>& items() const { return pageItems; }
 
 private:
+    // `depth` counts the Group and Layout elements around `element`; deeper ones are left out.
     void addChildren(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
-                     const QString& adapterKey);
+                     const QString& adapterKey, int depth);
     void addGroup(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
-                  const QString& adapterKey);
+                  const QString& adapterKey, int depth);
     void addLayout(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
-                   const QString& adapterKey);
+                   const QString& adapterKey, int depth);
     configItem* addItem(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
                         const QString& adapterKey);
 

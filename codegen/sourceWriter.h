@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class tab;
+
+// Writes the header and source of the configuration reader class: the class "kelpDef" with one
+// member per page, and per page a class with one getter per setting.
+class sourceWriter {
+public:
+    sourceWriter(const QString& headerName, const QString& sourceName);
+
+    bool beginHeader();
+    bool beginSource();
+    void addTab(tab& page);
+    bool finishHeader();
+    bool finishSource();
+
+private:
+    // Lines 1 to 5 of a class: its name, the brace, "public:", constructor and destructor.
+    static void writeClassHead(QTextStream& out, const QString& className);
+
+    QFile headerFile;
+    QFile sourceFile;
+    // Collects the pieces in memory, then writes each file.
+    QTextStream stream;
+    QString publicText;
+    QString privateText;
+    QStringList tabClassTexts;
+    QString sourceText;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class bits;
+
+// One check box of a bit field: the bit it stands for, its default and current state.
+class bitsItem : public QObject {
+    Q_OBJECT
+
+public:
+    bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner);
+
+    QCheckBox* checkBox() const { return box; }
+    int position() const { return bitPosition; }
+    bool currentState() const { return state; }
+    // Sets the state and the box; a box that really changes reports to the owner.
+    void applyState(bool newState);
+    void restoreDefault();
+
+public slots:
+    void setState(int newState);
+
+private:
+    QCheckBox* box = nullptr;
+    int bitPosition = 0;
+    bool defaultState = false;
+    bool state = false;
+    bits* owner = nullptr;
+};

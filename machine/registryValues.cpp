@@ -1,0 +1,114 @@
+#include "machine/registryValues.h"
+
+#include "machine/platformRegistry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t textBufferSize = 512;
+constexpr uint32_t numberSize = 4;
+constexpr int notADigit = 36;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return notADigit;
+}
+
+}  // namespace
+
+bool parseRegistryNumber(const std::string& text, unsigned int& bits)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    bool negative = false;
+    if (begin < end && (text[begin] == '+' || text[begin] == '-')) {
+        negative = text[begin] == '-';
+        ++begin;
+    }
+    int base = 10;
+    if (end - begin >= 2 && text[begin] == '0' && (text[begin + 1] == 'x' || text[begin + 1] == 'X')) {
+        base = 16;
+        begin += 2;
+    } else if (begin < end && text[begin] == '0') {
+        base = 8;
+    }
+    if (begin == end)
+        return false;
+    uint64_t magnitude = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        const int digit = digitValue(text[i]);
+        if (digit >= base)
+            return false;
+        magnitude = magnitude * base + digit;
+        if (magnitude > UINT32_MAX)
+            return false;
+    }
+    if (negative && magnitude > uint64_t(INT32_MAX) + 1)
+        return false;
+    bits = static_cast<uint32_t>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+
+bool readRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
+                      int valueType, std::string& out)
+{
+    const auto root = platform::connectRegistry(computer);
+    if (!root)
+        return false;
+    const auto key = root->openKey(keyPath, platform::keyAccess::queryValue);
+    if (!key)
+        return false;
+    if (valueType == int(platform::regSz)) {
+        unsigned char buffer[textBufferSize] = {};
+        uint32_t filled = 0;
+        if (!key->queryValue(valueName, buffer, textBufferSize, &filled))
+            return false;
+        const char* text = reinterpret_cast<const char*>(buffer);
+        out.assign(text, strnlen(text, std::min(filled, textBufferSize)));
+        return true;
+    }
+    // A shorter stored value fills only its own bytes; the rest read as zero.
+    unsigned char bytes[numberSize] = {};
+    uint32_t filled = 0;
+    if (!key->queryValue(valueName, bytes, numberSize, &filled))
+        return false;
+    const uint32_t bits = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24;
+    out = std::to_string(static_cast<int32_t>(bits));
+    return true;
+}
+
+bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
+                       int valueType, const std::string& valueText)
+{
+    unsigned int bits = 0;
+    if (!parseRegistryNumber(valueText, bits))
+        return false;
+    const auto root = platform::connectRegistry(computer);
+    if (!root)
+        return false;
+    const auto key = root->openKey(keyPath, platform::keyAccess::setValue);
+    if (!key)
+        return false;
+    const unsigned char bytes[numberSize] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                                             static_cast<unsigned char>(bits >> 16),
+                                             static_cast<unsigned char>(bits >> 24)};
+    return key->setValue(valueName, static_cast<uint32_t>(valueType), bytes, numberSize);
+}

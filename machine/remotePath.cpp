@@ -1,0 +1,8 @@
+#include "machine/remotePath.h"
+
+std::string remoteSharePath(const char* computer, const std::string& path)
+{
+    if (!computer || path.size() < 3 || path[1] != ':' || path[2] != '\\')
+        return path;
+    return std::string("\\\\") + computer + '\\' + path[0] + '$' + path.substr(2);
+}

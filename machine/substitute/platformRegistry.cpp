@@ -1,0 +1,22 @@
+#include "machine/platformRegistry.h"
+
+#include "machine/substitute/computerStore.h"
+#include "machine/substitute/storeRegistryRoot.h"
+#include "machine/substitute/storeWriteBatch.h"
+
+namespace platform {
+
+std::unique_ptr<registryRoot> connectRegistry(const char* computer)
+{
+    std::shared_ptr<storeDatabase> store = computerStore(computer);
+    if (!store)
+        return nullptr;
+    return std::make_unique<storeRegistryRoot>(std::move(store));
+}
+
+std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer)
+{
+    return std::make_unique<storeWriteBatch>(computerStore(computer));
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "machine/substitute/storeDatabase.h"
+
+#include "machine/platformDevices.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Long enough for another panel's save, short enough that a stuck lock reads as a failure.
+constexpr int busyMilliseconds = 2000;
+
+// Resets a statement when its use ends, so that no read lock outlives the call.
+class statementUse {
+public:
+    explicit statementUse(sqliteStatement& used) : statement(used) {}
+    ~statementUse() { statement.reset(); }
+    statementUse(const statementUse&) = delete;
+    statementUse& operator=(const statementUse&) = delete;
+
+private:
+    sqliteStatement& statement;
+};
+
+template <std::size_t size>
+void copyText(char (&field)[size], const std::string& text)
+{
+    const std::size_t length = std::min(text.size(), size - 1);
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, size - length);
+}
+
+}  // namespace
+
+std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path)
+{
+    sqliteConnection connection(path, sqliteConnection::openMode::existingFile, busyMilliseconds);
+    if (!connection.isOpen() || !connection.execute("PRAGMA synchronous = FULL"))
+        return nullptr;
+    std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
+    const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
+        && store->valueWrite.isPrepared() && store->deviceLookup.isPrepared();
+    if (!prepared)
+        return nullptr;
+    return store;
+}
+
+storeDatabase::storeDatabase(sqliteConnection opened)
+    : connection(std::move(opened)),
+      keyLookup(connection.handle(), "SELECT path FROM registry_key WHERE path = ?1"),
+      valueLookup(connection.handle(), "SELECT data FROM registry_value WHERE key = ?1 AND name = ?2"),
+      valueWrite(connection.handle(),
+                 "INSERT INTO registry_value (key, name, type, data) "
+                 "SELECT path, ?2, ?3, ?4 FROM registry_key WHERE path = ?1 "
+                 "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data"),
+      deviceLookup(connection.handle(),
+                   "SELECT name, description, flags, key FROM display_device WHERE number = ?1")
+{
+}
+
+bool storeDatabase::findKey(const std::string& keyPath, std::string& storedPath)
+{
+    statementUse use(keyLookup);
+    keyLookup.bindText(1, keyPath);
+    if (!keyLookup.nextRow())
+        return false;
+    storedPath = keyLookup.textColumn(0);
+    return true;
+}
+
+bool storeDatabase::readValue(const std::string& keyPath, const std::string& valueName, unsigned char* buffer,
+                              uint32_t size, uint32_t* filled)
+{
+    statementUse use(valueLookup);
+    valueLookup.bindText(1, keyPath);
+    valueLookup.bindText(2, valueName);
+    if (!valueLookup.nextRow())
+        return false;
+    const uint32_t bytes = valueLookup.columnBytes(0);
+    if (bytes > size)
+        return false;
+    if (bytes > 0)
+        std::memcpy(buffer, valueLookup.blobColumn(0), bytes);
+    *filled = bytes;
+    return true;
+}
+
+bool storeDatabase::writeValue(const std::string& keyPath, const std::string& valueName, uint32_t type,
+                               const unsigned char* data, uint32_t size)
+{
+    if (writesBlocked)
+        return false;
+    statementUse use(valueWrite);
+    valueWrite.bindText(1, keyPath);
+    valueWrite.bindText(2, valueName);
+    valueWrite.bindInteger(3, type);
+    valueWrite.bindBlob(4, data, size);
+    valueWrite.nextRow();
+    return !valueWrite.failed() && connection.changes() > 0;
+}
+
+bool storeDatabase::readDisplayDevice(uint32_t number, platform::displayDeviceRecord& record)
+{
+    statementUse use(deviceLookup);
+    deviceLookup.bindInteger(1, number);
+    if (!deviceLookup.nextRow())
+        return false;
+    copyText(record.name, deviceLookup.textColumn(0));
+    copyText(record.description, deviceLookup.textColumn(1));
+    record.flags = static_cast<uint32_t>(deviceLookup.integerColumn(2));
+    copyText(record.id, std::string());
+    copyText(record.key, deviceLookup.textColumn(3));
+    return true;
+}
+
+bool storeDatabase::beginWrites()
+{
+    writesBlocked = !connection.execute("BEGIN IMMEDIATE");
+    return !writesBlocked;
+}
+
+bool storeDatabase::commitWrites()
+{
+    return !writesBlocked && connection.execute("COMMIT");
+}
+
+void storeDatabase::abandonWrites()
+{
+    if (!writesBlocked && connection.inTransaction())
+        connection.execute("ROLLBACK");
+    writesBlocked = false;
+}

@@ -1,0 +1,6 @@
+#include "machine/filePaths.h"
+
+#include <QString>
+
+// Windows reaches its own paths, local and on administrative shares, as they stand.
+QString nativeFilePath(const QString& windowsPath) { return windowsPath; }

@@ -1,0 +1,254 @@
+#include "app/drvTuner.h"
+#include "editorFixture.h"
+#include "editors/bits.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+const QString fourBits = QStringLiteral(R"(<Item Name="F"><ItemType Type="Bits" Number="4"/></Item>)");
+const QString eightBits = QStringLiteral(R"(<Item Name="F"><ItemType Type="Bits" Number="8"/></Item>)");
+const QString highAndLow =
+    QStringLiteral(R"(<Item Name="F"><ItemType Type="Bits"><BitItem Position="31"/><BitItem Position="0"/></ItemType></Item>)");
+
+QList<QCheckBox*> boxesOf(const bits& editor) { return editor.groupBox()->findChildren<QCheckBox*>(); }
+
+// The check states in creation order, "1" for checked; in numbered mode the value in binary.
+QString checkedPattern(const bits& editor)
+{
+    QString pattern;
+    for (const QCheckBox* box : boxesOf(editor))
+        pattern += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    return pattern;
+}
+
+QCheckBox* boxLabelled(const bits& editor, const QString& label)
+{
+    for (QCheckBox* box : boxesOf(editor))
+        if (box->text() == label)
+            return box;
+    return nullptr;
+}
+}  // namespace
+
+class tst_bits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void numberedBoxes_data();
+    void numberedBoxes();
+    void numberedStartStates();
+    void elementMode();
+    void layoutInsideGroupIgnored();
+    void samePosition();
+    void setValueText_data();
+    void setValueText();
+    void restoreDefault_data();
+    void restoreDefault();
+    void clickSetsSaveFlag();
+
+private:
+    std::unique_ptr<emptyPanel> panel;
+};
+
+void tst_bits::init() { panel = std::make_unique<emptyPanel>(); }
+
+void tst_bits::cleanup() { panel.reset(); }
+
+void tst_bits::numberedBoxes_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QStringList>("toolTips");
+    QTest::addColumn<QString>("value");
+
+    QStringList thirtyTwo;
+    for (int bit = 31; bit >= 0; --bit)
+        thirtyTwo.append(QStringLiteral("b") + QString::number(bit));
+    QTest::addRow("Number 40 is cut to 32")
+        << R"(<Item><ItemType Type="Bits" Number="40" Prefix="b"/></Item>)" << thirtyTwo << "0x00000000";
+    QTest::addRow("Number 0 gives an empty field")
+        << R"(<Item><ItemType Type="Bits" Number="0" Prefix="b"/></Item>)" << QStringList{} << "0x00000000";
+    QTest::addRow("negative Number") << R"(<Item><ItemType Type="Bits" Number="-3"/></Item>)" << QStringList{}
+                                     << "0x00000000";
+    QTest::addRow("Number that is not a number")
+        << R"(<Item><ItemType Type="Bits" Number="many"/></Item>)" << QStringList{} << "0x00000000";
+    QTest::addRow("Default checks every box, no Prefix")
+        << R"(<Item><ItemType Type="Bits" Number="3" Default="1"/></Item>)" << QStringList{"2", "1", "0"}
+        << "0x00000007";
+}
+
+void tst_bits::numberedBoxes()
+{
+    QFETCH(QString, xml);
+    QFETCH(QStringList, toolTips);
+    QFETCH(QString, value);
+
+    bits editor(itemElement(xml), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    QVERIFY(!editor.widget());
+    QStringList shownToolTips;
+    for (const QCheckBox* box : boxesOf(editor)) {
+        shownToolTips.append(box->toolTip());
+        QVERIFY(box->text().isEmpty());
+    }
+    QCOMPARE(shownToolTips, toolTips);
+    QCOMPARE(editor.valueText(), value);
+    QVERIFY(!editor.isModified());
+}
+
+void tst_bits::numberedStartStates()
+{
+    bits editor(itemFromFile("bits-numbered-start-state.xml"), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    QCOMPARE(checkedPattern(editor), QStringLiteral("10000000"));
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000080"));
+    QVERIFY(editor.isModified());
+    QVERIFY(panel->get()->hasUnsavedChanges());
+
+    editor.restoreDefault();
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000000"));
+    QVERIFY(editor.isModified());
+}
+
+void tst_bits::elementMode()
+{
+    bits editor(itemFromFile("bits-element-mode.xml"), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    QCOMPARE(view->title(), QStringLiteral("Features"));
+    QVERIFY(view->toolTip().isEmpty());
+
+    QStringList labels;
+    for (const QCheckBox* box : boxesOf(editor))
+        labels.append(box->text());
+    QCOMPARE(labels, (QStringList{"Base", "Fog", "Locked", "Mip", "Aniso", "Stencil", "Deep"}));
+    QCOMPARE(boxLabelled(editor, "Base")->toolTip(), QStringLiteral("Features 0x00000001"));
+    QCOMPARE(boxLabelled(editor, "Fog")->toolTip(), QStringLiteral("Features 0x00000010"));
+
+    // Only the BitItem's own Enabled="N" disables a box.
+    QVERIFY(!boxLabelled(editor, "Locked")->isEnabled());
+    QVERIFY(boxLabelled(editor, "Fog")->isEnabled());
+    QVERIFY(view->isEnabled());
+
+    auto* texture = view->findChild<QGroupBox*>();
+    QVERIFY(texture);
+    QCOMPARE(texture->title(), QStringLiteral("Texture"));
+    QVERIFY(qobject_cast<QVBoxLayout*>(texture->layout()));
+    auto* filter = texture->findChild<QGroupBox*>();
+    QVERIFY(filter && filter->title() == QStringLiteral("Filter"));
+    QVERIFY(qobject_cast<QHBoxLayout*>(filter->layout()));
+    QVERIFY(qobject_cast<QVBoxLayout*>(view->layout()->itemAt(4)->layout()));
+
+    editor.setValueText("0xffffffff");
+    QCOMPARE(editor.valueText(), QStringLiteral("0x0000007f"));
+}
+
+void tst_bits::layoutInsideGroupIgnored()
+{
+    bits editor(itemFromFile("bits-layout-inside-group.xml"), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    QCOMPARE(boxesOf(editor).size(), 1);
+    QVERIFY(boxLabelled(editor, "Kept"));
+    editor.setValueText("0xffffffff");
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000001"));
+}
+
+void tst_bits::samePosition()
+{
+    bits editor(itemFromFile("bits-same-position.xml"), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    boxLabelled(editor, "first")->setChecked(true);
+    boxLabelled(editor, "second")->setChecked(true);
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000010"));
+
+    editor.setValueText("0");
+    QCOMPARE(checkedPattern(editor), QStringLiteral("01"));
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000008"));
+}
+
+void tst_bits::setValueText_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<bool>("modified");
+
+    QTest::addRow("hexadecimal 0x10") << eightBits << "0x10" << "0x00000010" << "00010000" << true;
+    QTest::addRow("decimal 16") << eightBits << "16" << "0x00000010" << "00010000" << true;
+    QTest::addRow("octal 020") << eightBits << "020" << "0x00000010" << "00010000" << true;
+    QTest::addRow("empty") << eightBits << "" << "0x00000000" << "00000000" << false;
+    QTest::addRow("abc") << eightBits << "abc" << "0x00000000" << "00000000" << false;
+    QTest::addRow("above 32 bits") << eightBits << "0x100000001" << "0x00000000" << "00000000" << false;
+    QTest::addRow("the value already shown") << eightBits << "0x00000000" << "0x00000000" << "00000000" << false;
+    QTest::addRow("0xffffffff on bits 0 to 3") << fourBits << "0xffffffff" << "0x0000000f" << "1111" << true;
+    QTest::addRow("negative decimal of bits 31 and 0")
+        << highAndLow << "-2147483647" << "0x80000001" << "11" << true;
+    QTest::addRow("minus one on bits 0 to 3") << fourBits << "-1" << "0x0000000f" << "1111" << true;
+}
+
+void tst_bits::setValueText()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(QString, boxes);
+    QFETCH(bool, modified);
+
+    bits editor(itemElement(xml), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    editor.setValueText(text);
+    QCOMPARE(editor.valueText(), value);
+    QCOMPARE(checkedPattern(editor), boxes);
+    QCOMPARE(editor.isModified(), modified);
+    QCOMPARE(panel->get()->hasUnsavedChanges(), modified);
+}
+
+void tst_bits::restoreDefault_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("modified");
+
+    QTest::addRow("never changed") << "" << false;
+    QTest::addRow("loaded with its default") << "0xf" << false;
+    QTest::addRow("loaded with another value") << "0x3" << true;
+}
+
+void tst_bits::restoreDefault()
+{
+    QFETCH(QString, loaded);
+    QFETCH(bool, modified);
+
+    bits editor(itemElement(R"(<Item><ItemType Type="Bits" Number="4" Default="1"/></Item>)"), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    editor.setValueText(loaded);
+    editor.restoreDefault();
+    QCOMPARE(editor.isModified(), modified);
+    QCOMPARE(editor.valueText(), QStringLiteral("0x0000000f"));
+    QCOMPARE(checkedPattern(editor), QStringLiteral("1111"));
+}
+
+void tst_bits::clickSetsSaveFlag()
+{
+    bits editor(itemFromFile("bits-element-mode.xml"), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+    QCheckBox* fog = boxLabelled(editor, "Fog");
+    QTest::mouseClick(fog, Qt::LeftButton, {}, fog->rect().center());
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000010"));
+    QVERIFY(editor.isModified());
+    QVERIFY(panel->get()->hasUnsavedChanges());
+
+    QCheckBox* locked = boxLabelled(editor, "Locked");
+    QTest::mouseClick(locked, Qt::LeftButton, {}, locked->rect().center());
+    QCOMPARE(editor.valueText(), QStringLiteral("0x00000010"));
+}
+
+QTEST_MAIN(tst_bits)
+#include "tst_bits.moc"

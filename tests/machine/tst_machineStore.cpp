@@ -1,0 +1,184 @@
+#include "common/testMachineStore.h"
+#include "machine/platformRegistry.h"
+#include "machine/registry.h"
+#include "machine/substitute/sqliteConnection.h"
+#include "machine/targetComputer.h"
+
+#include <QFile>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+const QString key = QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{A}\\0000");
+const QString first = QStringLiteral("First");
+const QString second = QStringLiteral("Second");
+
+QString readBack(const QString& name)
+{
+    QString out = QStringLiteral("unread");
+    registryRead(key, name, 4, &out);
+    return out;
+}
+
+// A second panel's connection to the same store.
+sqliteConnection otherConnection(const testMachineStore& store)
+{
+    return sqliteConnection(QFile::encodeName(store.registryFile()).toStdString(),
+                            sqliteConnection::openMode::existingFile, 0);
+}
+
+}  // namespace
+
+class tst_machineStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setRemoteComputerName(nullptr); }
+    void brokenStoreFile_data();
+    void brokenStoreFile();
+    void readOnlyStoreFile();
+    void lockedStore();
+    void replacedStoreFile();
+    void saveCommitsAllWrites();
+    void abandonedSaveWritesNothing();
+    void saveThatCannotLockFailsAtOnce();
+};
+
+void tst_machineStore::brokenStoreFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+
+    QTest::addRow("missing") << QByteArray() << false;
+    QTest::addRow("empty file") << QByteArray() << true;
+    QTest::addRow("not a database") << QByteArray("this is not a registry\n").repeated(100) << true;
+    QTest::addRow("damaged database header") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff')
+                                             << true;
+}
+
+void tst_machineStore::brokenStoreFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    testMachineStore store;
+    QVERIFY(QFile::remove(store.registryFile()));
+    if (exists) {
+        QFile file(store.registryFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QCOMPARE(readBack(first), QStringLiteral("unread"));
+    QVERIFY(!registryWrite(key, first, 4, QStringLiteral("1")));
+    QVERIFY(platform::beginRegistryWrites(nullptr)->commit());
+    QFile file(store.registryFile());
+    QCOMPARE(file.exists(), exists);
+    if (exists) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+}
+
+void tst_machineStore::readOnlyStoreFile()
+{
+    if (geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    QVERIFY(QFile::setPermissions(store.registryFile(), QFile::ReadOwner));
+
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+    QVERIFY(!registryWrite(key, first, 4, QStringLiteral("2")));
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+}
+
+void tst_machineStore::lockedStore()
+{
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+    sqliteConnection other = otherConnection(store);
+    QVERIFY(other.execute("BEGIN EXCLUSIVE"));
+
+    QCOMPARE(readBack(first), QStringLiteral("unread"));
+    QVERIFY(!registryWrite(key, first, 4, QStringLiteral("2")));
+    QVERIFY(other.execute("ROLLBACK"));
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+    QVERIFY(registryWrite(key, first, 4, QStringLiteral("2")));
+    QCOMPARE(readBack(first), QStringLiteral("2"));
+}
+
+void tst_machineStore::replacedStoreFile()
+{
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+    const QString aside = store.registryFile() + QStringLiteral(".old");
+    QVERIFY(QFile::rename(store.registryFile(), aside));
+    QCOMPARE(readBack(first), QStringLiteral("unread"));
+
+    store.addComputer(testMachineStore::local);
+    store.addKey(key);
+    store.setDword(key, first, 5);
+    QCOMPARE(readBack(first), QStringLiteral("5"));
+}
+
+void tst_machineStore::saveCommitsAllWrites()
+{
+    testMachineStore store;
+    store.addKey(key);
+    const auto save = platform::beginRegistryWrites(nullptr);
+    QVERIFY(registryWrite(key, first, 4, QStringLiteral("1")));
+    QVERIFY(registryWrite(key, second, 4, QStringLiteral("2")));
+    QVERIFY(!registryWrite(key, second, 4, QStringLiteral("text")));
+    int type = 0;
+    QByteArray data;
+    QVERIFY(!store.storedValue(key, first, &type, &data));
+
+    QVERIFY(save->commit());
+    QVERIFY(store.storedValue(key, first, &type, &data));
+    QCOMPARE(data, QByteArray::fromHex("01000000"));
+    QVERIFY(store.storedValue(key, second, &type, &data));
+    QCOMPARE(data, QByteArray::fromHex("02000000"));
+}
+
+void tst_machineStore::abandonedSaveWritesNothing()
+{
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    {
+        const auto save = platform::beginRegistryWrites(nullptr);
+        QVERIFY(registryWrite(key, first, 4, QStringLiteral("8")));
+        QVERIFY(registryWrite(key, second, 4, QStringLiteral("9")));
+    }
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+    QCOMPARE(readBack(second), QStringLiteral("unread"));
+    QVERIFY(registryWrite(key, second, 4, QStringLiteral("3")));
+    QCOMPARE(readBack(second), QStringLiteral("3"));
+}
+
+void tst_machineStore::saveThatCannotLockFailsAtOnce()
+{
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    sqliteConnection other = otherConnection(store);
+    QVERIFY(other.execute("BEGIN IMMEDIATE"));
+
+    {
+        const auto save = platform::beginRegistryWrites(nullptr);
+        QVERIFY(!registryWrite(key, first, 4, QStringLiteral("2")));
+        QVERIFY(!save->commit());
+    }
+    QVERIFY(other.execute("COMMIT"));
+    QVERIFY(registryWrite(key, first, 4, QStringLiteral("2")));
+    QCOMPARE(readBack(first), QStringLiteral("2"));
+}
+
+QTEST_GUILESS_MAIN(tst_machineStore)
+#include "tst_machineStore.moc"

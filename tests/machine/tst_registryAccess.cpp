@@ -1,0 +1,241 @@
+#include "common/testMachineStore.h"
+#include "machine/platformRegistry.h"
+#include "machine/registry.h"
+#include "machine/targetComputer.h"
+
+#include <QTest>
+
+namespace {
+
+const QString adapterKey = QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{A}\\0000");
+const QString valueName = QStringLiteral("OGL_Setting");
+const QString unchanged = QStringLiteral("unchanged");
+// The value every write test starts from, so that a refused write shows as a kept value.
+const QByteArray previousBytes = QByteArray::fromHex("34120000");
+
+QByteArray stored(const testMachineStore& store, const QString& key, const QString& name, int* type = nullptr,
+                  const QString& computer = testMachineStore::local)
+{
+    int storedType = 0;
+    QByteArray data;
+    if (!store.storedValue(key, name, &storedType, &data, computer))
+        return {};
+    if (type)
+        *type = storedType;
+    return data;
+}
+
+}  // namespace
+
+class tst_registryAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setRemoteComputerName(nullptr); }
+    void cleanup() { setRemoteComputerName(nullptr); }
+    void readNumber_data();
+    void readNumber();
+    void readText_data();
+    void readText();
+    void write_data();
+    void write();
+    void missingKey();
+    void namesIgnoreLetterCase();
+    void remoteComputer();
+    void unreachableComputer_data();
+    void unreachableComputer();
+};
+
+void tst_registryAccess::readNumber_data()
+{
+    QTest::addColumn<int>("storedType");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("readType");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("dword FF FF FF FF is -1") << 4 << QByteArray::fromHex("ffffffff") << 4 << true << "-1";
+    QTest::addRow("dword 10 00 00 00 is 16") << 4 << QByteArray::fromHex("10000000") << 4 << true << "16";
+    QTest::addRow("dword top bit is negative") << 4 << QByteArray::fromHex("00000080") << 4 << true << "-2147483648";
+    QTest::addRow("binary of 4 bytes with code 3") << 3 << QByteArray::fromHex("ff000000") << 3 << true << "255";
+    QTest::addRow("stored type not examined") << 3 << QByteArray::fromHex("07000000") << 4 << true << "7";
+    QTest::addRow("shorter value reads zero-filled") << 3 << QByteArray::fromHex("3412") << 4 << true << "4660";
+    QTest::addRow("binary of 8 bytes with code 3") << 3 << QByteArray::fromHex("0100000002000000") << 3 << false
+                                                   << unchanged;
+    QTest::addRow("binary of 8 bytes with code 4") << 3 << QByteArray::fromHex("0100000002000000") << 4 << false
+                                                   << unchanged;
+}
+
+void tst_registryAccess::readNumber()
+{
+    QFETCH(int, storedType);
+    QFETCH(QByteArray, data);
+    QFETCH(int, readType);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    testMachineStore store;
+    store.addKey(adapterKey);
+    store.setValue(adapterKey, valueName, storedType, data);
+
+    QString out = unchanged;
+    QCOMPARE(registryRead(adapterKey, valueName, readType, &out), ok);
+    if (ok)
+        QCOMPARE(out, text);
+    QString missing = unchanged;
+    QVERIFY(!registryRead(adapterKey, QStringLiteral("missing"), readType, &missing));
+}
+
+void tst_registryAccess::readText_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("text and its zero") << QByteArray("D:\\Win", 7) << true << "D:\\Win";
+    QTest::addRow("512 bytes with the zero") << QByteArray(511, 'a') + '\0' << true << QString(511, 'a');
+    QTest::addRow("513 bytes") << QByteArray(512, 'a') + '\0' << false << unchanged;
+    QTest::addRow("stops at the first zero") << QByteArray("ab\0cd\0", 6) << true << "ab";
+    QTest::addRow("without a terminating zero") << QByteArray("C:\\Windows") << true << "C:\\Windows";
+    QTest::addRow("Latin-1 bytes") << QByteArray("C:\\F\xfc r\0", 7) << true << QStringLiteral("C:\\F\u00fc r");
+}
+
+void tst_registryAccess::readText()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    testMachineStore store;
+    store.addKey(adapterKey);
+    store.setValue(adapterKey, valueName, platform::regSz, data);
+
+    QString out = unchanged;
+    QCOMPARE(registryRead(adapterKey, valueName, textValueType, &out), ok);
+    QCOMPARE(out, text);
+}
+
+void tst_registryAccess::write_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("hexadecimal 0x10") << "0x10" << 4 << QByteArray::fromHex("10000000");
+    QTest::addRow("upper-case 0X1f") << "0X1f" << 4 << QByteArray::fromHex("1f000000");
+    QTest::addRow("octal 010") << "010" << 4 << QByteArray::fromHex("08000000");
+    QTest::addRow("decimal 10") << "10" << 4 << QByteArray::fromHex("0a000000");
+    QTest::addRow("zero") << "0" << 4 << QByteArray::fromHex("00000000");
+    QTest::addRow("minus one") << "-1" << 4 << QByteArray::fromHex("ffffffff");
+    QTest::addRow("negative hexadecimal") << "-0x10" << 4 << QByteArray::fromHex("f0ffffff");
+    QTest::addRow("plus sign and blanks") << " +12 " << 4 << QByteArray::fromHex("0c000000");
+    QTest::addRow("code 3 is REG_BINARY") << "5" << 3 << QByteArray::fromHex("05000000");
+    QTest::addRow("smallest signed") << "-2147483648" << 4 << QByteArray::fromHex("00000080");
+    QTest::addRow("bit 31 as unsigned 0x80000000") << "0x80000000" << 4 << QByteArray::fromHex("00000080");
+    QTest::addRow("largest unsigned") << "4294967295" << 4 << QByteArray::fromHex("ffffffff");
+    QTest::addRow("bit field of a REG_BINARY") << "0xfffffffe" << 3 << QByteArray::fromHex("feffffff");
+    QTest::addRow("free text") << "hello" << 4 << QByteArray();
+    QTest::addRow("empty text") << "" << 4 << QByteArray();
+    QTest::addRow("prefix without digits") << "0x" << 4 << QByteArray();
+    QTest::addRow("8 is no octal digit") << "08" << 4 << QByteArray();
+    QTest::addRow("number and text") << "12abc" << 4 << QByteArray();
+    QTest::addRow("beyond unsigned 32 bits") << "4294967296" << 4 << QByteArray();
+    QTest::addRow("below signed 32 bits") << "-2147483649" << 4 << QByteArray();
+    QTest::addRow("negative beyond signed as hexadecimal") << "-0x80000001" << 4 << QByteArray();
+}
+
+void tst_registryAccess::write()
+{
+    QFETCH(QString, text);
+    QFETCH(int, type);
+    QFETCH(QByteArray, bytes);
+    testMachineStore store;
+    store.addKey(adapterKey);
+    store.setValue(adapterKey, valueName, platform::regDword, previousBytes);
+
+    QCOMPARE(registryWrite(adapterKey, valueName, type, text), !bytes.isEmpty());
+    int storedType = 0;
+    const QByteArray data = stored(store, adapterKey, valueName, &storedType);
+    QCOMPARE(data, bytes.isEmpty() ? previousBytes : bytes);
+    QCOMPARE(storedType, bytes.isEmpty() ? int(platform::regDword) : type);
+}
+
+void tst_registryAccess::missingKey()
+{
+    testMachineStore store;
+    store.addKey(QStringLiteral("System"));
+    const QString missingKey = adapterKey;
+
+    QString out = unchanged;
+    QVERIFY(!registryRead(missingKey, valueName, 4, &out));
+    QVERIFY(!registryRead(missingKey, valueName, textValueType, &out));
+    QCOMPARE(out, unchanged);
+    QVERIFY(!registryWrite(missingKey, valueName, 4, QStringLiteral("1")));
+    int type = 0;
+    QByteArray data;
+    QVERIFY(!store.storedValue(missingKey, valueName, &type, &data));
+    QVERIFY(!registryRead(missingKey, valueName, 4, &out));
+}
+
+void tst_registryAccess::namesIgnoreLetterCase()
+{
+    testMachineStore store;
+    store.addKey(adapterKey);
+    store.setDword(adapterKey, valueName, 3);
+    const QString otherCaseKey = adapterKey.toUpper();
+    const QString otherCaseName = valueName.toLower();
+
+    QString out;
+    QVERIFY(registryRead(otherCaseKey, otherCaseName, 4, &out));
+    QCOMPARE(out, QStringLiteral("3"));
+    QVERIFY(registryWrite(otherCaseKey, otherCaseName, 4, QStringLiteral("9")));
+    QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("09000000"));
+    QVERIFY(registryWrite(adapterKey.toLower(), QStringLiteral("NewValue"), 4, QStringLiteral("1")));
+    QCOMPARE(stored(store, adapterKey, QStringLiteral("newvalue")), QByteArray::fromHex("01000000"));
+}
+
+void tst_registryAccess::remoteComputer()
+{
+    testMachineStore store;
+    store.addComputer(QStringLiteral("N"));
+    for (const QString& computer : {testMachineStore::local, QStringLiteral("N")}) {
+        store.addKey(adapterKey, computer);
+        store.setDword(adapterKey, valueName, computer == testMachineStore::local ? 1 : 2, computer);
+    }
+    static char remoteName[] = "n";
+    setRemoteComputerName(remoteName);
+
+    QString out;
+    QVERIFY(registryRead(adapterKey, valueName, 4, &out));
+    QCOMPARE(out, QStringLiteral("2"));
+    QVERIFY(registryWrite(adapterKey, valueName, 4, QStringLiteral("7")));
+    QCOMPARE(stored(store, adapterKey, valueName, nullptr, QStringLiteral("N")), QByteArray::fromHex("07000000"));
+    QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
+}
+
+void tst_registryAccess::unreachableComputer_data()
+{
+    QTest::addColumn<QByteArray>("computer");
+
+    QTest::addRow("no folder") << QByteArray("missing");
+    QTest::addRow("parent folder") << QByteArray("..");
+    QTest::addRow("path back to the local computer") << QByteArray("N/../local");
+    QTest::addRow("backslash in the name") << QByteArray("N\\local");
+}
+
+void tst_registryAccess::unreachableComputer()
+{
+    QFETCH(QByteArray, computer);
+    testMachineStore store;
+    store.addComputer(QStringLiteral("N"));
+    store.addKey(adapterKey);
+    store.setDword(adapterKey, valueName, 1);
+    setRemoteComputerName(computer.constData());
+
+    QString out = unchanged;
+    QVERIFY(!registryRead(adapterKey, valueName, 4, &out));
+    QCOMPARE(out, unchanged);
+    QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("5")));
+    QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
+}
+
+QTEST_GUILESS_MAIN(tst_registryAccess)
+#include "tst_registryAccess.moc"
