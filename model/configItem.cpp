@@ -35,7 +35,7 @@ configItem::configItem(const QDomNode& item, const QDomNode& configPrivate, cons
                        drvTuner* panel)
     : panel(panel)
 {
-    const QDomElement element = item.toElement();
+    QDomElement element = item.toElement();
     name = element.attributeNode(names::name).value();
     registryKey = element.attributeNode(names::registryKey).value();
     registryType = registryTypeOf(element);

@@ -23,7 +23,7 @@ void drvTuner::loadDescription()
     loadDocument(descriptionPath, descriptionDoc);
 
     const QDomElement root = descriptionDoc.documentElement();
-    const QDomElement preferences = root.firstChildElement(names::preferences);
+    QDomElement preferences = root.firstChildElement(names::preferences);
     if (!preferences.isNull()) {
         readIntAttribute(preferences.attributeNode(names::width), windowWidth);
         readIntAttribute(preferences.attributeNode(names::height), windowHeight);

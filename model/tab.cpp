@@ -32,7 +32,7 @@ tab::~tab() { qDeleteAll(pageItems); }
 void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey)
 {
     auto* pageLayout = new QVBoxLayout;
-    const QDomElement element = tabElement.toElement();
+    QDomElement element = tabElement.toElement();
     pageName = element.attributeNode(names::name).value();
     if (element.hasAttribute(names::genName))
         genName = element.attribute(names::genName);

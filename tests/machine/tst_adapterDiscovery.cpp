@@ -195,7 +195,7 @@ void tst_adapterDiscovery::deviceCombo_data()
         << QByteArray() << true << QStringList{"{A}\\0000", "{B}\\0000 -- Primary Device"};
     QTest::addRow("no adapters") << QByteArray() << false << failure;
     QTest::addRow("remote computer") << QByteArray("N") << true << failure;
-    QTest::addRow("empty remote computer name") << QByteArray("") << true << failure;
+    QTest::addRow("remote name of the local computer") << QByteArray("local") << true << failure;
 }
 
 void tst_adapterDiscovery::deviceCombo()
@@ -215,7 +215,7 @@ void tst_adapterDiscovery::deviceCombo()
     drvTuner panel;
     QCOMPARE(comboTexts(panel.adapterCombo()), texts);
     QCOMPARE(panel.adapterCombo()->currentIndex(), 0);
-    QCOMPARE(panel.adapterCombo()->isEnabled(), texts.size() > 1);
+    QCOMPARE(panel.adapterCombo()->isEnabled(), withAdapters && computer.isNull());
 }
 
 QTEST_MAIN(tst_adapterDiscovery)
