@@ -45,7 +45,8 @@ void bits::addNumberedBits(const QDomNode& item, const QDomElement& itemTypeElem
     const int bitCount = std::clamp(itemTypeElement.attribute(names::number).toInt(nullptr, 10), 0, 32);
     const QString prefix = itemTypeElement.attribute(names::prefix);
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        bitItems.push_back(std::make_unique<bitsItem>(bit, defaultState, prefix + QString::number(bit), QString(), this));
+        bitItems.push_back(
+            std::make_unique<bitsItem>(bit, defaultState, prefix + QString::number(bit), QString(), this));
         layout->addWidget(bitItems.back()->checkBox(), 0);
     }
 

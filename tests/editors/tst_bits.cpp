@@ -11,8 +11,8 @@
 namespace {
 const QString fourBits = QStringLiteral(R"(<Item Name="F"><ItemType Type="Bits" Number="4"/></Item>)");
 const QString eightBits = QStringLiteral(R"(<Item Name="F"><ItemType Type="Bits" Number="8"/></Item>)");
-const QString highAndLow =
-    QStringLiteral(R"(<Item Name="F"><ItemType Type="Bits"><BitItem Position="31"/><BitItem Position="0"/></ItemType></Item>)");
+const QString highAndLow = QStringLiteral(
+    R"(<Item Name="F"><ItemType Type="Bits"><BitItem Position="31"/><BitItem Position="0"/></ItemType></Item>)");
 
 QList<QCheckBox*> boxesOf(const bits& editor) { return editor.groupBox()->findChildren<QCheckBox*>(); }
 
@@ -210,22 +210,24 @@ void tst_bits::setValueText()
 
 void tst_bits::restoreDefault_data()
 {
-    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QStringList>("loaded");
     QTest::addColumn<bool>("modified");
 
-    QTest::addRow("never changed") << "" << false;
-    QTest::addRow("loaded with its default") << "0xf" << false;
-    QTest::addRow("loaded with another value") << "0x3" << true;
+    QTest::addRow("never changed") << QStringList{} << false;
+    QTest::addRow("loaded with its default") << QStringList{"0xf"} << false;
+    QTest::addRow("changed and changed back") << QStringList{"0x3", "0xf"} << false;
+    QTest::addRow("loaded with another value") << QStringList{"0x3"} << true;
 }
 
 void tst_bits::restoreDefault()
 {
-    QFETCH(QString, loaded);
+    QFETCH(QStringList, loaded);
     QFETCH(bool, modified);
 
     bits editor(itemElement(R"(<Item><ItemType Type="Bits" Number="4" Default="1"/></Item>)"), panel->get());
     const std::unique_ptr<QGroupBox> view(editor.groupBox());
-    editor.setValueText(loaded);
+    for (const QString& text : loaded)
+        editor.setValueText(text);
     editor.restoreDefault();
     QCOMPARE(editor.isModified(), modified);
     QCOMPARE(editor.valueText(), QStringLiteral("0x0000000f"));

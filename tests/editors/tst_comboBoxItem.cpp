@@ -45,7 +45,8 @@ void tst_comboBoxItem::entriesAndDefault_data()
         << R"(<Item><ItemType Type="ComboBox"><Value>Off</Value><Value>On</Value></ItemType></Item>)"
         << QStringList{"Off", "On"} << "0";
     QTest::addRow("Value elements after other children count")
-        << R"(<Item><ItemType Type="ComboBox"><ToolTip>t</ToolTip><Value>A</Value><Depend/><Value Default="">B</Value></ItemType></Item>)"
+        << R"(<Item><ItemType Type="ComboBox"><ToolTip>t</ToolTip><Value>A</Value><Depend/>)"
+           R"(<Value Default="">B</Value></ItemType></Item>)"
         << QStringList{"A", "B"} << "1";
     QTest::addRow("no entries") << noEntries << QStringList{} << "-1";
 }

@@ -104,10 +104,12 @@ void tst_itemType::toolTip_data()
         << R"(<Item MangledName="fog"><ItemType Type="CheckBox"><ToolTip>Fog on</ToolTip></ItemType></Item>)"
         << "Fog on";
     QTest::addRow("ToolTip after a Value")
-        << R"(<Item MangledName="fog"><ItemType Type="ComboBox"><Value>a</Value><ToolTip>Pick</ToolTip></ItemType></Item>)"
+        << R"(<Item MangledName="fog"><ItemType Type="ComboBox"><Value>a</Value><ToolTip>Pick</ToolTip>)"
+           R"(</ItemType></Item>)"
         << "Pick";
     QTest::addRow("first ToolTip counts")
-        << R"(<Item MangledName="fog"><ItemType Type="LineEdit"><ToolTip>one</ToolTip><ToolTip>two</ToolTip></ItemType></Item>)"
+        << R"(<Item MangledName="fog"><ItemType Type="LineEdit"><ToolTip>one</ToolTip><ToolTip>two</ToolTip>)"
+           R"(</ItemType></Item>)"
         << "one";
     QTest::addRow("no ToolTip: the given mangled name")
         << R"(<Item MangledName="fog mode"><ItemType Type="SpinBox" Min="0" Max="1"/></Item>)" << "fogmode";

@@ -7,9 +7,10 @@
 
 namespace {
 const QString byteInt = QStringLiteral(
-    R"(<Item Name="Level"><ItemType Type="LineEdit" Format="Int" Min="0" Max="255"><Value>10</Value></ItemType></Item>)");
-const QString freeText =
-    QStringLiteral(R"(<Item Name="Path"><ItemType Type="LineEdit" Format="Str"><Value>cache</Value></ItemType></Item>)");
+    R"(<Item Name="Level"><ItemType Type="LineEdit" Format="Int" Min="0" Max="255"><Value>10</Value>)"
+    R"(</ItemType></Item>)");
+const QString freeText = QStringLiteral(
+    R"(<Item Name="Path"><ItemType Type="LineEdit" Format="Str"><Value>cache</Value></ItemType></Item>)");
 }  // namespace
 
 class tst_lineEditItem : public QObject {

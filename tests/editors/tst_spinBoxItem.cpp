@@ -7,8 +7,8 @@
 #include <QTest>
 
 namespace {
-const QString oneToEight =
-    QStringLiteral(R"(<Item Name="Samples"><ItemType Type="SpinBox" Min="1" Max="8"><Value>5</Value></ItemType></Item>)");
+const QString oneToEight = QStringLiteral(
+    R"(<Item Name="Samples"><ItemType Type="SpinBox" Min="1" Max="8"><Value>5</Value></ItemType></Item>)");
 }  // namespace
 
 class tst_spinBoxItem : public QObject {

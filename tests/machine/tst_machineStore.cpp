@@ -40,9 +40,10 @@ private slots:
     void readOnlyStoreFile();
     void lockedStore();
     void replacedStoreFile();
+    void anotherPanelSavesAfterReads();
     void saveCommitsAllWrites();
     void abandonedSaveWritesNothing();
-    void saveThatCannotLockFailsAtOnce();
+    void saveThatCannotLockWritesNothing();
 };
 
 void tst_machineStore::brokenStoreFile_data()
@@ -111,6 +112,19 @@ void tst_machineStore::lockedStore()
     QCOMPARE(readBack(first), QStringLiteral("2"));
 }
 
+void tst_machineStore::anotherPanelSavesAfterReads()
+{
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    QCOMPARE(readBack(first), QStringLiteral("1"));
+    QCOMPARE(readBack(second), QStringLiteral("unread"));
+
+    sqliteConnection other = otherConnection(store);
+    QVERIFY(other.execute("UPDATE registry_value SET data = X'02000000'"));
+    QCOMPARE(readBack(first), QStringLiteral("2"));
+}
+
 void tst_machineStore::replacedStoreFile()
 {
     testMachineStore store;
@@ -162,7 +176,7 @@ void tst_machineStore::abandonedSaveWritesNothing()
     QCOMPARE(readBack(second), QStringLiteral("3"));
 }
 
-void tst_machineStore::saveThatCannotLockFailsAtOnce()
+void tst_machineStore::saveThatCannotLockWritesNothing()
 {
     testMachineStore store;
     store.addKey(key);

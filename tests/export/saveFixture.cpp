@@ -1,0 +1,109 @@
+#include "saveFixture.h"
+
+#include "app/drvTuner.h"
+#include "app/processValues.h"
+#include "editors/itemType.h"
+#include "model/configItem.h"
+#include "model/tab.h"
+#include "modalCloser.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+saveFixture::saveFixture() : startFolder(QDir::currentPath())
+{
+    windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
+    adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
+    static char program[] = "drvTuner";
+    char* argv[] = {program};
+    setCommandArguments(1, argv);
+    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
+    QDir::setCurrent(workFolder.path());
+}
+
+saveFixture::~saveFixture() { QDir::setCurrent(startFolder); }
+
+void saveFixture::usePreviousConfig(const QString& fixture)
+{
+    QFile::remove(configPath());
+    if (!QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + fixture, configPath()))
+        qFatal("saveFixture: cannot place %s", qPrintable(fixture));
+}
+
+std::unique_ptr<drvTuner> saveFixture::start(const QString& fixture)
+{
+    const QString description = programFolder.filePath(QStringLiteral("glDescription.xml"));
+    QFile::remove(description);
+    if (!QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + fixture, description))
+        qFatal("saveFixture: cannot place %s", qPrintable(fixture));
+    modalCloser closer;
+    return std::make_unique<drvTuner>();
+}
+
+QByteArray saveFixture::configBytes() const
+{
+    QFile file(configPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+configItem* findSetting(drvTuner& panel, const QString& mangledName)
+{
+    for (tab* page : panel.pages())
+        for (configItem* item : page->items())
+            if (item->mangledName() == mangledName)
+                return item;
+    qFatal("findSetting: no setting %s", qPrintable(mangledName));
+}
+
+void editSetting(configItem& item)
+{
+    switch (item.itemKind()) {
+    case 0:
+        static_cast<QCheckBox*>(item.widget())->click();
+        break;
+    case 1: {
+        auto* combo = static_cast<QComboBox*>(item.widget());
+        combo->setCurrentIndex(combo->count() - 1);
+        break;
+    }
+    case 2: {
+        auto* lineEdit = static_cast<QLineEdit*>(item.widget());
+        lineEdit->setText(QStringLiteral("edited <text>"));
+        QTest::keyClick(lineEdit, Qt::Key_Return);
+        break;
+    }
+    case 3: {
+        auto* spin = static_cast<QSpinBox*>(item.widget());
+        spin->setValue(spin->maximum());
+        break;
+    }
+    default:
+        item.groupBox()->findChild<QCheckBox*>()->click();
+        break;
+    }
+}
+
+void editSettings(drvTuner& panel, const QStringList& mangledNames)
+{
+    for (const QString& name : mangledNames)
+        editSetting(*findSetting(panel, name));
+}
+
+QStringList storedElements(const QByteArray& configBytes)
+{
+    QDomDocument document;
+    if (!document.setContent(configBytes))
+        return {QStringLiteral("<not well-formed>")};
+    QStringList elements;
+    const QDomElement privateElement = document.documentElement().firstChildElement(QStringLiteral("Private"));
+    for (QDomElement e = privateElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        elements.append(e.tagName() + QLatin1Char('=') + e.text());
+    return elements;
+}

@@ -1,0 +1,275 @@
+#include "app/drvTuner.h"
+#include "editors/itemType.h"
+#include "model/configItem.h"
+#include "modalCloser.h"
+#include "saveFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+const QStringList everyFileSetting{"VSync", "TripleBuffer", "TexQuality", "MaxFrames", "ShaderCache", "DebugFlags"};
+const QStringList everyRegistrySetting{"ThreadedOpt", "Anisotropy", "FeatureMask"};
+
+QByteArray littleEndian(quint32 value)
+{
+    const char bytes[4] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Makes `folder` read-only and, for root, who may write anyway, takes on an ordinary user's
+// identity while it lives.
+class readOnlyFolder {
+public:
+    readOnlyFolder(const QString& folder, const QString& storeRoot) : path(folder)
+    {
+        QFile::setPermissions(storeRoot, QFile::permissions(storeRoot) | QFile::ExeOther | QFile::ReadOther);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        if (geteuid() == 0)
+            switchedUser = seteuid(65534) == 0;
+    }
+    ~readOnlyFolder()
+    {
+        if (switchedUser)
+            seteuid(0);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    readOnlyFolder(const readOnlyFolder&) = delete;
+    readOnlyFolder& operator=(const readOnlyFolder&) = delete;
+
+private:
+    QString path;
+    bool switchedUser = false;
+};
+}  // namespace
+
+class tst_configWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void registryAndFileKeptApart();
+    void savesUnderTheAdapterSelectedNow();
+    void secondSaveWritesTheSameAgain();
+    void failedSaveKeepsEverything_data();
+    void failedSaveKeepsEverything();
+    void partlyFailedSaveIsReported_data();
+    void partlyFailedSaveIsReported();
+    void unreadablePreviousFileIsKeptOnce();
+    void savedValuesShowAfterRestart();
+};
+
+void tst_configWriter::registryAndFileKeptApart()
+{
+    saveFixture fixture;
+    // ThreadedOpt has a registry value and an element in the previous file; it goes to the registry only.
+    fixture.usePreviousConfig("save-previous-values.xml");
+    std::unique_ptr<drvTuner> panel = fixture.start("save-every-kind.xml");
+    editSettings(*panel, everyFileSetting);
+    editSettings(*panel, everyRegistrySetting);
+
+    modalCloser closer;
+    QCOMPARE(panel->writeConfigFile(), fileOk);
+    QVERIFY(closer.texts().isEmpty());
+
+    const QStringList stored = storedElements(fixture.configBytes());
+    QStringList storedNames;
+    for (const QString& element : stored)
+        storedNames.append(element.section('=', 0, 0));
+    QCOMPARE(storedNames, everyFileSetting);
+
+    int type = 0;
+    QByteArray data;
+    for (const QString& name : everyFileSetting)
+        QVERIFY2(!fixture.store.storedValue(fixture.adapterKey, name, &type, &data), qPrintable(name));
+
+    QVERIFY(fixture.store.storedValue(fixture.adapterKey, "ThreadedOpt", &type, &data));
+    QCOMPARE(type, 4);
+    QCOMPARE(data, littleEndian(1));
+    QVERIFY(fixture.store.storedValue(fixture.adapterKey, "Anisotropy", &type, &data));
+    QCOMPARE(type, 3);
+    QCOMPARE(data, littleEndian(16));
+    // The leftmost box is bit 31: the value keeps its 32-bit pattern.
+    QVERIFY(fixture.store.storedValue(fixture.adapterKey, "FeatureMask", &type, &data));
+    QCOMPARE(type, 4);
+    QCOMPARE(data, littleEndian(0x80000000u));
+}
+
+void tst_configWriter::savesUnderTheAdapterSelectedNow()
+{
+    saveFixture fixture;
+    const QString secondKey = fixture.store.addAdapter(1, "{4D36E968-E325-11CE-BFC1-08002BE10318}\\0001", false);
+    fixture.store.setDword(fixture.adapterKey, "ThreadedOpt", 1);
+    std::unique_ptr<drvTuner> panel = fixture.start("save-every-kind.xml");
+    editSettings(*panel, {"Anisotropy"});
+
+    QComboBox* adapters = panel->adapterCombo();
+    QCOMPARE(adapters->count(), 2);
+    adapters->setCurrentIndex(1);
+    modalCloser closer;
+    QCOMPARE(panel->writeConfigFile(), fileOk);
+
+    int type = 0;
+    QByteArray data;
+    QVERIFY(fixture.store.storedValue(secondKey, "ThreadedOpt", &type, &data));
+    QCOMPARE(data, littleEndian(1));
+    QVERIFY(fixture.store.storedValue(secondKey, "Anisotropy", &type, &data));
+    QCOMPARE(data, littleEndian(16));
+    QVERIFY(!fixture.store.storedValue(fixture.adapterKey, "Anisotropy", &type, &data));
+}
+
+void tst_configWriter::secondSaveWritesTheSameAgain()
+{
+    saveFixture fixture;
+    fixture.usePreviousConfig("save-previous-unconsumed.xml");
+    std::unique_ptr<drvTuner> panel = fixture.start("save-every-kind.xml");
+    editSettings(*panel, everyFileSetting);
+    editSettings(*panel, {"ThreadedOpt"});
+
+    modalCloser closer;
+    QCOMPARE(panel->writeConfigFile(), fileOk);
+    const QByteArray firstFile = fixture.configBytes();
+    // Changed behind the panel's back; the next save restores both.
+    QVERIFY(QFile::remove(fixture.configPath()));
+    fixture.store.setDword(fixture.adapterKey, "ThreadedOpt", 0);
+
+    QCOMPARE(panel->writeConfigFile(), fileOk);
+    QCOMPARE(fixture.configBytes(), firstFile);
+    int type = 0;
+    QByteArray data;
+    QVERIFY(fixture.store.storedValue(fixture.adapterKey, "ThreadedOpt", &type, &data));
+    QCOMPARE(data, littleEndian(1));
+    QVERIFY(closer.texts().isEmpty());
+}
+
+void tst_configWriter::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("filePath");
+
+    QTest::addRow("read-only folder") << "save-every-kind.xml" << true << "C:\\Windows\\glConfig.xml";
+    QTest::addRow("missing folder") << "save-folder-missing.xml" << false << "C:\\NoSuchFolder\\glConfig.xml";
+}
+
+void tst_configWriter::failedSaveKeepsEverything()
+{
+    QFETCH(QString, description);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, filePath);
+
+    saveFixture fixture;
+    fixture.usePreviousConfig("save-previous-unconsumed.xml");
+    const QByteArray oldFile = fixture.configBytes();
+    std::unique_ptr<drvTuner> panel = fixture.start(description);
+    editSettings(*panel, {"VSync", "ThreadedOpt"});
+
+    modalCloser closer;
+    fileStatus status = fileOk;
+    {
+        std::unique_ptr<readOnlyFolder> blocked;
+        if (readOnly)
+            blocked = std::make_unique<readOnlyFolder>(fixture.windowsFolder, fixture.store.root());
+        panel->saveConfAction()->trigger();
+        status = panel->writeConfigFile();
+    }
+    QCOMPARE(status, fileOpenError);
+    QCOMPARE(closer.texts().size(), 2);
+    QVERIFY2(closer.texts().first().contains(filePath), qPrintable(closer.texts().first()));
+    QVERIFY(panel->hasUnsavedChanges());
+    QVERIFY(panel->saveConfAction()->isEnabled());
+    QCOMPARE(fixture.configBytes(), oldFile);
+    int type = 0;
+    QByteArray data;
+    QVERIFY(!fixture.store.storedValue(fixture.adapterKey, "ThreadedOpt", &type, &data));
+}
+
+void tst_configWriter::partlyFailedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+
+    QTest::addRow("element name begins with a digit") << "3DMode" << "1" << "Stereo 3D Mode";
+    QTest::addRow("text with a control character") << "VendorTag" << "a\x01z" << "Vendor Tag";
+    QTest::addRow("text with a lone surrogate") << "VendorTag" << QString(QChar(0xd800)) << "Vendor Tag";
+    QTest::addRow("registry value that is not a number") << "ProfileName" << "gaming" << "Profile Name";
+}
+
+void tst_configWriter::partlyFailedSaveIsReported()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+
+    saveFixture fixture;
+    std::unique_ptr<drvTuner> panel = fixture.start("save-partly-unstorable.xml");
+    editSettings(*panel, {"VSync"});
+    findSetting(*panel, setting)->editorOf()->setValueText(text);
+
+    modalCloser closer;
+    QCOMPARE(panel->writeConfigFile(), fileWriteError);
+    QCOMPARE(closer.texts().size(), 1);
+    QVERIFY2(closer.texts().first().contains(named), qPrintable(closer.texts().first()));
+    QVERIFY(panel->hasUnsavedChanges());
+    QVERIFY(panel->saveConfAction()->isEnabled());
+    // Everything else is saved, and the file reads back.
+    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
+}
+
+void tst_configWriter::unreadablePreviousFileIsKeptOnce()
+{
+    saveFixture fixture;
+    fixture.usePreviousConfig("save-previous-unreadable.xml");
+    const QByteArray damaged = fixture.configBytes();
+    std::unique_ptr<drvTuner> panel = fixture.start("save-every-kind.xml");
+    const QString backupPath = fixture.configPath() + ".bak";
+
+    modalCloser closer;
+    QCOMPARE(panel->writeConfigFile(), fileOk);
+    QCOMPARE(fileBytes(backupPath), damaged);
+    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
+
+    // Later saves replace the file, never the copy.
+    editSettings(*panel, {"MaxFrames"});
+    QCOMPARE(panel->writeConfigFile(), fileOk);
+    QCOMPARE(fileBytes(backupPath), damaged);
+    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=1", "MaxFrames=8"}));
+    QVERIFY(closer.texts().isEmpty());
+}
+
+void tst_configWriter::savedValuesShowAfterRestart()
+{
+    saveFixture fixture;
+    fixture.usePreviousConfig("save-previous-values.xml");
+    QStringList edited;
+    {
+        std::unique_ptr<drvTuner> panel = fixture.start("save-every-kind.xml");
+        editSettings(*panel, everyFileSetting);
+        editSettings(*panel, everyRegistrySetting);
+        for (const QString& name : everyFileSetting + everyRegistrySetting)
+            edited.append(name + '=' + findSetting(*panel, name)->valueText());
+        modalCloser closer;
+        panel->saveConfAction()->trigger();
+        QVERIFY(closer.texts().isEmpty());
+    }
+
+    std::unique_ptr<drvTuner> restarted = fixture.start("save-every-kind.xml");
+    QStringList shown;
+    for (const QString& name : everyFileSetting + everyRegistrySetting)
+        shown.append(name + '=' + findSetting(*restarted, name)->valueText());
+    QCOMPARE(shown, edited);
+}
+
+QTEST_MAIN(tst_configWriter)
+#include "tst_configWriter.moc"

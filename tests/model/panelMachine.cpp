@@ -1,0 +1,64 @@
+#include "panelMachine.h"
+
+#include "app/drvTuner.h"
+#include "app/processValues.h"
+#include "app/targetFiles.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+
+panelMachine::panelMachine()
+    : adapterKey(store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true)),
+      windowsFolder(store.setWindowsFolder(QStringLiteral("C:\\Windows"))),
+      previousCurrentFolder(QDir::currentPath())
+{
+    static char program[] = "drvTuner";
+    char* argv[] = {program};
+    setCommandArguments(1, argv);
+    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
+    // Keeps descriptions of the build folder out of the way.
+    QDir::setCurrent(currentFolder.path());
+}
+
+panelMachine::~panelMachine() { QDir::setCurrent(previousCurrentFolder); }
+
+QByteArray panelMachine::fixture(const QString& fileName)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(fileName));
+    return file.readAll();
+}
+
+QDomElement panelMachine::fixtureElement(const QString& fileName, const QString& tagName)
+{
+    QDomDocument document;
+    if (!document.setContent(fixture(fileName)))
+        qFatal("fixture %s is not well-formed", qPrintable(fileName));
+    return document.elementsByTagName(tagName).item(0).toElement();
+}
+
+void panelMachine::writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void panelMachine::putDescription(const QByteArray& xml) const
+{
+    writeFile(programFolder.filePath(openGLFiles().descriptionFileName), xml);
+}
+
+void panelMachine::putDescriptionInCurrentFolder(const QByteArray& xml) const
+{
+    writeFile(currentFolder.filePath(openGLFiles().descriptionFileName), xml);
+}
+
+void panelMachine::putConfigFile(const QByteArray& xml) const
+{
+    writeFile(windowsFolder + QLatin1Char('/') + openGLFiles().configFileName, xml);
+}
+
+std::unique_ptr<drvTuner> panelMachine::startPanel() const { return std::make_unique<drvTuner>(); }

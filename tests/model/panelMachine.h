@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/modalCloser.h"
+#include "common/testMachineStore.h"
+
+#include <QByteArray>
+#include <QDomElement>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class drvTuner;
+
+// A local computer with one primary adapter and the Windows folder C:\Windows, an empty program
+// folder that is the current folder too, and a closer that answers every message box. Put the
+// description and the previous configuration file in place, then start the panel.
+class panelMachine {
+public:
+    panelMachine();
+    ~panelMachine();
+    panelMachine(const panelMachine&) = delete;
+    panelMachine& operator=(const panelMachine&) = delete;
+
+    static QByteArray fixture(const QString& fileName);
+    // The first Tab (or Item, ...) element named `tagName` in the fixture, depth first.
+    static QDomElement fixtureElement(const QString& fileName, const QString& tagName);
+    static void writeFile(const QString& path, const QByteArray& content);
+
+    // The OpenGL description in the program folder, or in the current folder.
+    void putDescription(const QByteArray& xml) const;
+    void putDescriptionInCurrentFolder(const QByteArray& xml) const;
+    // The configuration file of an earlier save, in the Windows folder.
+    void putConfigFile(const QByteArray& xml) const;
+
+    std::unique_ptr<drvTuner> startPanel() const;
+    QStringList messages() const { return closer.texts(); }
+
+    testMachineStore store;
+    const QString adapterKey;
+    const QString windowsFolder;
+
+private:
+    QTemporaryDir programFolder;
+    QTemporaryDir currentFolder;
+    QString previousCurrentFolder;
+    modalCloser closer;
+};
