@@ -2,6 +2,7 @@
 
 #include "editors/bitsItem.h"
 #include "model/names.h"
+#include "model/nestingLimit.h"
 
 #include <QCheckBox>
 #include <QDomElement>
@@ -34,7 +35,7 @@ bits::bits(const QDomNode& item, drvTuner* panel) : itemType(item, panel)
     if (itemTypeElement.hasAttribute(names::number))
         addNumberedBits(item, itemTypeElement, topLayout);
     else
-        addChildren(itemTypeElement, topLayout);
+        addChildren(itemTypeElement, topLayout, 0);
     updateValue();
 }
 
@@ -62,15 +63,15 @@ void bits::addNumberedBits(const QDomNode& item, const QDomElement& itemTypeElem
     }
 }
 
-void bits::addChildren(const QDomElement& element, QBoxLayout* layout)
+void bits::addChildren(const QDomElement& element, QBoxLayout* layout, int depth)
 {
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() == names::bitItem)
             addBit(node.toElement(), layout);
         else if (node.nodeName() == names::group)
-            addGroup(node.toElement(), layout);
+            addGroup(node.toElement(), layout, depth + 1);
         else if (node.nodeName() == names::layout)
-            addLayout(node.toElement(), layout);
+            addLayout(node.toElement(), layout, depth + 1);
     }
 }
 
@@ -85,8 +86,10 @@ void bits::addBit(const QDomElement& element, QBoxLayout* layout)
     bitItems.push_back(std::move(entry));
 }
 
-void bits::addGroup(const QDomElement& element, QBoxLayout* layout)
+void bits::addGroup(const QDomElement& element, QBoxLayout* layout, int depth)
 {
+    if (depth > maxNestingDepth)
+        return;
     auto* box = new QGroupBox(element.attribute(names::name));
     layout->addWidget(box, 0);
     QBoxLayout* inner = orientedLayout(element);
@@ -96,15 +99,17 @@ void bits::addGroup(const QDomElement& element, QBoxLayout* layout)
         if (node.nodeName() == names::bitItem)
             addBit(node.toElement(), inner);
         else if (node.nodeName() == names::group)
-            addGroup(node.toElement(), inner);
+            addGroup(node.toElement(), inner, depth + 1);
     }
 }
 
-void bits::addLayout(const QDomElement& element, QBoxLayout* layout)
+void bits::addLayout(const QDomElement& element, QBoxLayout* layout, int depth)
 {
+    if (depth > maxNestingDepth)
+        return;
     QBoxLayout* nested = orientedLayout(element);
     layout->addLayout(nested, 0);
-    addChildren(element, nested);
+    addChildren(element, nested, depth);
 }
 
 void bits::updateValue()

@@ -34,10 +34,11 @@ public:
 
 private:
     void addNumberedBits(const QDomNode& item, const QDomElement& itemTypeElement, QBoxLayout* layout);
-    void addChildren(const QDomElement& element, QBoxLayout* layout);
+    // Group and Layout levels beyond the nesting limit are left out with everything in them.
+    void addChildren(const QDomElement& element, QBoxLayout* layout, int depth);
     void addBit(const QDomElement& element, QBoxLayout* layout);
-    void addGroup(const QDomElement& element, QBoxLayout* layout);
-    void addLayout(const QDomElement& element, QBoxLayout* layout);
+    void addGroup(const QDomElement& element, QBoxLayout* layout, int depth);
+    void addLayout(const QDomElement& element, QBoxLayout* layout, int depth);
 
     QGroupBox* frame = nullptr;
     bool defaultState = false;

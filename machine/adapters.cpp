@@ -6,10 +6,7 @@
 bool enumerateAdapters(int* primaryIndex, QStringList& names)
 {
     std::vector<std::string> keys;
-    int primary = 0;
-    const bool enumerated = listAdapterKeys(remoteComputerName(), keys, &primary);
-    // Positions count from the entries already in the list.
-    *primaryIndex = keys.empty() ? 0 : static_cast<int>(names.size()) + primary;
+    const bool enumerated = listAdapterKeys(remoteComputerName(), keys, primaryIndex);
     for (const std::string& key : keys)
         names.append(QString::fromLatin1(key));
     return enumerated;

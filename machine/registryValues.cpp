@@ -28,9 +28,9 @@ int digitValue(char c)
     return notADigit;
 }
 
-}  // namespace
-
-bool parseRegistryNumber(const std::string& text, unsigned int& bits)
+// The 32-bit pattern of `text`: an optional sign, then "0x"/"0X" hexadecimal, a leading "0" octal,
+// decimal otherwise; a number beyond the signed range but within the unsigned one keeps its bits.
+bool parseRegistryNumber(const std::string& text, uint32_t& bits)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -67,6 +67,8 @@ bool parseRegistryNumber(const std::string& text, unsigned int& bits)
     return true;
 }
 
+}  // namespace
+
 bool readRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
                       int valueType, std::string& out)
 {
@@ -98,7 +100,7 @@ bool readRegistryText(const char* computer, const std::string& keyPath, const st
 bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText)
 {
-    unsigned int bits = 0;
+    uint32_t bits = 0;
     if (!parseRegistryNumber(valueText, bits))
         return false;
     const auto root = platform::connectRegistry(computer);

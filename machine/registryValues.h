@@ -15,7 +15,3 @@ bool readRegistryText(const char* computer, const std::string& keyPath, const st
 // text that is not such a number, or a refused set.
 bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText);
-
-// The 32-bit pattern of `text`: an optional sign, then "0x"/"0X" hexadecimal, a leading "0" octal,
-// decimal otherwise; a number beyond the signed range but within the unsigned one keeps its bits.
-bool parseRegistryNumber(const std::string& text, unsigned int& bits);

@@ -29,8 +29,8 @@ public:
     bool readDisplayDevice(uint32_t number, platform::displayDeviceRecord& record);
     bool refusesWrites() const { return connection.isReadOnly(); }
 
-    // One transaction for the writes of a save. While a begun transaction could not start, every
-    // write fails at once instead of waiting for the lock again.
+    // One transaction for the writes of a save. When it cannot start, every write until
+    // abandonWrites() fails at once instead of waiting for the lock again.
     bool beginWrites();
     bool commitWrites();
     void abandonWrites();

@@ -104,6 +104,12 @@ void testMachineStore::setDword(const QString& keyPath, const QString& valueName
     setValue(keyPath, valueName, platform::regDword, QByteArray(bytes, 4), computer);
 }
 
+void testMachineStore::setBinary(const QString& keyPath, const QString& valueName, const QByteArray& bytes,
+                                 const QString& computer)
+{
+    setValue(keyPath, valueName, platform::regBinary, bytes, computer);
+}
+
 void testMachineStore::setText(const QString& keyPath, const QString& valueName, const QByteArray& text,
                                const QString& computer)
 {

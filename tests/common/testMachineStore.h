@@ -27,6 +27,8 @@ public:
     void setValue(const QString& keyPath, const QString& valueName, int type, const QByteArray& data,
                   const QString& computer = local);
     void setDword(const QString& keyPath, const QString& valueName, quint32 value, const QString& computer = local);
+    void setBinary(const QString& keyPath, const QString& valueName, const QByteArray& bytes,
+                   const QString& computer = local);
     // Stores the text with its terminating zero, as REG_SZ.
     void setText(const QString& keyPath, const QString& valueName, const QByteArray& text,
                  const QString& computer = local);

@@ -1,6 +1,7 @@
 #include "app/drvTuner.h"
 #include "editorFixture.h"
 #include "editors/bits.h"
+#include "model/nestingLimit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,6 +47,8 @@ private slots:
     void elementMode();
     void layoutInsideGroupIgnored();
     void samePosition();
+    void nestingBeyondTheLimit_data();
+    void nestingBeyondTheLimit();
     void setValueText_data();
     void setValueText();
     void restoreDefault_data();
@@ -168,6 +171,34 @@ void tst_bits::samePosition()
     editor.setValueText("0");
     QCOMPARE(checkedPattern(editor), QStringLiteral("01"));
     QCOMPARE(editor.valueText(), QStringLiteral("0x00000008"));
+}
+
+void tst_bits::nestingBeyondTheLimit_data()
+{
+    QTest::addColumn<QString>("container");
+
+    QTest::addRow("Groups") << "Group";
+    QTest::addRow("Layouts") << "Layout";
+}
+
+void tst_bits::nestingBeyondTheLimit()
+{
+    QFETCH(QString, container);
+
+    // A box beside each container, 5000 containers deep: only the levels within the limit are built.
+    const int levels = 5000;
+    QString xml = QStringLiteral(R"(<Item Name="Deep"><ItemType Type="Bits">)");
+    for (int level = 0; level < levels; ++level)
+        xml += QStringLiteral(R"(<BitItem Position="%1"/><%2>)").arg(level % 32).arg(container);
+    for (int level = 0; level < levels; ++level)
+        xml += QStringLiteral("</%1>").arg(container);
+    xml += QStringLiteral("</ItemType></Item>");
+
+    bits editor(itemElement(xml), panel->get());
+    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    QCOMPARE(boxesOf(editor).size(), maxNestingDepth + 1);
+    view->adjustSize();
+    QVERIFY(view->sizeHint().isValid());
 }
 
 void tst_bits::setValueText_data()

@@ -48,7 +48,7 @@ void tst_configFileGolden::savedFile()
     editSettings(*panel, edits);
 
     modalCloser closer;
-    panel->saveConfAction()->trigger();
+    QCOMPARE(panel->writeConfigFile(), fileOk);
     QVERIFY(closer.texts().isEmpty());
     QVERIFY(!panel->hasUnsavedChanges());
     QVERIFY(!panel->saveConfAction()->isEnabled());

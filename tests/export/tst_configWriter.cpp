@@ -175,19 +175,18 @@ void tst_configWriter::failedSaveKeepsEverything()
     editSettings(*panel, {"VSync", "ThreadedOpt"});
 
     modalCloser closer;
-    fileStatus status = fileOk;
     {
         std::unique_ptr<readOnlyFolder> blocked;
         if (readOnly)
             blocked = std::make_unique<readOnlyFolder>(fixture.windowsFolder, fixture.store.root());
         panel->saveConfAction()->trigger();
-        status = panel->writeConfigFile();
+        QVERIFY(panel->hasUnsavedChanges());
+        QVERIFY(panel->saveConfAction()->isEnabled());
+        // The user tries again, with the same outcome.
+        QCOMPARE(panel->writeConfigFile(), fileOpenError);
     }
-    QCOMPARE(status, fileOpenError);
     QCOMPARE(closer.texts().size(), 2);
     QVERIFY2(closer.texts().first().contains(filePath), qPrintable(closer.texts().first()));
-    QVERIFY(panel->hasUnsavedChanges());
-    QVERIFY(panel->saveConfAction()->isEnabled());
     QCOMPARE(fixture.configBytes(), oldFile);
     int type = 0;
     QByteArray data;

@@ -29,7 +29,8 @@ void tst_windowsFolder::toRemotePath_data()
     QTest::addRow("two characters only") << remote << "C:" << "C:";
     QTest::addRow("slash after the colon") << remote << "C:/Windows" << "C:/Windows";
     QTest::addRow("no drive") << remote << "Windows" << "Windows";
-    QTest::addRow("rest kept beyond Latin-1") << remote << QStringLiteral("D:\\\u8bbe\u7f6e") << QStringLiteral("\\\\N\\D$\\\u8bbe\u7f6e");
+    QTest::addRow("rest kept beyond Latin-1")
+        << remote << QStringLiteral("D:\\\u8bbe\u7f6e") << QStringLiteral("\\\\N\\D$\\\u8bbe\u7f6e");
     QTest::addRow("local drive root") << local << "c:\\" << "c:\\";
     QTest::addRow("local drive path") << local << "C:\\Windows" << "C:\\Windows";
 }

@@ -37,9 +37,9 @@ QDomElement parsedTab(const QString& xml)
     return document.documentElement();
 }
 
-// A Tab with `depth` nested containers, alternating the two kinds when both are named, each holding
-// one check box before the next container.
-QDomElement nestedTab(int depth, const QStringList& containers)
+// A Tab with `depth` nested containers, the outer `layoutLevels` of them Layouts and the rest Groups,
+// each holding one check box before the next container.
+QDomElement nestedTab(int depth, int layoutLevels)
 {
     QDomDocument document;
     QDomElement tabElement = document.createElement(QStringLiteral("Tab"));
@@ -52,7 +52,8 @@ QDomElement nestedTab(int depth, const QStringList& containers)
         itemType.setAttribute(QStringLiteral("Type"), QStringLiteral("CheckBox"));
         item.appendChild(itemType);
         parent.appendChild(item);
-        QDomElement container = document.createElement(containers.at(level % containers.size()));
+        QDomElement container =
+            document.createElement(level < layoutLevels ? QStringLiteral("Layout") : QStringLiteral("Group"));
         parent.appendChild(container);
         parent = container;
     }
@@ -196,19 +197,19 @@ void tst_tab::rowsAndStretch()
 
 void tst_tab::nestingBeyondTheLimit_data()
 {
-    QTest::addColumn<QStringList>("containers");
+    QTest::addColumn<int>("layoutLevels");
 
-    QTest::addRow("Groups") << QStringList{"Group"};
-    QTest::addRow("Layouts") << QStringList{"Layout"};
-    QTest::addRow("Layouts and Groups") << QStringList{"Layout", "Group"};
+    QTest::addRow("Groups") << 0;
+    QTest::addRow("Layouts") << 5000;
+    QTest::addRow("Groups inside Layouts") << 30;
 }
 
 void tst_tab::nestingBeyondTheLimit()
 {
-    QFETCH(QStringList, containers);
+    QFETCH(int, layoutLevels);
 
     tab page(panel.get());
-    page.buildPage(nestedTab(5000, containers), QDomNode(), machine->adapterKey);
+    page.buildPage(nestedTab(5000, layoutLevels), QDomNode(), machine->adapterKey);
 
     // The Item beside the outermost container and one inside each of the containers kept.
     QCOMPARE(page.items().size(), maxNestingDepth + 1);
