@@ -82,7 +82,7 @@ fileStatus drvTuner::writeConfigFile()
         for (tab* page : tabs)
             for (configItem* item : page->exportItems(privateOut, adapterKey))
                 (item->hasRegistryValue() ? failure.registryItems : failure.fileItems).append(item);
-        if (batch && !batch->commit())
+        if (!batch->commit())
             failure.registryItems = modifiedRegistrySettings(tabs);
     }
 
