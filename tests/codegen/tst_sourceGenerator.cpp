@@ -3,6 +3,7 @@
 #include "app/targetFiles.h"
 #include "goldenFile.h"
 #include "modalCloser.h"
+#include "testMachineStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ private:
     // A panel started in the current folder on the description `fixture` from tests/data.
     std::unique_ptr<drvTuner> panelOn(const QString& fixture, bool oes = false);
 
-    QTemporaryDir storeRoot;
+    testMachineStore store;
     QTemporaryDir programFolder;
     std::unique_ptr<QTemporaryDir> workFolder;
     QString startFolder = QDir::currentPath();
@@ -51,7 +52,7 @@ private:
 
 void tst_sourceGenerator::initTestCase()
 {
-    qputenv("DRVTUNER_ROOT", storeRoot.path().toLocal8Bit());
+    store.setWindowsFolder("C:\\Windows");
     setApplicationDirectory(programFolder.path() + "/");
 }
 
