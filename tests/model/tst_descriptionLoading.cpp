@@ -149,7 +149,7 @@ void tst_descriptionLoading::previousConfigurationFile_data()
     QTest::addRow("without Private") << QByteArray("<OpenGL><anisotropy>8</anisotropy></OpenGL>")
                                      << QStringList{"1", "0", "0"} << false;
     QTest::addRow("cut off after two values") << panelMachine::fixture("config-cut-off.xml")
-                                              << QStringList{"8", "1", "1"} << true;
+                                              << QStringList{"8", "1", "0"} << true;
     QTest::addRow("not XML at all") << QByteArray("anisotropy=8\n") << QStringList{"1", "0", "0"} << true;
     QTest::addRow("empty file") << QByteArray("") << QStringList{"1", "0", "0"} << true;
 }
@@ -165,9 +165,8 @@ void tst_descriptionLoading::previousConfigurationFile()
         machine->putConfigFile(config);
     const auto panel = machine->startPanel();
 
-    QCOMPARE(valueTexts(*panel).mid(0, 2), values.mid(0, 2));
+    QCOMPARE(valueTexts(*panel), values);
     if (!damaged) {
-        QCOMPARE(valueTexts(*panel), values);
         QVERIFY(machine->messages().isEmpty());
         return;
     }
