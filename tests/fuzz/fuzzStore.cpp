@@ -1,0 +1,66 @@
+// Feeds the machine store fuzzed computer names, Windows paths, key paths and value texts. The
+// input is read as lines: remote computer (empty for the local one), Windows path, key path below
+// the adapter's key, value name, type code, value text.
+#include "fuzzCheck.h"
+#include "fuzzPanel.h"
+
+#include "machine/filePaths.h"
+#include "machine/registry.h"
+#include "machine/targetComputer.h"
+
+#include <QDir>
+
+#include <cstdint>
+
+namespace {
+fuzzPanel* environment = nullptr;
+
+// A drive or share path maps into the store or nowhere; it never leaves the store's folder.
+void checkFilePath(const QString& windowsPath)
+{
+    const bool storePath = windowsPath.startsWith(QStringLiteral("\\\\"))
+        || (windowsPath.size() >= 2 && windowsPath.at(1) == QLatin1Char(':') && windowsPath.at(0).isLetter()
+            && windowsPath.at(0).unicode() < 128);
+    const QString mapped = nativeFilePath(windowsPath);
+    if (!storePath || mapped.isEmpty())
+        return;
+    const QString root = QDir::cleanPath(environment->store.root()) + QLatin1Char('/');
+    fuzzCheck(QDir::cleanPath(mapped).startsWith(root), "a drive or share path stays inside the store");
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static fuzzPanel panel(argc, *argv);
+    environment = &panel;
+    panel.store.addComputer(QStringLiteral("Remote"));
+    panel.store.addFolder(QStringLiteral("C$/Windows"), QStringLiteral("Remote"));
+    panel.store.addKey(panel.adapterKey, QStringLiteral("Remote"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
+                                        .split('\n');
+    const auto line = [&lines](int index) { return index < lines.size() ? lines.at(index) : QByteArray(); };
+    const QByteArray computer = line(0);
+    setRemoteComputerName(computer.isEmpty() ? nullptr : computer.constData());
+
+    QString windowsPath = QString::fromUtf8(line(1));
+    checkFilePath(windowsPath);
+    toRemotePath(windowsPath);
+    checkFilePath(windowsPath);
+
+    const QString keyPath = environment->adapterKey + QString::fromLatin1(line(2));
+    const QString valueName = QString::fromLatin1(line(3));
+    const int valueType = line(4).toInt();
+    const QString valueText = QString::fromLatin1(line(5));
+    QString readBack;
+    if (registryWrite(keyPath, valueName, valueType, valueText) && valueType != textValueType)
+        fuzzCheck(registryRead(keyPath, valueName, valueType, &readBack), "a written value reads back");
+    registryRead(keyPath, valueName, textValueType, &readBack);
+
+    setRemoteComputerName(nullptr);
+    return 0;
+}
