@@ -163,13 +163,12 @@ void drvTuner::setTarget(bool oes)
     oesTarget = oes;
     const QString& word = oes ? oesWord : openGLWord;
 
+    const QByteArray content = word.toLatin1();
     QFile propertyFile(propertyFileName());
-    if (propertyFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        propertyFile.write(word.toLatin1());
-        propertyFile.close();
-    } else {
+    const bool written = propertyFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) &&
+                         propertyFile.write(content) == content.size() && propertyFile.flush();
+    if (!written)
         showMessage(QStringLiteral("Error: Cannot set target in .drvTunerProp!"));
-    }
     showMessage(QStringLiteral("drvTuner target is changed to ") + word +
                 QStringLiteral(", the app will exit, please re-run it to load ") + word +
                 QStringLiteral(" configs."));

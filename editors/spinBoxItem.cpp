@@ -25,8 +25,9 @@ spinBoxItem::spinBoxItem(const QDomNode& item, drvTuner* panel) : itemType(item,
 
     const QDomElement valueElement = itemTypeElement.firstChildElement(names::value);
     defaultValue = valueElement.hasAttribute(names::defaultMarker) ? valueElement.text().toInt(nullptr, 10) : minimum;
-    current = defaultValue;
-    spinBox->setValue(current);
+    spinBox->setValue(defaultValue);
+    // The widget clamps into its range (Min above Max leaves only Max); the saved value is what it shows.
+    current = spinBox->value();
     connect(spinBox, &QSpinBox::valueChanged, this, &spinBoxItem::setValue);
     editorWidget = spinBox;
     applyToolTip(item);

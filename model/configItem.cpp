@@ -8,6 +8,7 @@
 #include "editors/spinBoxItem.h"
 #include "machine/registry.h"
 #include "model/names.h"
+#include "model/storedElementIndex.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -33,6 +34,12 @@ QString typeTextOf(const QDomElement& item)
 
 configItem::configItem(const QDomNode& item, const QDomNode& configPrivate, const QString& adapterKey,
                        drvTuner* panel)
+    : configItem(item, storedElementIndex(configPrivate), adapterKey, panel)
+{
+}
+
+configItem::configItem(const QDomNode& item, const storedElementIndex& stored, const QString& adapterKey,
+                       drvTuner* panel)
     : panel(panel)
 {
     QDomElement element = item.toElement();
@@ -46,7 +53,7 @@ configItem::configItem(const QDomNode& item, const QDomNode& configPrivate, cons
         showMessage(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") + name);
         return;
     }
-    applyStoredValue(configPrivate);
+    applyStoredValue(stored);
     applyRegistryValue(adapterKey);
 }
 
@@ -74,18 +81,18 @@ void configItem::createEditor(const QDomNode& item, const QString& typeText)
     }
 }
 
-void configItem::applyStoredValue(const QDomNode& configPrivate)
+void configItem::applyStoredValue(const storedElementIndex& stored)
 {
     const QString& elementName = editor->mangledName();
     // An empty name would match the first element of any name.
     if (elementName.isEmpty())
         return;
-    QDomElement stored = configPrivate.firstChildElement(elementName);
-    if (stored.isNull())
+    QDomElement element = stored.first(elementName);
+    if (element.isNull())
         return;
-    editor->setValueText(stored.text());
+    editor->setValueText(element.text());
     // Consumed even when the editor rejects the text, so the writer does not carry it over.
-    stored.setAttribute(names::processed, QStringLiteral("1"));
+    element.setAttribute(names::processed, QStringLiteral("1"));
 }
 
 void configItem::applyRegistryValue(const QString& adapterKey)

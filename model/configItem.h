@@ -9,6 +9,7 @@ class QGroupBox;
 class QWidget;
 class drvTuner;
 class itemType;
+class storedElementIndex;
 
 // One setting: its registry binding, its editor, and its starting value taken from the
 // description, then the previous configuration file, then the registry.
@@ -19,6 +20,8 @@ public:
     static constexpr int bitsKind = 4;
 
     configItem(const QDomNode& item, const QDomNode& configPrivate, const QString& adapterKey, drvTuner* panel);
+    // The same, with the stored elements already indexed once for every setting of the description.
+    configItem(const QDomNode& item, const storedElementIndex& stored, const QString& adapterKey, drvTuner* panel);
     ~configItem();
     configItem(const configItem&) = delete;
     configItem& operator=(const configItem&) = delete;
@@ -42,7 +45,7 @@ public:
 
 private:
     void createEditor(const QDomNode& item, const QString& typeText);
-    void applyStoredValue(const QDomNode& configPrivate);
+    void applyStoredValue(const storedElementIndex& stored);
     void applyRegistryValue(const QString& adapterKey);
 
     QString registryKey;

@@ -5,6 +5,7 @@
 #include "machine/filePaths.h"
 #include "machine/registry.h"
 #include "model/names.h"
+#include "model/storedElementIndex.h"
 #include "model/tab.h"
 
 #include <QComboBox>
@@ -49,14 +50,19 @@ void drvTuner::loadDescription()
                                    "old file as ") +
                     configPath + QStringLiteral(".bak."));
     }
-    const QDomNode configPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
+    const QDomElement configPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
+    // A mark that came with the file is not a setting's: without this the save would drop that element.
+    for (QDomElement stored = configPrivate.firstChildElement(); !stored.isNull(); stored = stored.nextSiblingElement())
+        stored.removeAttribute(names::processed);
     const QString adapterKey = selectedAdapterKey();
+    // Indexed once: looking each setting's element up among all of them would grow with their square.
+    const storedElementIndex stored(configPrivate);
 
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().tagName() != names::tab)
             continue;
         auto* page = new tab(this);
-        page->buildPage(node, configPrivate, adapterKey);
+        page->buildPage(node, stored, adapterKey);
         auto* scrollArea = new QScrollArea;
         scrollArea->setWidget(page);
         tabWidget->addTab(scrollArea, page->name());

@@ -3,6 +3,7 @@
 #include "model/configItem.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
+#include "model/storedElementIndex.h"
 
 #include <QDomElement>
 #include <QGroupBox>
@@ -31,32 +32,37 @@ tab::~tab() { qDeleteAll(pageItems); }
 
 void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey)
 {
+    buildPage(tabElement, storedElementIndex(configPrivate), adapterKey);
+}
+
+void tab::buildPage(const QDomNode& tabElement, const storedElementIndex& stored, const QString& adapterKey)
+{
     auto* pageLayout = new QVBoxLayout;
     QDomElement element = tabElement.toElement();
     pageName = element.attributeNode(names::name).value();
     if (element.hasAttribute(names::genName))
         genName = element.attribute(names::genName);
-    addChildren(tabElement, pageLayout, configPrivate, adapterKey, 0);
+    addChildren(tabElement, pageLayout, stored, adapterKey, 0);
     // The content stays at the top; the free space collects below it.
     pageLayout->addStretch(0);
     setLayout(pageLayout);
 }
 
-void tab::addChildren(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+void tab::addChildren(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                       const QString& adapterKey, int depth)
 {
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString childName = elementName(child);
         if (childName == names::item)
-            addItem(child, layout, configPrivate, adapterKey);
+            addItem(child, layout, stored, adapterKey);
         else if (childName == names::group)
-            addGroup(child, layout, configPrivate, adapterKey, depth + 1);
+            addGroup(child, layout, stored, adapterKey, depth + 1);
         else if (childName == names::layout)
-            addLayout(child, layout, configPrivate, adapterKey, depth + 1);
+            addLayout(child, layout, stored, adapterKey, depth + 1);
     }
 }
 
-void tab::addGroup(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+void tab::addGroup(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                    const QString& adapterKey, int depth)
 {
     if (depth > maxNestingDepth)
@@ -69,27 +75,27 @@ void tab::addGroup(const QDomNode& element, QBoxLayout* layout, const QDomNode& 
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString childName = elementName(child);
         if (childName == names::item)
-            addItem(child, inner, configPrivate, adapterKey);
+            addItem(child, inner, stored, adapterKey);
         else if (childName == names::group)
-            addGroup(child, inner, configPrivate, adapterKey, depth + 1);
+            addGroup(child, inner, stored, adapterKey, depth + 1);
     }
     groupBox->setLayout(inner);
 }
 
-void tab::addLayout(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+void tab::addLayout(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                     const QString& adapterKey, int depth)
 {
     if (depth > maxNestingDepth)
         return;
     QBoxLayout* inner = orientedLayout(element.toElement());
     layout->addLayout(inner);
-    addChildren(element, inner, configPrivate, adapterKey, depth);
+    addChildren(element, inner, stored, adapterKey, depth);
 }
 
-configItem* tab::addItem(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+configItem* tab::addItem(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                          const QString& adapterKey)
 {
-    auto item = std::make_unique<configItem>(element, configPrivate, adapterKey, panel);
+    auto item = std::make_unique<configItem>(element, stored, adapterKey, panel);
     if (item->itemKind() == configItem::unknownKind)
         return nullptr;
     configItem* placed = item.release();

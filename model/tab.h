@@ -9,6 +9,7 @@ class QBoxLayout;
 class QDomElement;
 class configItem;
 class drvTuner;
+class storedElementIndex;
 
 // One page of the panel: the groups, rows and settings of one Tab element.
 class tab : public QWidget {
@@ -19,6 +20,8 @@ public:
     ~tab() override;
 
     void buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey);
+    // The same, with the stored elements already indexed once for every page of the description.
+    void buildPage(const QDomNode& tabElement, const storedElementIndex& stored, const QString& adapterKey);
     void restoreDefaults();
     // Writes the page's modified settings: registry ones under `adapterKey`, the others as
     // children of `privateOut`.
@@ -30,13 +33,13 @@ public:
 
 private:
     // `depth` counts the Group and Layout elements around `element`; deeper ones are left out.
-    void addChildren(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+    void addChildren(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                      const QString& adapterKey, int depth);
-    void addGroup(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+    void addGroup(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                   const QString& adapterKey, int depth);
-    void addLayout(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+    void addLayout(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                    const QString& adapterKey, int depth);
-    configItem* addItem(const QDomNode& element, QBoxLayout* layout, const QDomNode& configPrivate,
+    configItem* addItem(const QDomNode& element, QBoxLayout* layout, const storedElementIndex& stored,
                         const QString& adapterKey);
 
     QString pageName;

@@ -22,12 +22,26 @@ std::map<std::string, openedStore>& openedStores()
     return stores;
 }
 
+std::map<QString, std::shared_ptr<storeDatabase>>& heldStores()
+{
+    static std::map<QString, std::shared_ptr<storeDatabase>> stores;
+    return stores;
+}
+
+QString computerName(const char* computer)
+{
+    return computer ? QString::fromLatin1(computer) : storeFolders::localComputer;
+}
+
 }  // namespace
 
 std::shared_ptr<storeDatabase> computerStore(const char* computer)
 {
-    const QString folder = storeFolders::computerFolder(computer ? QString::fromLatin1(computer)
-                                                                 : storeFolders::localComputer);
+    const QString name = computerName(computer);
+    const auto held = heldStores().find(name);
+    if (held != heldStores().end())
+        return held->second;
+    const QString folder = storeFolders::computerFolder(name);
     if (folder.isEmpty())
         return nullptr;
     const std::string path = QFile::encodeName(folder + QStringLiteral("/registry.db")).toStdString();
@@ -48,3 +62,10 @@ std::shared_ptr<storeDatabase> computerStore(const char* computer)
     stores[path] = openedStore{store, file.st_dev, file.st_ino};
     return store;
 }
+
+void holdComputerStore(const char* computer, std::shared_ptr<storeDatabase> store)
+{
+    heldStores()[computerName(computer)] = std::move(store);
+}
+
+void releaseComputerStore(const char* computer) { heldStores().erase(computerName(computer)); }

@@ -16,7 +16,7 @@ std::unique_ptr<registryRoot> connectRegistry(const char* computer)
 
 std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer)
 {
-    return std::make_unique<storeWriteBatch>(computerStore(computer));
+    return std::make_unique<storeWriteBatch>(computerStore(computer), computer);
 }
 
 }  // namespace platform

@@ -1,17 +1,25 @@
 #include "machine/substitute/storeWriteBatch.h"
 
+#include "machine/substitute/computerStore.h"
 #include "machine/substitute/storeDatabase.h"
 
-storeWriteBatch::storeWriteBatch(std::shared_ptr<storeDatabase> database) : store(std::move(database))
+storeWriteBatch::storeWriteBatch(std::shared_ptr<storeDatabase> database, const char* computer)
+    : store(std::move(database))
 {
-    if (store)
+    if (computer)
+        this->computer = computer;
+    if (store) {
         begun = store->beginWrites();
+        holdComputerStore(computerName(), store);
+    }
 }
 
 storeWriteBatch::~storeWriteBatch()
 {
-    if (store)
+    if (store) {
+        releaseComputerStore(computerName());
         store->abandonWrites();
+    }
 }
 
 bool storeWriteBatch::commit()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "floorPage.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <vector>
+
+class QBoxLayout;
+class QDomElement;
+class QTabWidget;
+struct benchPaths;
+
+// The least a window showing the same settings must do, with nothing but Qt and SQLite: parse the
+// description and the previous configuration file with QDomDocument, read the adapter's registry
+// values in one query, and build the same widgets, layouts, scroll areas and tabs as the panel.
+class floorPanel : public QDialog {
+public:
+    floorPanel(const benchPaths& paths, const QString& adapterKey);
+
+    const std::vector<floorPage>& pages() const { return pageList; }
+    // The previous file's elements that no setting took, by name and text, in file order.
+    const QList<QPair<QString, QString>>& carriedOver() const { return unconsumed; }
+    int settingCount() const { return settings; }
+
+private:
+    void readConfigFile(const QString& path);
+    void readRegistry(const QString& registryFile, const QString& adapterKey);
+    void addChildren(const QDomElement& parent, QBoxLayout* layout, floorPage& page);
+    void addGroup(const QDomElement& group, QBoxLayout* layout, floorPage& page);
+    void addItem(const QDomElement& item, QBoxLayout* layout, floorPage& page);
+    // The stored value of a setting: its registry value, else its element of the previous file; null when neither.
+    QString storedValue(const QDomElement& item);
+    void markEdited() { edited = true; }
+
+    QTabWidget* tabWidget = nullptr;
+    std::vector<floorPage> pageList;
+    QList<QPair<QString, QString>> previousElements;
+    QHash<QString, int> firstElementByName;
+    std::vector<bool> consumed;
+    QList<QPair<QString, QString>> unconsumed;
+    QHash<QString, qint32> registryValues;
+    QString deviceText;
+    int settings = 0;
+    bool edited = false;
+};

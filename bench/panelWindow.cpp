@@ -1,0 +1,51 @@
+#include "panelWindow.h"
+
+#include "benchPaths.h"
+#include "floorPanel.h"
+#include "workload.h"
+
+#include "app/drvTuner.h"
+#include "app/processValues.h"
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+
+namespace {
+void showAsProgramDoes(QDialog& window, bool oesTarget)
+{
+    window.setWindowFlags(Qt::Window);
+    window.show();
+    window.setWindowTitle(panelTitle(nullptr, oesTarget));
+    QCoreApplication::processEvents();
+}
+}  // namespace
+
+void enterRunFolders(const benchPaths& paths)
+{
+    qputenv("DRVTUNER_ROOT", QFile::encodeName(paths.storeRoot));
+    QDir::setCurrent(paths.workFolder);
+    setApplicationDirectory(paths.workFolder + QLatin1Char('/'));
+}
+
+std::unique_ptr<drvTuner> openPanel()
+{
+    auto panel = std::make_unique<drvTuner>();
+    showAsProgramDoes(*panel, panel->isOesTarget());
+    return panel;
+}
+
+std::unique_ptr<floorPanel> openFloor(const benchPaths& paths)
+{
+    auto floor = std::make_unique<floorPanel>(paths, workload::adapterKey);
+    showAsProgramDoes(*floor, false);
+    return floor;
+}
+
+void settleAfterClose()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,37 @@
+#include "peakChild.h"
+
+#include "benchPaths.h"
+#include "floorPanel.h"
+#include "panelWindow.h"
+#include "processMemory.h"
+
+#include "app/drvTuner.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QString>
+
+#include <cstdio>
+
+int runPeakChild(const QString& who, const QString& root)
+{
+    const benchPaths paths(root);
+    enterRunFolders(paths);
+    if (who == QLatin1String("ours")) {
+        const auto panel = openPanel();
+        std::printf("%lld\n", peakResidentBytes());
+    } else if (who == QLatin1String("floor")) {
+        const auto floor = openFloor(paths);
+        std::printf("%lld\n", peakResidentBytes());
+    } else if (who == QLatin1String("empty")) {
+        QDialog window;
+        window.setGeometry(200, 200, 600, 600);
+        window.show();
+        QCoreApplication::processEvents();
+        std::printf("%lld\n", peakResidentBytes());
+    } else {
+        std::fprintf(stderr, "unknown window %s\n", qPrintable(who));
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+
+// The child process that measures peak memory: brings up one window ("ours", "floor", or "empty",
+// an empty dialog for the Qt baseline) on the files below `root` and prints VmHWM in bytes.
+// Returns the exit code.
+int runPeakChild(const QString& who, const QString& root);

@@ -1,0 +1,113 @@
+#include "resultTable.h"
+
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+struct goal {
+    const char* what;
+    double floorRatio;  // 0: no goal against the floor
+};
+const goal goals[] = {{"load", 1.25}, {"save", 1.5}, {"generate", 0}, {"peak", 1.2}};
+constexpr double growthGoal = 11;
+constexpr int goalSize = 10000;
+
+QString number(double value, int decimals) { return QLocale::c().toString(value, 'f', decimals); }
+
+QString timeText(double seconds)
+{
+    if (seconds >= 1)
+        return number(seconds, 2) + QStringLiteral(" s");
+    return number(seconds * 1e3, seconds >= 0.01 ? 1 : 2) + QStringLiteral(" ms");
+}
+
+QString megabytes(double bytes) { return number(bytes / (1 << 20), 1) + QStringLiteral(" MB"); }
+
+QString settingsText(int settings)
+{
+    QLocale english(QLocale::English);
+    english.setNumberOptions(QLocale::DefaultNumberOptions);
+    return english.toString(settings);
+}
+}  // namespace
+
+void resultTable::add(int settings, const QByteArray& lines)
+{
+    sizes.append(settings);
+    for (const QByteArray& line : lines.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3)
+            figures.insert({QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]), settings},
+                           fields[2].toDouble());
+    }
+}
+
+double resultTable::figure(const QString& what, const QString& who, int settings) const
+{
+    return figures.value({what, who, settings}, 0);
+}
+
+double resultTable::grown(const QString& what, const QString& who, int settings) const
+{
+    const double value = figure(what, who, settings);
+    return what == QLatin1String("peak") ? value - figure(what, QStringLiteral("empty"), settings) : value;
+}
+
+QString resultTable::row(const QString& what, int settings, QStringList& missed) const
+{
+    const bool memory = what == QLatin1String("peak");
+    const double ours = figure(what, QStringLiteral("ours"), settings);
+    const double floor = figure(what, QStringLiteral("floor"), settings);
+    const double ratio = floor > 0 ? ours / floor : 0;
+    const double perSetting = grown(what, QStringLiteral("ours"), settings) / settings;
+    const bool hasTenth = sizes.contains(settings / 10);
+    const double tenth = hasTenth ? grown(what, QStringLiteral("ours"), settings / 10) : 0;
+    const double growth = tenth > 0 ? grown(what, QStringLiteral("ours"), settings) / tenth : 0;
+
+    QStringList goalTexts;
+    if (settings == goalSize) {
+        for (const goal& g : goals) {
+            if (what != QLatin1String(g.what) || g.floorRatio == 0)
+                continue;
+            const bool met = ratio <= g.floorRatio;
+            goalTexts.append(QStringLiteral("ours / floor ≤ %1: %2").arg(number(g.floorRatio, 2), met ? "met" : "missed"));
+            if (!met)
+                missed.append(what + QStringLiteral(" against the floor"));
+        }
+        if (hasTenth) {
+            const bool met = growth <= growthGoal;
+            goalTexts.append(QStringLiteral("growth ≤ %1: %2").arg(number(growthGoal, 0), met ? "met" : "missed"));
+            if (!met)
+                missed.append(what + QStringLiteral(" growth"));
+        }
+    }
+    const QString perText = memory ? number(perSetting / 1024, 1) + QStringLiteral(" kB")
+                                   : number(perSetting * 1e6, 1) + QStringLiteral(" µs");
+    return QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
+        .arg(what, settingsText(settings), memory ? megabytes(ours) : timeText(ours),
+             memory ? megabytes(floor) : timeText(floor), number(ratio, 2), perText,
+             hasTenth ? number(growth, 1) : QStringLiteral("-"), goalTexts.join(QStringLiteral("; ")));
+}
+
+bool resultTable::print() const
+{
+    QStringList missed;
+    std::printf("| what | settings | ours | floor | ours / floor | ours per setting | ours, growth from a tenth | goals |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---|\n");
+    for (const goal& g : goals) {
+        for (int settings : sizes)
+            std::printf("%s\n", qPrintable(row(QString::fromLatin1(g.what), settings, missed)));
+    }
+    std::printf("\nTimes: median of %d runs after a warm-up. Peak: VmHWM after load, each in a fresh process; "
+                "its cost per setting and growth count what it holds above an empty window (",
+                runs);
+    for (int i = 0; i < sizes.size(); ++i)
+        std::printf("%s%s", i ? ", " : "", qPrintable(megabytes(figure(QStringLiteral("peak"), QStringLiteral("empty"), sizes[i]))));
+    std::printf(").\n");
+    if (missed.isEmpty())
+        std::printf("Every goal is met.\n");
+    else
+        std::printf("Goals missed: %s.\n", qPrintable(missed.join(QStringLiteral(", "))));
+    return missed.isEmpty();
+}

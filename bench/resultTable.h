@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <tuple>
+
+// The figures of every size, read from the lines the size runs print, and the table made of them:
+// per kind of work and size the panel's figure, the floor's, their ratio, the cost per setting and
+// the growth from a tenth of the size, with the goals checked at the largest size.
+class resultTable {
+public:
+    explicit resultTable(int runs) : runs(runs) {}
+
+    // Takes the "what who value" lines of the run of `settings` settings.
+    void add(int settings, const QByteArray& lines);
+    // Prints the Markdown table and the goals; false when a goal is missed.
+    bool print() const;
+
+private:
+    double figure(const QString& what, const QString& who, int settings) const;
+    // Memory above what an empty window of the same process costs, which does not grow with the settings.
+    double grown(const QString& what, const QString& who, int settings) const;
+    QString row(const QString& what, int settings, QStringList& missed) const;
+
+    int runs;
+    QList<int> sizes;
+    QMap<std::tuple<QString, QString, int>, double> figures;
+};

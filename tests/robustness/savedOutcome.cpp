@@ -1,0 +1,37 @@
+#include "savedOutcome.h"
+
+#include "saveFixture.h"
+
+#include "app/drvTuner.h"
+#include "model/configItem.h"
+#include "model/tab.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+void editEverySetting(drvTuner& panel)
+{
+    for (tab* page : panel.pages())
+        for (configItem* item : page->items()) {
+            // A bit field without boxes has nothing to change.
+            if (item->groupBox() && !item->groupBox()->findChild<QCheckBox*>())
+                continue;
+            editSetting(*item);
+        }
+}
+
+QStringList silentlyLost(drvTuner& panel, const QByteArray& savedFile, const QStringList& messages)
+{
+    const QStringList stored = storedElements(savedFile);
+    const QString allMessages = messages.join(QLatin1Char('\n'));
+    QStringList lost;
+    for (tab* page : panel.pages())
+        for (configItem* item : page->items()) {
+            if (!item->isModified() || item->hasRegistryValue())
+                continue;
+            const QString entry = item->mangledName() + QLatin1Char('=') + item->valueText();
+            if (!stored.contains(entry) && !allMessages.contains(item->displayName()))
+                lost.append(entry);
+        }
+    return lost;
+}
