@@ -49,4 +49,12 @@ public:
 };
 std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer);
 
+// Keeps the registry of a computer at hand while many of its values are read, as loading does,
+// where the platform would otherwise reach for it anew per value. Dropping it lets go.
+class registryReadBatch {
+public:
+    virtual ~registryReadBatch() = default;
+};
+std::unique_ptr<registryReadBatch> beginRegistryReads(const char* computer);
+
 }  // namespace platform

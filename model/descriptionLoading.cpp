@@ -3,7 +3,9 @@
 #include "app/processValues.h"
 #include "app/targetFiles.h"
 #include "machine/filePaths.h"
+#include "machine/platformRegistry.h"
 #include "machine/registry.h"
+#include "machine/targetComputer.h"
 #include "model/names.h"
 #include "model/storedElementIndex.h"
 #include "model/tab.h"
@@ -57,6 +59,8 @@ void drvTuner::loadDescription()
     const QString adapterKey = selectedAdapterKey();
     // Indexed once: looking each setting's element up among all of them would grow with their square.
     const storedElementIndex stored(configPrivate);
+    // Every setting reads its registry value; the registry stays at hand until all are read.
+    const std::unique_ptr<platform::registryReadBatch> registryReads = platform::beginRegistryReads(remoteComputerName());
 
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().tagName() != names::tab)

@@ -2,6 +2,7 @@
 
 #include "machine/substitute/computerStore.h"
 #include "machine/substitute/storeRegistryRoot.h"
+#include "machine/substitute/storeReadBatch.h"
 #include "machine/substitute/storeWriteBatch.h"
 
 namespace platform {
@@ -17,6 +18,11 @@ std::unique_ptr<registryRoot> connectRegistry(const char* computer)
 std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer)
 {
     return std::make_unique<storeWriteBatch>(computerStore(computer), computer);
+}
+
+std::unique_ptr<registryReadBatch> beginRegistryReads(const char* computer)
+{
+    return std::make_unique<storeReadBatch>(computerStore(computer), computer);
 }
 
 }  // namespace platform

@@ -22,6 +22,16 @@ private:
     sqliteStatement& statement;
 };
 
+// Key paths and value names compare as SQLite's NOCASE does: ASCII letters without their case.
+std::string foldedCase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 template <std::size_t size>
 void copyText(char (&field)[size], const std::string& text)
 {
@@ -32,6 +42,11 @@ void copyText(char (&field)[size], const std::string& text)
 
 }  // namespace
 
+struct storeDatabase::readSnapshot {
+    std::map<std::string, std::string> foundKeys;                          // folded path, stored path
+    std::map<std::string, std::map<std::string, std::string>> keyValues;  // folded path, folded name, data
+};
+
 std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path)
 {
     sqliteConnection connection(path, sqliteConnection::openMode::existingFile, busyMilliseconds);
@@ -39,7 +54,7 @@ std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path)
         return nullptr;
     std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
     const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
-        && store->valueWrite.isPrepared() && store->deviceLookup.isPrepared();
+        && store->valueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared();
     if (!prepared)
         return nullptr;
     return store;
@@ -54,23 +69,44 @@ storeDatabase::storeDatabase(sqliteConnection opened)
                  "SELECT path, ?2, ?3, ?4 FROM registry_key WHERE path = ?1 "
                  "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data"),
       deviceLookup(connection.handle(),
-                   "SELECT name, description, flags, key FROM display_device WHERE number = ?1")
+                   "SELECT name, description, flags, key FROM display_device WHERE number = ?1"),
+      keyValues(connection.handle(), "SELECT name, data FROM registry_value WHERE key = ?1")
 {
 }
 
+storeDatabase::~storeDatabase() = default;
+
 bool storeDatabase::findKey(const std::string& keyPath, std::string& storedPath)
 {
+    if (snapshot) {
+        const auto found = snapshot->foundKeys.find(foldedCase(keyPath));
+        if (found != snapshot->foundKeys.end()) {
+            storedPath = found->second;
+            return true;
+        }
+    }
     statementUse use(keyLookup);
     keyLookup.bindText(1, keyPath);
     if (!keyLookup.nextRow())
         return false;
     storedPath = keyLookup.textColumn(0);
+    if (snapshot)
+        snapshot->foundKeys[foldedCase(keyPath)] = storedPath;
     return true;
 }
 
 bool storeDatabase::readValue(const std::string& keyPath, const std::string& valueName, unsigned char* buffer,
                               uint32_t size, uint32_t* filled)
 {
+    if (snapshot) {
+        const auto& values = snapshotValues(keyPath);
+        const auto found = values.find(foldedCase(valueName));
+        if (found == values.end() || found->second.size() > size)
+            return false;
+        std::memcpy(buffer, found->second.data(), found->second.size());
+        *filled = static_cast<uint32_t>(found->second.size());
+        return true;
+    }
     statementUse use(valueLookup);
     valueLookup.bindText(1, keyPath);
     valueLookup.bindText(2, valueName);
@@ -90,6 +126,8 @@ bool storeDatabase::writeValue(const std::string& keyPath, const std::string& va
 {
     if (writesBlocked)
         return false;
+    if (snapshot)
+        snapshot->keyValues.erase(foldedCase(keyPath));
     statementUse use(valueWrite);
     valueWrite.bindText(1, keyPath);
     valueWrite.bindText(2, valueName);
@@ -129,4 +167,24 @@ void storeDatabase::abandonWrites()
     if (!writesBlocked && connection.inTransaction())
         connection.execute("ROLLBACK");
     writesBlocked = false;
+}
+
+void storeDatabase::beginReadSnapshot() { snapshot = std::make_unique<readSnapshot>(); }
+
+void storeDatabase::endReadSnapshot() { snapshot.reset(); }
+
+const std::map<std::string, std::string>& storeDatabase::snapshotValues(const std::string& keyPath)
+{
+    const std::string folded = foldedCase(keyPath);
+    const auto cached = snapshot->keyValues.find(folded);
+    if (cached != snapshot->keyValues.end())
+        return cached->second;
+    std::map<std::string, std::string>& values = snapshot->keyValues[folded];
+    statementUse use(keyValues);
+    keyValues.bindText(1, keyPath);
+    while (keyValues.nextRow()) {
+        const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
+        values[foldedCase(keyValues.textColumn(0))] = std::string(data ? data : "", keyValues.columnBytes(1));
+    }
+    return values;
 }

@@ -4,6 +4,7 @@
 #include "machine/substitute/sqliteStatement.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ class storeDatabase {
 public:
     // Null when the file is missing, cannot be opened, is locked past the wait, or is no store.
     static std::unique_ptr<storeDatabase> open(const std::string& path);
+    ~storeDatabase();
 
     // The key's path as stored, when the key exists (paths compare ignoring ASCII letter case).
     bool findKey(const std::string& keyPath, std::string& storedPath);
@@ -35,13 +37,25 @@ public:
     bool commitWrites();
     void abandonWrites();
 
+    // Between these, keys once found stay found and each key's values come from one query made at
+    // its first read: a load reads thousands of values, and every statement on its own takes and
+    // drops the file lock. A write under a key reads that key anew.
+    void beginReadSnapshot();
+    void endReadSnapshot();
+
 private:
+    struct readSnapshot;
+
     explicit storeDatabase(sqliteConnection opened);
+    // The values of `keyPath` in the snapshot, read in one query when first asked for.
+    const std::map<std::string, std::string>& snapshotValues(const std::string& keyPath);
 
     sqliteConnection connection;
     sqliteStatement keyLookup;
     sqliteStatement valueLookup;
     sqliteStatement valueWrite;
     sqliteStatement deviceLookup;
+    sqliteStatement keyValues;
     bool writesBlocked = false;
+    std::unique_ptr<readSnapshot> snapshot;
 };

@@ -11,12 +11,14 @@ storeWriteBatch::storeWriteBatch(std::shared_ptr<storeDatabase> database, const 
     if (store) {
         begun = store->beginWrites();
         holdComputerStore(computerName(), store);
+        store->beginReadSnapshot();
     }
 }
 
 storeWriteBatch::~storeWriteBatch()
 {
     if (store) {
+        store->endReadSnapshot();
         releaseComputerStore(computerName());
         store->abandonWrites();
     }

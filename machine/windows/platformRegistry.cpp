@@ -12,6 +12,10 @@ public:
     bool commit() override { return true; }
 };
 
+// Each read connects and opens its key as it always does.
+class immediateReads final : public registryReadBatch {
+};
+
 }  // namespace
 
 std::unique_ptr<registryRoot> connectRegistry(const char* computer)
@@ -27,6 +31,11 @@ std::unique_ptr<registryRoot> connectRegistry(const char* computer)
 std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char*)
 {
     return std::make_unique<immediateWrites>();
+}
+
+std::unique_ptr<registryReadBatch> beginRegistryReads(const char*)
+{
+    return std::make_unique<immediateReads>();
 }
 
 }  // namespace platform

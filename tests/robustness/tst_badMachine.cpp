@@ -15,11 +15,13 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 const QString threadedOpt = QStringLiteral("ThreadedOpt");
 
 // What broke before the save: the configuration folder or the store.
-enum class damage { none, folderIsFile, folderVanished, storeMissing, storeReadOnly, storeCorrupt };
+enum class damage { none, folderReadOnly, folderIsFile, folderVanished, storeMissing, storeReadOnly, storeCorrupt };
 
 QByteArray runSqlite(const QString& database, const QByteArray& sql)
 {
@@ -82,6 +84,7 @@ void tst_badMachine::brokenFolderOrStore_data()
     QTest::addColumn<fileStatus>("status");
 
     QTest::addRow("nothing broken: saved") << damage::none << fileOk;
+    QTest::addRow("configuration folder read-only: refused") << damage::folderReadOnly << fileOpenError;
     QTest::addRow("a file where the configuration folder was: refused") << damage::folderIsFile << fileOpenError;
     QTest::addRow("configuration folder vanished after loading: refused") << damage::folderVanished
                                                                           << fileOpenError;
@@ -109,6 +112,9 @@ void tst_badMachine::brokenFolderOrStore()
     switch (broken) {
     case damage::none:
         break;
+    case damage::folderReadOnly:
+        QVERIFY(QFile::setPermissions(machine.windowsFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
     case damage::folderIsFile:
         QVERIFY(QDir(machine.windowsFolder).removeRecursively());
         panelMachine::writeFile(machine.windowsFolder, "not a folder");
@@ -129,10 +135,11 @@ void tst_badMachine::brokenFolderOrStore()
     }
     const fileStatus saved = panel->writeConfigFile();
 
-    if (broken == damage::storeReadOnly && saved == fileOk)
-        QVERIFY(registrySettingAccountedFor(*panel, machine));  // permissions do not bind the super-user
-    else
-        QCOMPARE(saved, status);
+    // Permissions do not bind the super-user: there a read-only folder or store is written.
+    const bool readOnly = broken == damage::folderReadOnly || broken == damage::storeReadOnly;
+    if (readOnly && ::geteuid() == 0 && saved == fileOk)
+        status = fileOk;
+    QCOMPARE(saved, status);
     if (status == fileOpenError) {
         QVERIFY(machine.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Nothing was saved")));
         QVERIFY(panel->hasUnsavedChanges());
