@@ -54,8 +54,9 @@ void addLabelledRow(QBoxLayout* layout, const QString& label, QWidget* control)
 floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey)
 {
     readRegistry(paths.floorRegistryFile, adapterKey);
-    readConfigFile(paths.configFile());
-    const QDomDocument description = parsedFile(paths.descriptionFile());
+    config = parsedFile(paths.configFile());
+    readConfigFile();
+    description = parsedFile(paths.descriptionFile());
 
     auto* mainLayout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar;
@@ -100,9 +101,8 @@ floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey)
     setGeometry(200, 200, 600, 600);
 }
 
-void floorPanel::readConfigFile(const QString& path)
+void floorPanel::readConfigFile()
 {
-    const QDomDocument config = parsedFile(path);
     const QDomElement privateElement = config.documentElement().firstChildElement(QStringLiteral("Private"));
     for (QDomElement element = privateElement.firstChildElement(); !element.isNull();
          element = element.nextSiblingElement()) {

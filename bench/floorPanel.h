@@ -3,6 +3,7 @@
 #include "floorPage.h"
 
 #include <QDialog>
+#include <QDomDocument>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -28,7 +29,7 @@ public:
     int settingCount() const { return settings; }
 
 private:
-    void readConfigFile(const QString& path);
+    void readConfigFile();
     void readRegistry(const QString& registryFile, const QString& adapterKey);
     void addChildren(const QDomElement& parent, QBoxLayout* layout, floorPage& page);
     void addGroup(const QDomElement& group, QBoxLayout* layout, floorPage& page);
@@ -37,6 +38,9 @@ private:
     QString storedValue(const QDomElement& item);
     void markEdited() { edited = true; }
 
+    // Kept while the window lives, as the panel keeps its documents.
+    QDomDocument description;
+    QDomDocument config;
     QTabWidget* tabWidget = nullptr;
     std::vector<floorPage> pageList;
     QList<QPair<QString, QString>> previousElements;

@@ -2,6 +2,7 @@
 
 #include "benchPaths.h"
 #include "floorPanel.h"
+#include "messageGuard.h"
 #include "panelWindow.h"
 #include "processMemory.h"
 
@@ -17,6 +18,7 @@ int runPeakChild(const QString& who, const QString& root)
 {
     const benchPaths paths(root);
     enterRunFolders(paths);
+    messageGuard guard;
     if (who == QLatin1String("ours")) {
         const auto panel = openPanel();
         std::printf("%lld\n", peakResidentBytes());
@@ -32,6 +34,10 @@ int runPeakChild(const QString& who, const QString& root)
     } else {
         std::fprintf(stderr, "unknown window %s\n", qPrintable(who));
         return 2;
+    }
+    if (!guard.texts().isEmpty()) {
+        std::fprintf(stderr, "the window showed messages: %s\n", qPrintable(guard.texts().join(QLatin1String(" / "))));
+        return 1;
     }
     return 0;
 }

@@ -99,9 +99,9 @@ bool resultTable::print() const
         for (int settings : sizes)
             std::printf("%s\n", qPrintable(row(QString::fromLatin1(g.what), settings, missed)));
     }
-    std::printf("\nTimes: median of %d runs after a warm-up. Peak: VmHWM after load, each in a fresh process; "
-                "its cost per setting and growth count what it holds above an empty window (",
-                runs);
+    std::printf("\nTimes: median of %d runs after a warm-up, %s build. Peak: VmHWM after load, each in a fresh "
+                "process; its cost per setting and growth count what it holds above an empty window (",
+                runs, BENCH_BUILD_TYPE[0] ? BENCH_BUILD_TYPE : "unoptimised");
     for (int i = 0; i < sizes.size(); ++i)
         std::printf("%s%s", i ? ", " : "", qPrintable(megabytes(figure(QStringLiteral("peak"), QStringLiteral("empty"), sizes[i]))));
     std::printf(").\n");

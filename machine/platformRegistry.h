@@ -50,7 +50,8 @@ public:
 std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer);
 
 // Keeps the registry of a computer at hand while many of its values are read, as loading does,
-// where the platform would otherwise reach for it anew per value. Dropping it lets go.
+// where the platform would otherwise reach for it anew per value; the values of a key may then
+// show the registry as it was at the first read under that key. Dropping it lets go.
 class registryReadBatch {
 public:
     virtual ~registryReadBatch() = default;

@@ -58,15 +58,15 @@ void drvTuner::loadDescription()
         stored.removeAttribute(names::processed);
     const QString adapterKey = selectedAdapterKey();
     // Indexed once: looking each setting's element up among all of them would grow with their square.
-    const storedElementIndex stored(configPrivate);
+    const storedElementIndex storedIndex(configPrivate);
     // Every setting reads its registry value; the registry stays at hand until all are read.
-    const std::unique_ptr<platform::registryReadBatch> registryReads = platform::beginRegistryReads(remoteComputerName());
+    const auto registryReads = platform::beginRegistryReads(remoteComputerName());
 
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().tagName() != names::tab)
             continue;
         auto* page = new tab(this);
-        page->buildPage(node, stored, adapterKey);
+        page->buildPage(node, storedIndex, adapterKey);
         auto* scrollArea = new QScrollArea;
         scrollArea->setWidget(page);
         tabWidget->addTab(scrollArea, page->name());

@@ -8,7 +8,7 @@ class storeDatabase;
 // the life of the process; opened anew when the file was replaced. Null when unreachable.
 std::shared_ptr<storeDatabase> computerStore(const char* computer);
 
-// While a save's transaction runs, `computer` keeps the store that transaction began on: every
-// write of the save goes into it, without looking for the store on disk again per value.
+// While a batch of reads or writes runs, `computer` keeps the store the batch began on: every value
+// of a load or a save goes to that store, without looking for it on disk again per value.
 void holdComputerStore(const char* computer, std::shared_ptr<storeDatabase> store);
 void releaseComputerStore(const char* computer);

@@ -39,7 +39,8 @@ public:
 
     // Between these, keys once found stay found and each key's values come from one query made at
     // its first read: a load reads thousands of values, and every statement on its own takes and
-    // drops the file lock. A write under a key reads that key anew.
+    // drops the file lock. A write under a key reads that key anew. A save's transaction uses it
+    // too: while it holds the write lock, no key it found can go away.
     void beginReadSnapshot();
     void endReadSnapshot();
 

@@ -44,6 +44,7 @@ private slots:
     void saveCommitsAllWrites();
     void abandonedSaveWritesNothing();
     void saveThatCannotLockWritesNothing();
+    void loadReadsOneView();
 };
 
 void tst_machineStore::brokenStoreFile_data()
@@ -191,6 +192,32 @@ void tst_machineStore::saveThatCannotLockWritesNothing()
     }
     QVERIFY(other.execute("COMMIT"));
     QVERIFY(registryWrite(key, first, 4, QStringLiteral("2")));
+    QCOMPARE(readBack(first), QStringLiteral("2"));
+}
+
+void tst_machineStore::loadReadsOneView()
+{
+    testMachineStore store;
+    store.addKey(key);
+    store.setDword(key, first, 1);
+    store.setBinary(key, QStringLiteral("Wide"), QByteArray::fromHex("0100000002000000"));
+    store.setText(key, QStringLiteral("Folder"), "D:\\Win");
+    sqliteConnection other = otherConnection(store);
+    {
+        const auto load = platform::beginRegistryReads(nullptr);
+        QCOMPARE(readBack(first), QStringLiteral("1"));
+        QCOMPARE(readBack(QStringLiteral("FIRST")), QStringLiteral("1"));
+        QCOMPARE(readBack(second), QStringLiteral("unread"));
+        QCOMPARE(readBack(QStringLiteral("Wide")), QStringLiteral("unread"));
+        QString text;
+        QVERIFY(registryRead(key.toUpper(), QStringLiteral("folder"), 1, &text));
+        QCOMPARE(text, QStringLiteral("D:\\Win"));
+        QVERIFY(!registryRead(key + QStringLiteral("\\Missing"), first, 4, &text));
+
+        // Another panel's save during the load shows from the next load on.
+        QVERIFY(other.execute("UPDATE registry_value SET data = X'02000000' WHERE name = 'First'"));
+        QCOMPARE(readBack(first), QStringLiteral("1"));
+    }
     QCOMPARE(readBack(first), QStringLiteral("2"));
 }
 
