@@ -1,5 +1,7 @@
 #include "resultTable.h"
 
+#include "sizeRun.h"
+
 #include <QLocale>
 
 #include <cstdio>
@@ -99,9 +101,10 @@ bool resultTable::print() const
         for (int settings : sizes)
             std::printf("%s\n", qPrintable(row(QString::fromLatin1(g.what), settings, missed)));
     }
-    std::printf("\nTimes: median of %d runs after a warm-up, %s build. Peak: VmHWM after load, each in a fresh "
-                "process; its cost per setting and growth count what it holds above an empty window (",
-                runs, BENCH_BUILD_TYPE[0] ? BENCH_BUILD_TYPE : "unoptimised");
+    std::printf("\nTimes: median of %d runs (%d for save and generate) after a warm-up, %s build. Peak: VmHWM "
+                "after load, each in a fresh process; its cost per setting and growth count what it holds above an "
+                "empty window (",
+                runs, sizeRun::shortRuns(runs), BENCH_BUILD_TYPE[0] ? BENCH_BUILD_TYPE : "unoptimised");
     for (int i = 0; i < sizes.size(); ++i)
         std::printf("%s%s", i ? ", " : "", qPrintable(megabytes(figure(QStringLiteral("peak"), QStringLiteral("empty"), sizes[i]))));
     std::printf(").\n");

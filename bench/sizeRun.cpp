@@ -109,13 +109,13 @@ bool sizeRun::measureLoadSaveGenerate()
     }
     floorSave floorWriter(paths, workload::adapterKey);
     bool saved = panel->writeConfigFile() == fileOk && floorWriter.save(settings.settings(), floor->carriedOver());
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < shortRuns(runs); ++i) {
         saveOurs.time([&] { saved = panel->writeConfigFile() == fileOk && saved; });
         saveFloor.time([&] { saved = floorWriter.save(settings.settings(), floor->carriedOver()) && saved; });
     }
 
     bool generated = panel->createSourceFiles() && writeFloorSources(paths.floorFolder, floor->pages());
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < shortRuns(runs); ++i) {
         generateOurs.time([&] { generated = panel->createSourceFiles() && generated; });
         generateFloor.time([&] { generated = writeFloorSources(paths.floorFolder, floor->pages()) && generated; });
     }

@@ -7,10 +7,14 @@
 #include <QTemporaryDir>
 
 // Every measurement of one size, in one process: load, save and generate of the panel and of the
-// floor, each the median of `runs` runs after a warm-up, taken in turns so that drift hits both
+// floor, each the median of `runs` runs after a warm-up (three times as many for the short saves
+// and generations, on which one disturbance weighs more), taken in turns so that drift hits both
 // alike; peak memory after load from one fresh child process each.
 class sizeRun {
 public:
+    // The runs of the saves and generations for `runs` runs of the loads.
+    static int shortRuns(int runs) { return 3 * runs; }
+
     sizeRun(int settingCount, int runs);
 
     // Prints one "what who value" line per figure; false, with the reason on stderr, on a failure.
