@@ -23,7 +23,10 @@ void drvTuner::loadDescription()
     QString descriptionPath = descriptionFileName();
     if (!QFile::exists(descriptionPath))
         descriptionPath = applicationDirectory() + descriptionPath;
-    loadDocument(descriptionPath, descriptionDoc);
+    if (!loadDocument(descriptionPath, descriptionDoc))
+        showMessage(QStringLiteral("The description file ") + descriptionPath +
+                    QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
+                                   "before the damage are shown."));
 
     const QDomElement root = descriptionDoc.documentElement();
     QDomElement preferences = root.firstChildElement(names::preferences);

@@ -93,7 +93,8 @@ void tst_descriptionLoading::cutOffDescriptionKeepsLeadingPages()
     QCOMPARE(panel->pageWidget()->tabText(0), QStringLiteral("First"));
     QCOMPARE(panel->pageWidget()->tabText(1), QStringLiteral("Second"));
     QCOMPARE(panel->pages().at(1)->items().size(), 1);
-    QVERIFY(machine->messages().isEmpty());
+    QCOMPARE(machine->messages().size(), 1);
+    QVERIFY(machine->messages().first().contains(QStringLiteral(" is not well-formed and could not be read whole.")));
 }
 
 void tst_descriptionLoading::preferences_data()

@@ -71,28 +71,29 @@ void tst_badInput::description_data()
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("toldDamaged");  // the user is told that the file could not be read whole
 
     const auto bad = [](const char* name) { return panelMachine::fixture(QStringLiteral("bad/") + name); };
-    QTest::addRow("not XML: no pages") << bad("description-not-xml.xml") << QStringList() << QStringList();
-    QTest::addRow("empty: no pages") << bad("description-empty.xml") << QStringList() << QStringList();
+    QTest::addRow("not XML: no pages") << bad("description-not-xml.xml") << QStringList() << QStringList() << true;
+    QTest::addRow("empty: no pages") << bad("description-empty.xml") << QStringList() << QStringList() << true;
     QTest::addRow("truncated in a Tab: what precedes the cut")
         << bad("description-truncated-in-tab.xml") << QStringList{"Complete", "Cut"}
-        << QStringList{"vsync", "texQuality"};
+        << QStringList{"vsync", "texQuality"} << true;
     QTest::addRow("root without Tab: no pages") << bad("description-root-without-tab.xml") << QStringList()
-                                                << QStringList();
+                                                << QStringList() << false;
     QTest::addRow("internal entities are expanded")
-        << bad("description-entities.xml") << QStringList{"Acme options"} << QStringList{"vsync"};
+        << bad("description-entities.xml") << QStringList{"Acme options"} << QStringList{"vsync"} << false;
     QTest::addRow("entity bomb is refused by the parser")
-        << bad("description-entity-bomb.xml") << QStringList() << QStringList();
+        << bad("description-entity-bomb.xml") << QStringList() << QStringList() << true;
     QTest::addRow("10000 levels deep: levels past the limit are left out")
-        << deeplyNestedDescription(10000) << QStringList{"Deep"} << QStringList{"after"};
+        << deeplyNestedDescription(10000) << QStringList{"Deep"} << QStringList{"after"} << false;
     QTest::addRow("Bits Number 99999999999: no boxes")
-        << bad("description-bits-number-huge.xml") << QStringList{"Bits"} << QStringList{"debugFlags"};
+        << bad("description-bits-number-huge.xml") << QStringList{"Bits"} << QStringList{"debugFlags"} << false;
     QTest::addRow("BitItem Position -1: the sign bit")
-        << bad("description-bit-position-negative.xml") << QStringList{"Bits"} << QStringList{"debugFlags"};
+        << bad("description-bit-position-negative.xml") << QStringList{"Bits"} << QStringList{"debugFlags"} << false;
     QTest::addRow("names XML cannot carry")
         << bad("description-names-xml-cannot-carry.xml") << QStringList{"Names"}
-        << QStringList{"twowords", "a<b>", "3dMode", "plainSetting"};
+        << QStringList{"twowords", "a<b>", "3dMode", "plainSetting"} << false;
 }
 
 // Loads what can be read, never crashes, and a save after editing everything loses nothing silently.
@@ -101,12 +102,15 @@ void tst_badInput::description()
     QFETCH(QByteArray, description);
     QFETCH(QStringList, pages);
     QFETCH(QStringList, settings);
+    QFETCH(bool, toldDamaged);
     panelMachine machine;
     machine.putDescription(description);
     const auto panel = machine.startPanel();
 
     QCOMPARE(pageNames(*panel), pages);
     QCOMPARE(settingNames(*panel), settings);
+    const QString damageNotice = QStringLiteral(" is not well-formed and could not be read whole.");
+    QCOMPARE(machine.messages().filter(damageNotice).size(), toldDamaged ? 1 : 0);
 
     editEverySetting(*panel);
     panel->writeConfigFile();
