@@ -3,18 +3,13 @@
 #include "app/drvTuner.h"
 #include "app/processValues.h"
 #include "common/modalCloser.h"
+#include "common/xmlFixture.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QTest>
 
-QDomElement itemElement(const QString& xml)
-{
-    QDomDocument document;
-    if (!document.setContent(xml))
-        qFatal("fixture is not well-formed XML");
-    return document.documentElement();
-}
+QDomElement itemElement(const QString& xml) { return parsedElement(xml); }
 
 QDomElement itemFromFile(const QString& fileName)
 {

@@ -1,6 +1,7 @@
 #include "app/drvTuner.h"
 #include "model/configItem.h"
 #include "panelMachine.h"
+#include "xmlFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,18 +16,10 @@ namespace {
 const QString lodBias = QStringLiteral(
     R"(<Item Name="LOD bias" MangledName="lodBias" RegistryKey="LodBias"><ItemType Type="SpinBox" Min="0" Max="100"><Value Default="">5</Value></ItemType></Item>)");
 
-QDomElement parsed(const QString& xml)
-{
-    QDomDocument document;
-    if (!document.setContent(xml))
-        qFatal("fixture is not well-formed XML");
-    return document.documentElement();
-}
-
 // The previous configuration file's "Private" element holding `elements`.
 QDomElement privateWith(const QString& elements)
 {
-    return parsed(QStringLiteral("<OpenGL><Private>") + elements + QStringLiteral("</Private></OpenGL>"))
+    return parsedElement(QStringLiteral("<OpenGL><Private>") + elements + QStringLiteral("</Private></OpenGL>"))
         .firstChildElement(QStringLiteral("Private"));
 }
 
@@ -109,7 +102,7 @@ void tst_configItem::editorKinds()
     QFETCH(QString, message);
 
     const int messagesBefore = machine->messages().size();
-    const QDomElement element = parsed(xml);
+    const QDomElement element = parsedElement(xml);
     configItem item(element, QDomNode(), machine->adapterKey, panel.get());
     const std::unique_ptr<QWidget> view = viewOf(item);
 
@@ -159,7 +152,7 @@ void tst_configItem::startingValue()
         machine->store.setDword(machine->adapterKey, QStringLiteral("LodBias"), registry.toUInt());
     const QDomElement configPrivate = privateWith(stored);
 
-    configItem item(parsed(lodBias), configPrivate, machine->adapterKey, panel.get());
+    configItem item(parsedElement(lodBias), configPrivate, machine->adapterKey, panel.get());
     const std::unique_ptr<QWidget> view = viewOf(item);
 
     QCOMPARE(item.valueText(), shown);
@@ -173,7 +166,7 @@ void tst_configItem::startingValue()
 void tst_configItem::sameMangledNameReadsFirstElement()
 {
     const QDomElement configPrivate = privateWith(QStringLiteral("<fog>1</fog><fog>0</fog>"));
-    const QDomElement fog = parsed(QStringLiteral(R"(<Item Name="Fog" MangledName="f o g"><ItemType Type="CheckBox"/></Item>)"));
+    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" MangledName="f o g"><ItemType Type="CheckBox"/></Item>)"));
 
     configItem first(fog, configPrivate, machine->adapterKey, panel.get());
     const std::unique_ptr<QWidget> firstView = viewOf(first);
@@ -189,7 +182,7 @@ void tst_configItem::sameMangledNameReadsFirstElement()
 void tst_configItem::emptyMangledNameTakesNothing()
 {
     const QDomElement configPrivate = privateWith(QStringLiteral("<anything>1</anything>"));
-    const QDomElement fog = parsed(QStringLiteral(R"(<Item Name="Fog" MangledName=" "><ItemType Type="CheckBox"/></Item>)"));
+    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" MangledName=" "><ItemType Type="CheckBox"/></Item>)"));
 
     configItem item(fog, configPrivate, machine->adapterKey, panel.get());
     const std::unique_ptr<QWidget> view = viewOf(item);
@@ -216,7 +209,7 @@ void tst_configItem::registryType()
     QFETCH(QString, attribute);
     QFETCH(int, storedType);
 
-    const QDomElement fog = parsed(QStringLiteral(R"(<Item Name="Fog" RegistryKey="Fog" %1><ItemType Type="CheckBox"/></Item>)").arg(attribute));
+    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" RegistryKey="Fog" %1><ItemType Type="CheckBox"/></Item>)").arg(attribute));
     configItem item(fog, QDomNode(), machine->adapterKey, panel.get());
     const std::unique_ptr<QWidget> view = viewOf(item);
     QVERIFY(item.hasRegistryValue());
@@ -232,7 +225,7 @@ void tst_configItem::registryType()
 
 void tst_configItem::appendsOnlyModifiedValues()
 {
-    const QDomElement fog = parsed(QStringLiteral(R"(<Item Name="Fog" MangledName="fog"><ItemType Type="CheckBox"/></Item>)"));
+    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" MangledName="fog"><ItemType Type="CheckBox"/></Item>)"));
     configItem item(fog, QDomNode(), machine->adapterKey, panel.get());
     const std::unique_ptr<QWidget> view = viewOf(item);
     QDomDocument output;

@@ -3,6 +3,7 @@
 #include "model/nestingLimit.h"
 #include "model/tab.h"
 #include "panelMachine.h"
+#include "xmlFixture.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
@@ -27,14 +28,6 @@ QStringList checkBoxTexts(const QWidget& page)
     for (const QCheckBox* box : page.findChildren<QCheckBox*>())
         texts.append(box->text());
     return texts;
-}
-
-QDomElement parsedTab(const QString& xml)
-{
-    QDomDocument document;
-    if (!document.setContent(xml))
-        qFatal("fixture is not well-formed XML");
-    return document.documentElement();
 }
 
 // A Tab with `depth` nested containers, the outer `layoutLevels` of them Layouts and the rest Groups,
@@ -152,7 +145,7 @@ void tst_tab::orientation()
                                        R"(<Item Name="b"><ItemType Type="CheckBox"/></Item></%1></Tab>)")
                             .arg(container, orientation);
     tab page(panel.get());
-    page.buildPage(parsedTab(xml), QDomNode(), machine->adapterKey);
+    page.buildPage(parsedElement(xml), QDomNode(), machine->adapterKey);
 
     QLayoutItem* first = page.layout()->itemAt(0);
     QLayout* inner = container == "Group" ? first->widget()->layout() : first->layout();
