@@ -57,6 +57,9 @@ private:
 
     QDomDocument descriptionDoc;
     QDomDocument configDoc;
+    // Name and text of each element of configDoc's "Private" that no setting consumed, in document
+    // order: what every save of this description carries over.
+    QList<std::pair<QString, QString>> unconsumedElements;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
     QString sysPath;

@@ -2,6 +2,7 @@
 
 #include "app/drvTuner.h"
 #include "editors/randomName.h"
+#include "model/detachedText.h"
 #include "model/names.h"
 
 #include <QDomElement>
@@ -10,11 +11,11 @@
 itemType::itemType(const QDomNode& item, drvTuner* panel) : QObject(nullptr), panel(panel)
 {
     QDomElement element = item.toElement();
-    name = element.attributeNode(names::name).value();
+    name = detachedText(element.attributeNode(names::name).value());
     if (element.hasAttribute(names::genName))
-        genName = element.attribute(names::genName);
+        genName = detachedText(element.attribute(names::genName));
     const QDomAttr mangledAttribute = element.attributeNode(names::mangledName);
-    mangled = mangledAttribute.isNull() ? randomName(10) : mangledAttribute.value();
+    mangled = mangledAttribute.isNull() ? randomName(10) : detachedText(mangledAttribute.value());
     mangled.remove(QLatin1Char(' '));
 }
 

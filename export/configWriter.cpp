@@ -2,6 +2,7 @@
 
 #include "app/messageBox.h"
 #include "app/targetFiles.h"
+#include "export/configDocumentText.h"
 #include "export/saveFailure.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
@@ -15,16 +16,13 @@
 #include <QSaveFile>
 
 namespace {
-// Copies the previous file's elements that no setting consumed, by name and text only.
-void carryOver(const QDomDocument& configDoc, QDomElement& privateOut)
+// Adds the previous file's elements that no setting consumed, by name and text only.
+void carryOver(const QList<std::pair<QString, QString>>& unconsumed, QDomElement& privateOut)
 {
     QDomDocument outputDoc = privateOut.ownerDocument();
-    const QDomElement previousPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
-    for (QDomElement old = previousPrivate.firstChildElement(); !old.isNull(); old = old.nextSiblingElement()) {
-        if (old.hasAttribute(names::processed))
-            continue;
-        QDomElement copy = outputDoc.createElement(old.tagName());
-        copy.appendChild(outputDoc.createTextNode(old.text()));
+    for (const auto& [name, text] : unconsumed) {
+        QDomElement copy = outputDoc.createElement(name);
+        copy.appendChild(outputDoc.createTextNode(text));
         privateOut.appendChild(copy);
     }
 }
@@ -73,7 +71,7 @@ fileStatus drvTuner::writeConfigFile()
     outputDoc.appendChild(root);
     QDomElement privateOut = outputDoc.createElement(names::privateSection);
     root.appendChild(privateOut);
-    carryOver(configDoc, privateOut);
+    carryOver(unconsumedElements, privateOut);
 
     // The adapter selected now, which may differ from the one the values were read under.
     QString adapterKey = selectedAdapterKey();
@@ -86,7 +84,7 @@ fileStatus drvTuner::writeConfigFile()
             failure.registryItems = modifiedRegistrySettings(tabs);
     }
 
-    file.write(outputDoc.toString(4).toUtf8());
+    file.write(configDocumentText(outputDoc));
     if (file.commit())
         configFileUnreadable = false;
     else

@@ -7,6 +7,7 @@
 #include "editors/lineEditItem.h"
 #include "editors/spinBoxItem.h"
 #include "machine/registry.h"
+#include "model/detachedText.h"
 #include "model/names.h"
 #include "model/storedElementIndex.h"
 
@@ -43,8 +44,8 @@ configItem::configItem(const QDomNode& item, const storedElementIndex& stored, c
     : panel(panel)
 {
     QDomElement element = item.toElement();
-    name = element.attributeNode(names::name).value();
-    registryKey = element.attributeNode(names::registryKey).value();
+    name = detachedText(element.attributeNode(names::name).value());
+    registryKey = detachedText(element.attributeNode(names::registryKey).value());
     registryType = registryTypeOf(element);
 
     const QString typeText = typeTextOf(element);

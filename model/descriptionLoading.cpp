@@ -7,6 +7,7 @@
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
 #include "model/names.h"
+#include "model/detachedText.h"
 #include "model/storedElementIndex.h"
 #include "model/tab.h"
 
@@ -74,6 +75,13 @@ void drvTuner::loadDescription()
         scrollArea->setWidget(page);
         tabWidget->addTab(scrollArea, page->name());
         tabs.append(page);
+    }
+
+    // Settings consume elements only while their pages are built, so what is left is known now; kept
+    // apart from the document, the save need not visit each of its elements again.
+    for (QDomElement stored = configPrivate.firstChildElement(); !stored.isNull(); stored = stored.nextSiblingElement()) {
+        if (!stored.hasAttribute(names::processed))
+            unconsumedElements.append({detachedText(stored.tagName()), detachedText(stored.text())});
     }
 
     // Values applied while the pages were built are what is stored, not unsaved changes.

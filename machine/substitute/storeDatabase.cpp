@@ -54,7 +54,7 @@ std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path)
         return nullptr;
     std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
     const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
-        && store->valueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared();
+        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared();
     if (!prepared)
         return nullptr;
     return store;
@@ -68,6 +68,9 @@ storeDatabase::storeDatabase(sqliteConnection opened)
                  "INSERT INTO registry_value (key, name, type, data) "
                  "SELECT path, ?2, ?3, ?4 FROM registry_key WHERE path = ?1 "
                  "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data"),
+      heldKeyValueWrite(connection.handle(),
+                        "INSERT INTO registry_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
+                        "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data"),
       deviceLookup(connection.handle(),
                    "SELECT name, description, flags, key FROM display_device WHERE number = ?1"),
       keyValues(connection.handle(), "SELECT name, data FROM registry_value WHERE key = ?1")
@@ -126,15 +129,18 @@ bool storeDatabase::writeValue(const std::string& keyPath, const std::string& va
 {
     if (writesBlocked)
         return false;
-    if (snapshot)
+    if (snapshot && !snapshot->keyValues.empty())
         snapshot->keyValues.erase(foldedCase(keyPath));
-    statementUse use(valueWrite);
-    valueWrite.bindText(1, keyPath);
-    valueWrite.bindText(2, valueName);
-    valueWrite.bindInteger(3, type);
-    valueWrite.bindBlob(4, data, size);
-    valueWrite.nextRow();
-    return !valueWrite.failed() && connection.changes() > 0;
+    // Inside the save's transaction a key found stays: no other connection can write until it ends.
+    // Outside it, the key is looked for again by the statement itself, so a vanished key takes no value.
+    sqliteStatement& statement = writing ? heldKeyValueWrite : valueWrite;
+    statementUse use(statement);
+    statement.bindText(1, keyPath);
+    statement.bindText(2, valueName);
+    statement.bindInteger(3, type);
+    statement.bindBlob(4, data, size);
+    statement.nextRow();
+    return !statement.failed() && connection.changes() > 0;
 }
 
 bool storeDatabase::readDisplayDevice(uint32_t number, platform::displayDeviceRecord& record)
@@ -154,12 +160,16 @@ bool storeDatabase::readDisplayDevice(uint32_t number, platform::displayDeviceRe
 bool storeDatabase::beginWrites()
 {
     writesBlocked = !connection.execute("BEGIN IMMEDIATE");
-    return !writesBlocked;
+    writing = !writesBlocked;
+    return writing;
 }
 
 bool storeDatabase::commitWrites()
 {
-    return !writesBlocked && connection.execute("COMMIT");
+    if (writesBlocked)
+        return false;
+    writing = false;
+    return connection.execute("COMMIT");
 }
 
 void storeDatabase::abandonWrites()
@@ -167,6 +177,7 @@ void storeDatabase::abandonWrites()
     if (!writesBlocked && connection.inTransaction())
         connection.execute("ROLLBACK");
     writesBlocked = false;
+    writing = false;
 }
 
 void storeDatabase::beginReadSnapshot() { snapshot = std::make_unique<readSnapshot>(); }

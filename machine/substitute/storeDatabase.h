@@ -55,8 +55,11 @@ private:
     sqliteStatement keyLookup;
     sqliteStatement valueLookup;
     sqliteStatement valueWrite;
+    // The same for a key found inside the save's transaction, which no other connection can remove.
+    sqliteStatement heldKeyValueWrite;
     sqliteStatement deviceLookup;
     sqliteStatement keyValues;
     bool writesBlocked = false;
+    bool writing = false;
     std::unique_ptr<readSnapshot> snapshot;
 };

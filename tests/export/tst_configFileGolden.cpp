@@ -24,6 +24,8 @@ void tst_configFileGolden::savedFile_data()
     QTest::addRow("nothing edited, no previous file") << QString() << false << QStringList() << "save-nothing-edited.ref";
     QTest::addRow("unconsumed previous elements first, then this save's settings")
         << "save-previous-unconsumed.xml" << false << QStringList{"MaxFrames"} << "save-unconsumed-carried-over.ref";
+    QTest::addRow("carried-over texts escaped as before: quotes and a lone '>' raw, ']]>' and a carriage return escaped")
+        << "save-previous-escaped-texts.xml" << false << QStringList() << "save-escaped-texts-carried-over.ref";
     QTest::addRow("values from the previous file written back, the registry one not in the file")
         << "save-previous-values.xml" << true << QStringList() << "save-previous-values-written-back.ref";
     QTest::addRow("one setting of each editor kind")

@@ -1,0 +1,49 @@
+#include "export/configDocumentText.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+// The file's bytes must stay those QDomDocument::toString(4) gives for the same document, whatever
+// texts the settings and the carried-over elements hold.
+class tst_configDocumentText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameBytesAsTheDocumentWrites_data();
+    void sameBytesAsTheDocumentWrites();
+};
+
+void tst_configDocumentText::sameBytesAsTheDocumentWrites_data()
+{
+    QTest::addColumn<QStringList>("texts");  // one setting per text; a null text makes an element without one
+
+    QTest::addRow("no settings: an empty Private") << QStringList();
+    QTest::addRow("numbers and a bit field") << QStringList{"1", "0", "-2147483648", "0x8000000f"};
+    QTest::addRow("markup characters") << QStringList{"<b>", "a & b", "x > y", "]]>", "a]]>b]]>c", "]>", "]] >"};
+    QTest::addRow("quotes and apostrophes") << QStringList{R"(say "hi")", "it's"};
+    QTest::addRow("line ends, tabs and spaces") << QStringList{"one\rtwo", "one\r\ntwo", "one\ntwo", "a\tb", "  x  "};
+    QTest::addRow("empty text and no text") << QStringList{QLatin1String(""), QString()};
+    QTest::addRow("beyond ASCII") << QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac \U0001F600")};
+}
+
+void tst_configDocumentText::sameBytesAsTheDocumentWrites()
+{
+    QFETCH(QStringList, texts);
+
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("OpenGL"));
+    document.appendChild(root);
+    QDomElement privateOut = document.createElement(QStringLiteral("Private"));
+    root.appendChild(privateOut);
+    for (int i = 0; i < texts.size(); ++i) {
+        QDomElement setting = document.createElement(QStringLiteral("setting%1").arg(i));
+        if (!texts[i].isNull())
+            setting.appendChild(document.createTextNode(texts[i]));
+        privateOut.appendChild(setting);
+    }
+
+    QCOMPARE(configDocumentText(document), document.toString(4).toUtf8());
+}
+
+QTEST_MAIN(tst_configDocumentText)
+#include "tst_configDocumentText.moc"
