@@ -4,6 +4,8 @@
 #include "model/names.h"
 #include "model/tab.h"
 
+#include <vector>
+
 namespace {
 QString withoutSpaces(QString text) { return text.remove(QLatin1Char(' ')); }
 
@@ -50,9 +52,19 @@ void sourceWriter::addTab(tab& page)
     tabClassTexts.append(QString());
     stream.setString(&tabClassTexts.last());
     writeClassHead(stream, pageName + QStringLiteral("Data"));
-    // Every setting of the page, wherever it is stored and whether or not it was edited.
+    // Every setting of the page, wherever it is stored and whether or not it was edited. Their names
+    // are looked up first in a pass of their own: each record lies among its widgets, far from the
+    // next one, and a short pass lets the processor fetch many of them at once.
+    struct getter {
+        QString typeName;
+        const QString* sourceName;
+    };
+    std::vector<getter> getters;
+    getters.reserve(std::size_t(page.items().size()));
     for (configItem* item : page.items())
-        stream << '\t' << item->typeName() << " get" << withoutSpaces(item->sourceName()) << "() const;\n";
+        getters.push_back({item->typeName(), &item->sourceName()});
+    for (const getter& entry : getters)
+        stream << '\t' << entry.typeName << " get" << withoutSpaces(*entry.sourceName) << "() const;\n";
     stream << "};\n\n";
 }
 

@@ -6,6 +6,7 @@
 #include "export/saveFailure.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
+#include "machine/registry.h"
 #include "machine/targetComputer.h"
 #include "model/configItem.h"
 #include "model/names.h"
@@ -77,6 +78,7 @@ fileStatus drvTuner::writeConfigFile()
     QString adapterKey = selectedAdapterKey();
     {
         const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(remoteComputerName());
+        const registryWriteSession session;
         for (tab* page : tabs)
             for (configItem* item : page->exportItems(privateOut, adapterKey))
                 (item->hasRegistryValue() ? failure.registryItems : failure.fileItems).append(item);

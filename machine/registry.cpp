@@ -6,11 +6,34 @@
 
 #include <QString>
 
+namespace {
+// The 8-bit text the registry takes, as QString::toLatin1 gives it ("?" beyond Latin-1), made in
+// one step: a save converts three texts per value.
+std::string latin1Text(const QString& text)
+{
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        out[static_cast<std::size_t>(i)] = c > 0xff ? '?' : static_cast<char>(c);
+    }
+    return out;
+}
+
+// The writer of the live session, if any.
+registryValueWriter* sessionWriter = nullptr;
+}  // namespace
+
+registryWriteSession::registryWriteSession() : writer(std::make_unique<registryValueWriter>(remoteComputerName()))
+{
+    sessionWriter = writer.get();
+}
+
+registryWriteSession::~registryWriteSession() { sessionWriter = nullptr; }
+
 bool registryRead(const QString& keyPath, const QString& valueName, int valueType, QString* out)
 {
     std::string text;
-    if (!readRegistryText(remoteComputerName(), keyPath.toLatin1().toStdString(),
-                          valueName.toLatin1().toStdString(), valueType, text))
+    if (!readRegistryText(remoteComputerName(), latin1Text(keyPath), latin1Text(valueName), valueType, text))
         return false;
     *out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return true;
@@ -18,8 +41,10 @@ bool registryRead(const QString& keyPath, const QString& valueName, int valueTyp
 
 bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
-    return writeRegistryText(remoteComputerName(), keyPath.toLatin1().toStdString(),
-                             valueName.toLatin1().toStdString(), valueType, valueText.toLatin1().toStdString());
+    if (sessionWriter)
+        return sessionWriter->write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
+    return writeRegistryText(remoteComputerName(), latin1Text(keyPath), latin1Text(valueName), valueType,
+                             latin1Text(valueText));
 }
 
 void toRemotePath(QString& path)

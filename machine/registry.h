@@ -1,6 +1,10 @@
 #pragma once
 
-class QString;
+#include <QString>
+
+#include <memory>
+
+class registryValueWriter;
 
 // Registry type code of a text value (REG_SZ); other codes read and write 4 bytes.
 constexpr int textValueType = 1;
@@ -12,6 +16,19 @@ bool registryRead(const QString& keyPath, const QString& valueName, int valueTyp
 // Writes `valueText`, a signed or unsigned 32-bit number with automatic base, as 4 bytes of type
 // `valueType`. False when nothing was written.
 bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+
+// While one lives, registryWrite keeps the target computer's registry connected and the last key
+// opened between values, as a save that writes many values under one key wants. One at a time.
+class registryWriteSession {
+public:
+    registryWriteSession();
+    ~registryWriteSession();
+    registryWriteSession(const registryWriteSession&) = delete;
+    registryWriteSession& operator=(const registryWriteSession&) = delete;
+
+private:
+    std::unique_ptr<registryValueWriter> writer;
+};
 
 // Turns a drive path ("C:\...") into the path of that drive's administrative share on the remote
 // computer; leaves every path unchanged when the target is local.

@@ -100,17 +100,42 @@ bool readRegistryText(const char* computer, const std::string& keyPath, const st
 bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText)
 {
+    return registryValueWriter(computer).write(keyPath, valueName, valueType, valueText);
+}
+
+registryValueWriter::registryValueWriter(const char* computer)
+    : computer(computer ? computer : ""), local(computer == nullptr)
+{
+}
+
+bool registryValueWriter::write(const std::string& keyPath, const std::string& valueName, int valueType,
+                                const std::string& valueText)
+{
     uint32_t bits = 0;
     if (!parseRegistryNumber(valueText, bits))
         return false;
-    const auto root = platform::connectRegistry(computer);
-    if (!root)
-        return false;
-    const auto key = root->openKey(keyPath, platform::keyAccess::setValue);
+    platform::registryKey* key = keyFor(keyPath);
     if (!key)
         return false;
     const unsigned char bytes[numberSize] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                                              static_cast<unsigned char>(bits >> 16),
                                              static_cast<unsigned char>(bits >> 24)};
     return key->setValue(valueName, static_cast<uint32_t>(valueType), bytes, numberSize);
+}
+
+platform::registryKey* registryValueWriter::keyFor(const std::string& keyPath)
+{
+    if (!connectionTried) {
+        connectionTried = true;
+        root = platform::connectRegistry(local ? nullptr : computer.c_str());
+    }
+    if (!root)
+        return nullptr;
+    if (!keyTried || keyPath != openedPath) {
+        openedKey.reset();
+        keyTried = true;
+        openedPath = keyPath;
+        openedKey = root->openKey(keyPath, platform::keyAccess::setValue);
+    }
+    return openedKey.get();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "machine/platformRegistry.h"
+
+#include <memory>
 #include <string>
 
 // Registry value access shared by every platform: text in, text out, over platform::connectRegistry.
@@ -15,3 +18,28 @@ bool readRegistryText(const char* computer, const std::string& keyPath, const st
 // text that is not such a number, or a refused set.
 bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText);
+
+// Writes many values to one computer as writeRegistryText does, but connects once and keeps the
+// last key opened: a save writes all its values under one adapter key, and each connection to a
+// remote computer crosses the network. A computer that cannot be reached fails every later write at
+// once, and so does a missing key until another key is asked for.
+class registryValueWriter {
+public:
+    explicit registryValueWriter(const char* computer);
+    registryValueWriter(const registryValueWriter&) = delete;
+    registryValueWriter& operator=(const registryValueWriter&) = delete;
+
+    bool write(const std::string& keyPath, const std::string& valueName, int valueType, const std::string& valueText);
+
+private:
+    // The key at `keyPath` opened for setting values; null when it cannot be.
+    platform::registryKey* keyFor(const std::string& keyPath);
+
+    std::string computer;
+    bool local;
+    bool connectionTried = false;
+    std::unique_ptr<platform::registryRoot> root;
+    bool keyTried = false;
+    std::string openedPath;
+    std::unique_ptr<platform::registryKey> openedKey;
+};

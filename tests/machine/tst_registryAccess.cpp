@@ -44,6 +44,7 @@ private slots:
     void remoteComputer();
     void unreachableComputer_data();
     void unreachableComputer();
+    void writesOfOneSession();
 };
 
 void tst_registryAccess::readNumber_data()
@@ -235,6 +236,44 @@ void tst_registryAccess::unreachableComputer()
     QCOMPARE(out, unchanged);
     QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("5")));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
+    {
+        const registryWriteSession session;
+        QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("5")));
+        QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("6")));
+    }
+    QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
+}
+
+// A session keeps one connection and the last key opened: every write still lands under the key it
+// names, a refused one leaves the next alone, and writes after the session work as before.
+void tst_registryAccess::writesOfOneSession()
+{
+    testMachineStore store;
+    const QString otherKey = adapterKey.left(adapterKey.size() - 1) + QLatin1Char('1');
+    const QString missingKey = adapterKey + QStringLiteral("\\Missing");
+    store.addKey(adapterKey);
+    store.addKey(otherKey);
+    {
+        const registryWriteSession session;
+        QVERIFY(registryWrite(adapterKey, QStringLiteral("First"), 4, QStringLiteral("1")));
+        QVERIFY(!registryWrite(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("2")));
+        QVERIFY(registryWrite(adapterKey, QStringLiteral("Second"), 3, QStringLiteral("0x10")));
+        QVERIFY(!registryWrite(adapterKey, QStringLiteral("Text"), 4, QStringLiteral("free text")));
+        QVERIFY(registryWrite(otherKey, QStringLiteral("First"), 4, QStringLiteral("3")));
+        QVERIFY(!registryWrite(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("4")));
+        QVERIFY(registryWrite(adapterKey.toUpper(), QStringLiteral("Third"), 4, QStringLiteral("-1")));
+    }
+    QVERIFY(registryWrite(otherKey, QStringLiteral("Second"), 4, QStringLiteral("5")));
+
+    int type = 0;
+    QCOMPARE(stored(store, adapterKey, QStringLiteral("First")), QByteArray::fromHex("01000000"));
+    QCOMPARE(stored(store, adapterKey, QStringLiteral("Second"), &type), QByteArray::fromHex("10000000"));
+    QCOMPARE(type, 3);
+    QCOMPARE(stored(store, adapterKey, QStringLiteral("Third")), QByteArray::fromHex("ffffffff"));
+    QVERIFY(stored(store, adapterKey, QStringLiteral("Text")).isEmpty());
+    QCOMPARE(stored(store, otherKey, QStringLiteral("First")), QByteArray::fromHex("03000000"));
+    QCOMPARE(stored(store, otherKey, QStringLiteral("Second")), QByteArray::fromHex("05000000"));
+    QVERIFY(stored(store, missingKey, QStringLiteral("Lost")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_registryAccess)

@@ -180,6 +180,19 @@ void testWriting()
         RegOpenKeyExA(HKEY_LOCAL_MACHINE, missingKeyPath, 0, KEY_QUERY_VALUE, &created) == ERROR_SUCCESS;
     const ownedRegistryKey cleanup(keyAppeared ? created : nullptr);
     check(!missingWritten && !keyAppeared, "writing under a missing key fails and creates no key");
+
+    // One writer for many values keeps its key open, and a missing key in between changes nothing.
+    registryValueWriter writer(nullptr);
+    const bool firstWritten = writer.write(testKeyPath, "batchFirst", 4, "1");
+    const bool lostWritten = writer.write(missingKeyPath, "value", 4, "2");
+    const bool secondWritten = writer.write(testKeyPath, "batchSecond", 4, "3");
+    bytes first;
+    bytes second;
+    storedValue("batchFirst", type, first);
+    storedValue("batchSecond", type, second);
+    check(firstWritten && !lostWritten && secondWritten && first == bytes{1, 0, 0, 0} && second == bytes{3, 0, 0, 0},
+          "one writer writes values under its key around a missing one",
+          "stored " + hex(first) + " and " + hex(second));
 }
 
 std::string localComputerName()
