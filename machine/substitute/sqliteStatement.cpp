@@ -18,7 +18,7 @@ sqliteStatement::sqliteStatement(sqlite3* db, const char* sql)
 
 void sqliteStatement::bindText(int parameter, const std::string& text)
 {
-    sqlite3_bind_text(statement.get(), parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement.get(), parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 void sqliteStatement::bindInteger(int parameter, int64_t value)
@@ -28,7 +28,7 @@ void sqliteStatement::bindInteger(int parameter, int64_t value)
 
 void sqliteStatement::bindBlob(int parameter, const unsigned char* data, uint32_t size)
 {
-    sqlite3_bind_blob(statement.get(), parameter, data, static_cast<int>(size), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(statement.get(), parameter, data, static_cast<int>(size), SQLITE_STATIC);
 }
 
 bool sqliteStatement::nextRow()

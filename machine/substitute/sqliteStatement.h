@@ -15,6 +15,7 @@ public:
 
     bool isPrepared() const { return statement != nullptr; }
 
+    // Texts and blobs are bound where they lie, not copied: they must stay as they are until reset().
     void bindText(int parameter, const std::string& text);
     void bindInteger(int parameter, int64_t value);
     void bindBlob(int parameter, const unsigned char* data, uint32_t size);

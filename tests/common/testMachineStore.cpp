@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <deque>
 #include <sqlite3.h>
 
 namespace {
@@ -30,20 +32,24 @@ const QString windowsVersionKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows N
     qFatal("testMachineStore: %s: %s", qPrintable(what), db ? sqlite3_errmsg(db) : "cannot open");
 }
 
-void bindAll(sqliteStatement& statement, const QVariantList& values)
+// Binds `values` in order. The statement reads texts and blobs where they lie, so the returned
+// copies must outlive its step.
+std::deque<std::string> bindAll(sqliteStatement& statement, const QVariantList& values)
 {
+    std::deque<std::string> bound;
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
         if (value.typeId() == QMetaType::QByteArray) {
-            const QByteArray bytes = value.toByteArray();
-            statement.bindBlob(i + 1, reinterpret_cast<const unsigned char*>(bytes.constData()),
+            const std::string& bytes = bound.emplace_back(value.toByteArray().toStdString());
+            statement.bindBlob(i + 1, reinterpret_cast<const unsigned char*>(bytes.data()),
                                static_cast<uint32_t>(bytes.size()));
         } else if (value.typeId() == QMetaType::QString) {
-            statement.bindText(i + 1, value.toString().toLatin1().toStdString());
+            statement.bindText(i + 1, bound.emplace_back(value.toString().toLatin1().toStdString()));
         } else {
             statement.bindInteger(i + 1, value.toLongLong());
         }
     }
+    return bound;
 }
 
 }  // namespace
@@ -124,7 +130,7 @@ bool testMachineStore::storedValue(const QString& keyPath, const QString& valueN
     sqliteStatement query(connection.handle(), "SELECT type, data FROM registry_value WHERE key = ?1 AND name = ?2");
     if (!query.isPrepared())
         seedingFailed(QStringLiteral("reading ") + valueName, connection.handle());
-    bindAll(query, {keyPath, valueName});
+    const auto bound = bindAll(query, {keyPath, valueName});
     if (!query.nextRow())
         return false;
     *type = static_cast<int>(query.integerColumn(0));
@@ -179,7 +185,7 @@ void testMachineStore::run(const QString& computer, const char* sql, const QVari
     sqliteStatement statement(connection.handle(), sql);
     if (!statement.isPrepared())
         seedingFailed(QString::fromLatin1(sql), connection.handle());
-    bindAll(statement, values);
+    const auto bound = bindAll(statement, values);
     statement.nextRow();
     if (statement.failed())
         seedingFailed(QString::fromLatin1(sql), connection.handle());
