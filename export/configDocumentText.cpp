@@ -2,10 +2,36 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QIODevice>
 #include <QString>
 
 namespace {
 constexpr int indentation = 4;
+// Text gathered before it goes to the file: small enough to stay in the processor's caches.
+constexpr qsizetype pieceSize = 16 * 1024;
+
+// The text of the document, handed to the file piece by piece.
+class pieceWriter {
+public:
+    explicit pieceWriter(QIODevice& file) : file(file) { text.reserve(pieceSize + 1024); }
+
+    QString& out() { return text; }
+    // Hands the text over once a piece is full, or whatever is left when `last`.
+    void flush(bool last)
+    {
+        if (text.size() < pieceSize && !last)
+            return;
+        const QByteArray bytes = text.toUtf8();
+        written = file.write(bytes) == bytes.size() && written;
+        text.clear();
+    }
+    bool allWritten() const { return written; }
+
+private:
+    QIODevice& file;
+    QString text;
+    bool written = true;
+};
 
 // The escapes QDomDocument gives a text: "<", "&", the ">" that closes "]]>", and carriage returns,
 // which a reader would otherwise turn into line feeds.
@@ -33,8 +59,9 @@ void appendEscaped(QString& out, const QString& text)
     out.append(QStringView(text).mid(copied));
 }
 
-void appendElement(QString& out, const QDomElement& element, int depth)
+void writeElement(pieceWriter& writer, const QDomElement& element, int depth)
 {
+    QString& out = writer.out();
     const QString tagName = element.tagName();
     out.append(QString(depth * indentation, u' '));
     out.append(u'<');
@@ -51,20 +78,22 @@ void appendElement(QString& out, const QDomElement& element, int depth)
     } else {
         out.append(u'\n');
         for (QDomElement inner = element.firstChildElement(); !inner.isNull(); inner = inner.nextSiblingElement())
-            appendElement(out, inner, depth + 1);
+            writeElement(writer, inner, depth + 1);
         out.append(QString(depth * indentation, u' '));
     }
     out.append(QLatin1String("</"));
     out.append(tagName);
     out.append(QLatin1String(">\n"));
+    writer.flush(false);
 }
 }  // namespace
 
-QByteArray configDocumentText(const QDomDocument& document)
+bool writeConfigDocument(const QDomDocument& document, QIODevice& file)
 {
-    QString text;
+    pieceWriter writer(file);
     const QDomElement root = document.documentElement();
     if (!root.isNull())
-        appendElement(text, root, 0);
-    return text.toUtf8();
+        writeElement(writer, root, 0);
+    writer.flush(true);
+    return writer.allWritten();
 }

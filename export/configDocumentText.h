@@ -1,10 +1,11 @@
 #pragma once
 
-class QByteArray;
 class QDomDocument;
+class QIODevice;
 
-// The configuration document as the bytes of its file, laid out and escaped exactly as
-// QDomDocument::toString(4) writes it, in a fraction of the time. The writer's document holds
-// elements and texts only: an element either holds texts, written on its line between its tags,
-// or elements, one per line, each indented by 4 more spaces.
-QByteArray configDocumentText(const QDomDocument& document);
+// Writes the configuration document to `file` laid out and escaped exactly as
+// QDomDocument::toString(4) writes it, in a fraction of the time and in pieces of a few kilobytes
+// rather than as one text. The writer's document holds elements and texts only: an element either
+// holds texts, written on its line between its tags, or elements, one per line, each indented by
+// 4 more spaces. False when the device refused a piece.
+bool writeConfigDocument(const QDomDocument& document, QIODevice& file);

@@ -86,8 +86,8 @@ fileStatus drvTuner::writeConfigFile()
             failure.registryItems = modifiedRegistrySettings(tabs);
     }
 
-    file.write(configDocumentText(outputDoc));
-    if (file.commit())
+    // Without commit() the old file stays as it was.
+    if (writeConfigDocument(outputDoc, file) && file.commit())
         configFileUnreadable = false;
     else
         failure.fileReplaceFailed = true;

@@ -1,5 +1,6 @@
 #include "export/configDocumentText.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QTest>
 
@@ -11,6 +12,7 @@ class tst_configDocumentText : public QObject {
 private slots:
     void sameBytesAsTheDocumentWrites_data();
     void sameBytesAsTheDocumentWrites();
+    void refusedWriteIsReported();
 };
 
 void tst_configDocumentText::sameBytesAsTheDocumentWrites_data()
@@ -23,6 +25,7 @@ void tst_configDocumentText::sameBytesAsTheDocumentWrites_data()
     QTest::addRow("quotes and apostrophes") << QStringList{R"(say "hi")", "it's"};
     QTest::addRow("line ends, tabs and spaces") << QStringList{"one\rtwo", "one\r\ntwo", "one\ntwo", "a\tb", "  x  "};
     QTest::addRow("empty text and no text") << QStringList{QLatin1String(""), QString()};
+    QTest::addRow("more than one piece of text") << QStringList(3000, QStringLiteral("0x0000ffff"));
     QTest::addRow("beyond ASCII") << QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac \U0001F600")};
 }
 
@@ -42,7 +45,20 @@ void tst_configDocumentText::sameBytesAsTheDocumentWrites()
         privateOut.appendChild(setting);
     }
 
-    QCOMPARE(configDocumentText(document), document.toString(4).toUtf8());
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QVERIFY(writeConfigDocument(document, file));
+    QCOMPARE(file.data(), document.toString(4).toUtf8());
+}
+
+void tst_configDocumentText::refusedWriteIsReported()
+{
+    QDomDocument document;
+    document.appendChild(document.createElement(QStringLiteral("OpenGL")));
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+    QVERIFY(!writeConfigDocument(document, readOnly));
 }
 
 QTEST_MAIN(tst_configDocumentText)
