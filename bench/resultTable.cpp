@@ -64,8 +64,13 @@ QString resultTable::row(const QString& what, int settings, QStringList& missed)
     const double ratio = floor > 0 ? ours / floor : 0;
     const double perSetting = grown(what, QStringLiteral("ours"), settings) / settings;
     const bool hasTenth = sizes.contains(settings / 10);
-    const double tenth = hasTenth ? grown(what, QStringLiteral("ours"), settings / 10) : 0;
-    const double growth = tenth > 0 ? grown(what, QStringLiteral("ours"), settings) / tenth : 0;
+    // How much more the figure is than at a tenth of the settings; the floor's shows what the
+    // machine's caches make of the same work.
+    const auto growthOf = [&](const QString& who) {
+        const double tenth = hasTenth ? grown(what, who, settings / 10) : 0;
+        return tenth > 0 ? grown(what, who, settings) / tenth : 0;
+    };
+    const double growth = growthOf(QStringLiteral("ours"));
 
     QStringList goalTexts;
     if (settings == goalSize) {
@@ -86,17 +91,20 @@ QString resultTable::row(const QString& what, int settings, QStringList& missed)
     }
     const QString perText = memory ? number(perSetting / 1024, 1) + QStringLiteral(" kB")
                                    : number(perSetting * 1e6, 1) + QStringLiteral(" µs");
-    return QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
+    return QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |")
         .arg(what, settingsText(settings), memory ? megabytes(ours) : timeText(ours),
              memory ? megabytes(floor) : timeText(floor), number(ratio, 2), perText,
-             hasTenth ? number(growth, 1) : QStringLiteral("-"), goalTexts.join(QStringLiteral("; ")));
+             hasTenth ? number(growth, 1) : QStringLiteral("-"),
+             hasTenth ? number(growthOf(QStringLiteral("floor")), 1) : QStringLiteral("-"),
+             goalTexts.join(QStringLiteral("; ")));
 }
 
 bool resultTable::print() const
 {
     QStringList missed;
-    std::printf("| what | settings | ours | floor | ours / floor | ours per setting | ours, growth from a tenth | goals |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---|\n");
+    std::printf("| what | settings | ours | floor | ours / floor | ours per setting | ours, growth from a tenth "
+                "| floor, growth from a tenth | goals |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---|\n");
     for (const goal& g : goals) {
         for (int settings : sizes)
             std::printf("%s\n", qPrintable(row(QString::fromLatin1(g.what), settings, missed)));
