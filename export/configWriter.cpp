@@ -2,7 +2,7 @@
 
 #include "app/messageBox.h"
 #include "app/targetFiles.h"
-#include "export/configDocumentText.h"
+#include "export/configDocumentWriter.h"
 #include "export/saveFailure.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"

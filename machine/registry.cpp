@@ -41,10 +41,9 @@ bool registryRead(const QString& keyPath, const QString& valueName, int valueTyp
 
 bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
-    if (sessionWriter)
-        return sessionWriter->write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
-    return writeRegistryText(remoteComputerName(), latin1Text(keyPath), latin1Text(valueName), valueType,
-                             latin1Text(valueText));
+    registryValueWriter oneValue(remoteComputerName());
+    registryValueWriter& writer = sessionWriter ? *sessionWriter : oneValue;
+    return writer.write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
 }
 
 void toRemotePath(QString& path)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
 
+class QString;
 class registryValueWriter;
 
 // Registry type code of a text value (REG_SZ); other codes read and write 4 bytes.

@@ -1,4 +1,4 @@
-#include "export/configDocumentText.h"
+#include "export/configDocumentWriter.h"
 
 #include <QByteArray>
 #include <QDomDocument>

@@ -1,4 +1,4 @@
-#include "export/configDocumentText.h"
+#include "export/configDocumentWriter.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -6,7 +6,7 @@
 
 // The file's bytes must stay those QDomDocument::toString(4) gives for the same document, whatever
 // texts the settings and the carried-over elements hold.
-class tst_configDocumentText : public QObject {
+class tst_configDocumentWriter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -15,7 +15,7 @@ private slots:
     void refusedWriteIsReported();
 };
 
-void tst_configDocumentText::sameBytesAsTheDocumentWrites_data()
+void tst_configDocumentWriter::sameBytesAsTheDocumentWrites_data()
 {
     QTest::addColumn<QStringList>("texts");  // one setting per text; a null text makes an element without one
 
@@ -29,7 +29,7 @@ void tst_configDocumentText::sameBytesAsTheDocumentWrites_data()
     QTest::addRow("beyond ASCII") << QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac \U0001F600")};
 }
 
-void tst_configDocumentText::sameBytesAsTheDocumentWrites()
+void tst_configDocumentWriter::sameBytesAsTheDocumentWrites()
 {
     QFETCH(QStringList, texts);
 
@@ -51,7 +51,7 @@ void tst_configDocumentText::sameBytesAsTheDocumentWrites()
     QCOMPARE(file.data(), document.toString(4).toUtf8());
 }
 
-void tst_configDocumentText::refusedWriteIsReported()
+void tst_configDocumentWriter::refusedWriteIsReported()
 {
     QDomDocument document;
     document.appendChild(document.createElement(QStringLiteral("OpenGL")));
@@ -61,5 +61,5 @@ void tst_configDocumentText::refusedWriteIsReported()
     QVERIFY(!writeConfigDocument(document, readOnly));
 }
 
-QTEST_MAIN(tst_configDocumentText)
-#include "tst_configDocumentText.moc"
+QTEST_MAIN(tst_configDocumentWriter)
+#include "tst_configDocumentWriter.moc"
