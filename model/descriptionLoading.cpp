@@ -6,8 +6,8 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
-#include "model/names.h"
 #include "model/detachedText.h"
+#include "model/names.h"
 #include "model/storedElementIndex.h"
 #include "model/tab.h"
 
