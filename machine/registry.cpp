@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace {
 // The 8-bit text the registry takes, as QString::toLatin1 gives it ("?" beyond Latin-1), made in
 // one step: a save converts three texts per value.
@@ -41,8 +43,8 @@ bool registryRead(const QString& keyPath, const QString& valueName, int valueTyp
 
 bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
-    registryValueWriter oneValue(remoteComputerName());
-    registryValueWriter& writer = sessionWriter ? *sessionWriter : oneValue;
+    std::optional<registryValueWriter> oneValue;
+    registryValueWriter& writer = sessionWriter ? *sessionWriter : oneValue.emplace(remoteComputerName());
     return writer.write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
 }
 

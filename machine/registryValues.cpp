@@ -104,8 +104,9 @@ bool writeRegistryText(const char* computer, const std::string& keyPath, const s
 }
 
 registryValueWriter::registryValueWriter(const char* computer)
-    : computer(computer ? computer : ""), local(computer == nullptr)
 {
+    if (computer)
+        this->computer = computer;
 }
 
 bool registryValueWriter::write(const std::string& keyPath, const std::string& valueName, int valueType,
@@ -127,7 +128,7 @@ platform::registryKey* registryValueWriter::keyFor(const std::string& keyPath)
 {
     if (!connectionTried) {
         connectionTried = true;
-        root = platform::connectRegistry(local ? nullptr : computer.c_str());
+        root = platform::connectRegistry(computer ? computer->c_str() : nullptr);
     }
     if (!root)
         return nullptr;

@@ -3,6 +3,7 @@
 #include "machine/platformRegistry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Registry value access shared by every platform: text in, text out, over platform::connectRegistry.
@@ -35,8 +36,7 @@ private:
     // The key at `keyPath` opened for setting values; null when it cannot be.
     platform::registryKey* keyFor(const std::string& keyPath);
 
-    std::string computer;
-    bool local;
+    std::optional<std::string> computer;  // none for the local computer
     bool connectionTried = false;
     std::unique_ptr<platform::registryRoot> root;
     bool keyTried = false;

@@ -133,7 +133,7 @@ bool storeDatabase::writeValue(const std::string& keyPath, const std::string& va
         snapshot->keyValues.erase(foldedCase(keyPath));
     // Inside the save's transaction a key found stays: no other connection can write until it ends.
     // Outside it, the key is looked for again by the statement itself, so a vanished key takes no value.
-    sqliteStatement& statement = writing ? heldKeyValueWrite : valueWrite;
+    sqliteStatement& statement = connection.inTransaction() ? heldKeyValueWrite : valueWrite;
     statementUse use(statement);
     statement.bindText(1, keyPath);
     statement.bindText(2, valueName);
@@ -160,16 +160,12 @@ bool storeDatabase::readDisplayDevice(uint32_t number, platform::displayDeviceRe
 bool storeDatabase::beginWrites()
 {
     writesBlocked = !connection.execute("BEGIN IMMEDIATE");
-    writing = !writesBlocked;
-    return writing;
+    return !writesBlocked;
 }
 
 bool storeDatabase::commitWrites()
 {
-    if (writesBlocked)
-        return false;
-    writing = false;
-    return connection.execute("COMMIT");
+    return !writesBlocked && connection.execute("COMMIT");
 }
 
 void storeDatabase::abandonWrites()
@@ -177,7 +173,6 @@ void storeDatabase::abandonWrites()
     if (!writesBlocked && connection.inTransaction())
         connection.execute("ROLLBACK");
     writesBlocked = false;
-    writing = false;
 }
 
 void storeDatabase::beginReadSnapshot() { snapshot = std::make_unique<readSnapshot>(); }

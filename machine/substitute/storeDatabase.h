@@ -60,6 +60,5 @@ private:
     sqliteStatement deviceLookup;
     sqliteStatement keyValues;
     bool writesBlocked = false;
-    bool writing = false;
     std::unique_ptr<readSnapshot> snapshot;
 };
