@@ -2,10 +2,14 @@
 
 #include "app/messageBox.h"
 #include "app/processValues.h"
-#include "app/targetFiles.h"
-#include "editors/randomName.h"
+#include "codegen/sourceGenerator.h"
+#include "export/configWriter.h"
 #include "machine/windowsDirectory.h"
-#include "model/tab.h"
+#include "model/messageSink.h"
+#include "model/randomName.h"
+#include "model/settingsCore.h"
+#include "model/settingsLoader.h"
+#include "pages/tab.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +38,9 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, fla
         setObjectName(QStringLiteral("drvTunerClass"));
     resize(600, 400);
     setWindowTitle(QCoreApplication::translate("drvTunerClass", "drvTuner"));
+    // Messages are modal boxes unless a test or another front end has set its own handler.
+    if (!hasMessageHandler())
+        setMessageHandler(showMessageBox);
 
     // Generated setting names must differ from one start to the next.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
@@ -112,22 +120,73 @@ void drvTuner::setSaveFlag(bool val)
 
 void drvTuner::setDefault()
 {
-    for (tab* page : tabs)
-        page->restoreDefaults();
+    core->values().restoreDefaults(core->allSettings());
     setSaveFlagAndAction(true);
 }
 
 void drvTuner::setDefaultForTab()
 {
     const int index = tabWidget ? tabWidget->currentIndex() : -1;
-    if (index >= 0 && index < tabs.size())
-        tabs.at(index)->restoreDefaults();
+    if (index < 0 || index >= tabs.size())
+        return;
+    // A setting whose value changes is something to save, shown or not.
+    if (core->values().restoreDefaults(core->description().pages.at(std::size_t(index)).settings))
+        setSaveFlag(true);
 }
 
-QString drvTuner::configDirectory() const
+QString drvTuner::configDirectory() const { return core ? core->configDirectory() : windowsDirectory(); }
+
+targetContext drvTuner::context() const
 {
-    return sysPath.isNull() ? windowsDirectory() : sysPath;
+    targetContext current;
+    current.files = files;
+    current.programFolder = applicationDirectory();
+    current.adapterKey = selectedAdapterKey();
+    return current;
 }
+
+QString drvTuner::selectedAdapterKey() const
+{
+    const int index = deviceCombo ? deviceCombo->currentIndex() : -1;
+    return index >= 0 && index < adapterNames.size() ? adapterNames.at(index) : QString();
+}
+
+void drvTuner::loadDescription()
+{
+    tabWidget = new QTabWidget;
+    tabWidget->setElideMode(Qt::ElideRight);
+    core = loadSettings(context());
+    const panelPreferences& preferences = core->description().preferences;
+    windowWidth = preferences.width;
+    windowHeight = preferences.height;
+    windowX = preferences.x;
+    windowY = preferences.y;
+
+    for (int index = 0; index < int(core->description().pages.size()); ++index) {
+        auto* page = new tab(this);
+        page->buildPage(*core, index);
+        auto* scrollArea = new QScrollArea;
+        scrollArea->setWidget(page);
+        tabWidget->addTab(scrollArea, page->name());
+        tabs.append(page);
+    }
+    // Values applied while loading are what is stored, not unsaved changes.
+    setSaveFlagAndAction(false);
+}
+
+fileStatus drvTuner::writeConfigFile()
+{
+    setSaveFlagAndAction(false);
+    // The adapter selected now, which may differ from the one the values were read under.
+    const saveResult result = writeConfiguration(*core, context());
+    if (!result.failed())
+        return fileOk;
+    setSaveFlagAndAction(true);
+    showMessage(result.message(core->description()));
+    return result.status;
+}
+
+bool drvTuner::createSourceFiles() { return generateSourceFiles(core->description(), context()); }
 
 bool drvTuner::isOesTarget()
 {
@@ -155,7 +214,7 @@ bool drvTuner::isOesTarget()
 
 void drvTuner::assignFileNames()
 {
-    setCurrentTargetFiles(isOesTarget() ? openGLESFiles() : openGLFiles());
+    files = isOesTarget() ? openGLESFiles() : openGLFiles();
 }
 
 void drvTuner::setTarget(bool oes)

@@ -1,23 +1,26 @@
 #pragma once
 
-#include "app/fileStatus.h"
+#include "editors/saveFlagHolder.h"
+#include "export/fileStatus.h"
+#include "model/targetContext.h"
 
 #include <QDialog>
-#include <QDomDocument>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QComboBox;
-class QDomAttr;
 class QMenuBar;
 class QTabWidget;
 class QAction;
 class QVBoxLayout;
+class settingsCore;
 class tab;
 
 // The panel's only window: the adapter row, one tab page per described page, and the menus.
-class drvTuner : public QDialog {
+class drvTuner : public QDialog, public saveFlagHolder {
     Q_OBJECT
 
 public:
@@ -35,6 +38,10 @@ public:
     QTabWidget* pageWidget() const { return tabWidget; }
     QAction* saveConfAction() const { return saveAction; }
     QMenuBar* panelMenuBar() const { return menuBar; }
+    // The loaded description and its settings' values; null before loading.
+    settingsCore* settings() const { return core.get(); }
+    // The target's file names, the program folder and the adapter selected now.
+    targetContext context() const;
 
 public slots:
     bool createSourceFiles();
@@ -42,27 +49,20 @@ public slots:
     void setDefault();
     void setDefaultForTab();
     void setTarget(bool oes);
-    void setSaveFlag(bool val);
+    void setSaveFlag(bool val) override;
 
 private:
     void assignFileNames();
     bool fillAdapterList();
     void loadDescription();
-    // False when the file opened but is not well-formed; `document` keeps what was read before the error.
-    bool loadDocument(const QString& fileName, QDomDocument& document);
-    void readIntAttribute(const QDomAttr& attribute, int& target);
     void createMenus();
     void setSaveFlagAndAction(bool val);
     QString selectedAdapterKey() const;
 
-    QDomDocument descriptionDoc;
-    QDomDocument configDoc;
-    // Name and text of each element of configDoc's "Private" that no setting consumed, in document
-    // order: what every save of this description carries over.
-    QList<std::pair<QString, QString>> unconsumedElements;
+    std::unique_ptr<settingsCore> core;
+    targetFiles files = openGLFiles();
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
-    QString sysPath;
     int primaryAdapterIndex = 0;
     QTabWidget* tabWidget = nullptr;
     QList<tab*> tabs;
@@ -76,6 +76,4 @@ private:
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;
-    // The previous configuration file exists but could not be read whole.
-    bool configFileUnreadable = false;
 };

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-void showMessage(const QString& text)
+void showMessageBox(const QString& text)
 {
     QMessageBox box;
     box.setText(text);

@@ -5,6 +5,7 @@
 #include "app/processValues.h"
 #include "machine/administrator.h"
 #include "machine/targetComputer.h"
+#include "model/messageSink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ QString panelTitle(const char* remoteName, bool oesTarget)
 
 int runPanel(int argc, char** argv)
 {
+    setMessageHandler(showMessageBox);
     setApplicationDirectory(programDirectory());
     setCommandArguments(argc, argv);
     if (!isAdministrator()) {

@@ -9,8 +9,8 @@
 
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 
 #include <QCoreApplication>
 #include <QFile>

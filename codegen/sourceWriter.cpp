@@ -1,10 +1,7 @@
 #include "codegen/sourceWriter.h"
 
-#include "model/configItem.h"
+#include "model/descriptionData.h"
 #include "model/names.h"
-#include "model/tab.h"
-
-#include <vector>
 
 namespace {
 QString withoutSpaces(QString text) { return text.remove(QLatin1Char(' ')); }
@@ -41,7 +38,7 @@ bool sourceWriter::beginSource()
     return true;
 }
 
-void sourceWriter::addTab(tab& page)
+void sourceWriter::addTab(const pageDescription& page, const descriptionData& description)
 {
     const QString pageName = withoutSpaces(page.sourceName());
     stream.setString(&publicText);
@@ -52,19 +49,11 @@ void sourceWriter::addTab(tab& page)
     tabClassTexts.append(QString());
     stream.setString(&tabClassTexts.last());
     writeClassHead(stream, pageName + QStringLiteral("Data"));
-    // Every setting of the page, wherever it is stored and whether or not it was edited. Their names
-    // are looked up first in a pass of their own: each record lies among its widgets, far from the
-    // next one, and a short pass lets the processor fetch many of them at once.
-    struct getter {
-        QString typeName;
-        const QString* sourceName;
-    };
-    std::vector<getter> getters;
-    getters.reserve(std::size_t(page.items().size()));
-    for (configItem* item : page.items())
-        getters.push_back({item->typeName(), &item->sourceName()});
-    for (const getter& entry : getters)
-        stream << '\t' << entry.typeName << " get" << withoutSpaces(*entry.sourceName) << "() const;\n";
+    // Every setting of the page, wherever it is stored and whether or not it was edited.
+    for (int setting : page.settings) {
+        const settingDescription& described = description.settings[std::size_t(setting)];
+        stream << '\t' << described.typeName() << " get" << withoutSpaces(described.sourceName()) << "() const;\n";
+    }
     stream << "};\n\n";
 }
 

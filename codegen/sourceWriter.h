@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-class tab;
+struct descriptionData;
+struct pageDescription;
 
 // Writes the header and source of the configuration reader class: the class "kelpDef" with one
 // member per page, and per page a class with one getter per setting.
@@ -15,7 +16,7 @@ public:
 
     bool beginHeader();
     bool beginSource();
-    void addTab(tab& page);
+    void addTab(const pageDescription& page, const descriptionData& description);
     bool finishHeader();
     bool finishSource();
 

@@ -4,11 +4,12 @@
 
 #include <QCheckBox>
 
-bitsItem::bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner)
-    : QObject(nullptr), bitPosition(position), defaultState(defaultState), state(defaultState), owner(owner)
+bitsItem::bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner,
+                   int index, bool state)
+    : QObject(nullptr), bitPosition(position), defaultState(defaultState), state(state), owner(owner), index(index)
 {
     box = new QCheckBox(label);
-    box->setChecked(defaultState);
+    box->setChecked(state);
     box->setToolTip(toolTip);
     connect(box, &QCheckBox::stateChanged, this, &bitsItem::setState);
 }
@@ -19,10 +20,8 @@ void bitsItem::applyState(bool newState)
     box->setChecked(newState);
 }
 
-void bitsItem::restoreDefault() { applyState(defaultState); }
-
 void bitsItem::setState(int newState)
 {
     state = newState != 0;
-    owner->bitChanged();
+    owner->bitChanged(index, state);
 }

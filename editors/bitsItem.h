@@ -11,14 +11,15 @@ class bitsItem : public QObject {
     Q_OBJECT
 
 public:
-    bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner);
+    // `index` is the box's place among its field's boxes; `state` the state it shows first.
+    bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner, int index,
+             bool state);
 
     QCheckBox* checkBox() const { return box; }
     int position() const { return bitPosition; }
     bool currentState() const { return state; }
     // Sets the state and the box; a box that really changes reports to the owner.
     void applyState(bool newState);
-    void restoreDefault();
 
 public slots:
     void setState(int newState);
@@ -29,4 +30,5 @@ private:
     bool defaultState = false;
     bool state = false;
     bits* owner = nullptr;
+    int index = 0;
 };

@@ -1,50 +1,38 @@
 #include "editors/checkBoxItem.h"
 
-#include "model/names.h"
+#include "model/settingValues.h"
 
 #include <QCheckBox>
-#include <QDomElement>
 
-checkBoxItem::checkBoxItem(const QDomNode& item, drvTuner* panel) : itemType(item, panel)
+checkBoxItem::checkBoxItem(settingValues& values, int setting, saveFlagHolder* panel) : itemType(values, setting, panel)
 {
-    checkBox = new QCheckBox(name);
-    const QDomElement valueElement = item.firstChildElement(names::itemType).firstChildElement(names::value);
-    // Only the presence of the marker counts; without it the box starts unchecked whatever the text.
-    defaultValue = valueElement.hasAttribute(names::defaultMarker) && valueElement.text().toInt(nullptr, 10) != 0;
-    current = defaultValue;
-    checkBox->setChecked(current);
+    createWidget();
+}
+
+checkBoxItem::checkBoxItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::checkBox, panel)
+{
+    createWidget();
+}
+
+void checkBoxItem::createWidget()
+{
+    checkBox = new QCheckBox(description().name);
+    checkBox->setChecked(values.isChecked(settingIndex));
+    // Connected once the box shows the value, so that only later changes reach the slot.
     connect(checkBox, &QCheckBox::stateChanged, this, &checkBoxItem::setState);
     editorWidget = checkBox;
-    applyToolTip(item);
-    applyEnabled(item);
+    applyToolTip();
+    applyEnabled();
 }
 
 void checkBoxItem::setState(int state)
 {
     reportChange();
-    current = state != 0;
+    values.setChecked(settingIndex, state != 0);
 }
 
-QString checkBoxItem::valueText() { return current ? QStringLiteral("1") : QStringLiteral("0"); }
-
-void checkBoxItem::setValueText(const QString& text)
+void checkBoxItem::showValue()
 {
-    if (text.isEmpty())
-        return;
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (!ok || (number != 0 && number != 1))
-        return;
-    reportChange();
-    current = number == 1;
-    checkBox->setChecked(current);
+    if (checkBox->isChecked() != values.isChecked(settingIndex))
+        checkBox->setChecked(values.isChecked(settingIndex));
 }
-
-void checkBoxItem::restoreDefault()
-{
-    modified = false;
-    if (current != defaultValue)
-        checkBox->setChecked(defaultValue);
-}
-
-QString checkBoxItem::typeName() { return QStringLiteral("bool32"); }

@@ -9,18 +9,16 @@ class checkBoxItem : public itemType {
     Q_OBJECT
 
 public:
-    checkBoxItem(const QDomNode& item, drvTuner* panel);
+    checkBoxItem(settingValues& values, int setting, saveFlagHolder* panel);
+    checkBoxItem(const QDomNode& item, saveFlagHolder* panel);
 
-    QString valueText() override;
-    void setValueText(const QString& text) override;
-    void restoreDefault() override;
-    QString typeName() override;
+    void showValue() override;
 
 public slots:
     void setState(int state);
 
 private:
+    void createWidget();
+
     QCheckBox* checkBox = nullptr;
-    bool current = false;
-    bool defaultValue = false;
 };

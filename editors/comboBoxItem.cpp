@@ -1,54 +1,38 @@
 #include "editors/comboBoxItem.h"
 
-#include "model/names.h"
+#include "model/settingValues.h"
 
 #include <QComboBox>
-#include <QDomElement>
 
-comboBoxItem::comboBoxItem(const QDomNode& item, drvTuner* panel) : itemType(item, panel)
+comboBoxItem::comboBoxItem(settingValues& values, int setting, saveFlagHolder* panel) : itemType(values, setting, panel)
+{
+    createWidget();
+}
+
+comboBoxItem::comboBoxItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::comboBox, panel)
+{
+    createWidget();
+}
+
+void comboBoxItem::createWidget()
 {
     comboBox = new QComboBox;
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
-    for (QDomElement entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
-         entry = entry.nextSiblingElement(names::value)) {
-        // The last marked entry is the default.
-        if (entry.hasAttribute(names::defaultMarker))
-            defaultIndex = entries.size();
-        comboBox->addItem(entry.text());
-        entries.append(entry.text());
-    }
-    currentIndex = defaultIndex;
-    comboBox->setCurrentIndex(defaultIndex);
+    comboBox->addItems(description().choices);
+    comboBox->setCurrentIndex(values.index(settingIndex));
     connect(comboBox, &QComboBox::currentIndexChanged, this, &comboBoxItem::setIndex);
     editorWidget = comboBox;
-    applyToolTip(item);
-    applyEnabled(item);
+    applyToolTip();
+    applyEnabled();
 }
 
 void comboBoxItem::setIndex(int index)
 {
     reportChange();
-    currentIndex = index;
+    values.setIndex(settingIndex, index);
 }
 
-QString comboBoxItem::valueText() { return QString::number(comboBox->currentIndex()); }
-
-void comboBoxItem::setValueText(const QString& text)
+void comboBoxItem::showValue()
 {
-    if (text.isEmpty())
-        return;
-    bool ok = false;
-    const int index = text.toInt(&ok, 10);
-    if (!ok || index < 0 || index >= entries.size())
-        return;
-    reportChange();
-    currentIndex = index;
-    comboBox->setCurrentIndex(index);
-}
-
-void comboBoxItem::restoreDefault()
-{
-    modified = false;
-    if (currentIndex != defaultIndex)
-        comboBox->setCurrentIndex(defaultIndex);
+    if (comboBox->currentIndex() != values.index(settingIndex))
+        comboBox->setCurrentIndex(values.index(settingIndex));
 }

@@ -2,8 +2,6 @@
 
 #include "editors/itemType.h"
 
-#include <QStringList>
-
 class QComboBox;
 
 // A choice among the listed entries; the stored value is the entry's index, never its text.
@@ -11,18 +9,16 @@ class comboBoxItem : public itemType {
     Q_OBJECT
 
 public:
-    comboBoxItem(const QDomNode& item, drvTuner* panel);
+    comboBoxItem(settingValues& values, int setting, saveFlagHolder* panel);
+    comboBoxItem(const QDomNode& item, saveFlagHolder* panel);
 
-    QString valueText() override;
-    void setValueText(const QString& text) override;
-    void restoreDefault() override;
+    void showValue() override;
 
 public slots:
     void setIndex(int index);
 
 private:
+    void createWidget();
+
     QComboBox* comboBox = nullptr;
-    int currentIndex = 0;
-    QStringList entries;
-    int defaultIndex = 0;
 };

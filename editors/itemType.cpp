@@ -1,56 +1,81 @@
 #include "editors/itemType.h"
 
-#include "app/drvTuner.h"
-#include "editors/randomName.h"
-#include "model/detachedText.h"
-#include "model/names.h"
+#include "editors/saveFlagHolder.h"
+#include "model/descriptionParser.h"
+#include "model/messageSink.h"
+#include "model/settingsCore.h"
 
 #include <QDomElement>
 #include <QWidget>
 
-itemType::itemType(const QDomNode& item, drvTuner* panel) : QObject(nullptr), panel(panel)
+namespace {
+std::unique_ptr<settingsCore> ownSetting(const QDomNode& item, editorKind kind)
 {
-    QDomElement element = item.toElement();
-    name = detachedText(element.attributeNode(names::name).value());
-    if (element.hasAttribute(names::genName))
-        genName = detachedText(element.attribute(names::genName));
-    const QDomAttr mangledAttribute = element.attributeNode(names::mangledName);
-    mangled = mangledAttribute.isNull() ? randomName(10) : detachedText(mangledAttribute.value());
-    mangled.remove(QLatin1Char(' '));
+    descriptionData data;
+    data.settings.push_back(parseSetting(item.toElement(), kind, data.messages));
+    for (const QString& message : data.messages)
+        showMessage(message);
+    return std::make_unique<settingsCore>(std::move(data));
+}
+}  // namespace
+
+itemType::itemType(settingValues& values, int setting, saveFlagHolder* panel)
+    : QObject(nullptr), values(values), settingIndex(setting), panel(panel)
+{
 }
 
-QString itemType::typeName() { return QStringLiteral("int"); }
+itemType::itemType(const QDomNode& item, editorKind kind, saveFlagHolder* panel) : itemType(ownSetting(item, kind), panel) {}
 
-QString& itemType::displayName() { return name; }
+itemType::itemType(std::unique_ptr<settingsCore> core, saveFlagHolder* panel)
+    : QObject(nullptr), ownCore(std::move(core)), values(ownCore->values()), settingIndex(0), panel(panel)
+{
+    connect(&values, &settingValues::valueChanged, this, &itemType::showValue);
+    // A numbered bit field's start states are a change from its default.
+    if (values.isModified(settingIndex))
+        reportChange();
+}
 
-QString& itemType::sourceName() { return genName.isNull() ? name : genName; }
+itemType::~itemType() = default;
 
-void itemType::applyToolTip(const QDomNode& item)
+const settingDescription& itemType::description() const { return values.description(settingIndex); }
+
+QString itemType::valueText() { return values.valueText(settingIndex); }
+
+void itemType::setValueText(const QString& text)
+{
+    // A bit field reports through the boxes that change; the others report every accepted text.
+    if (values.setValueText(settingIndex, text, valueLayer::edited) && description().kind != editorKind::bits)
+        reportChange();
+}
+
+void itemType::restoreDefault()
+{
+    if (values.restoreDefault(settingIndex))
+        reportChange();
+}
+
+QString itemType::typeName() { return description().typeName(); }
+
+const QString& itemType::displayName() { return description().name; }
+
+const QString& itemType::mangledName() const { return description().mangledName; }
+
+bool itemType::isModified() const { return values.isModified(settingIndex); }
+
+const QString& itemType::sourceName() const { return description().sourceName(); }
+
+void itemType::applyToolTip()
+{
+    if (editorWidget)
+        editorWidget->setToolTip(description().toolTip);
+}
+
+void itemType::applyEnabled()
 {
     if (!editorWidget)
         return;
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
-    QString text;
-    for (QDomNode child = itemTypeElement.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.nodeName() == names::toolTip) {
-            text = child.toElement().text();
-            break;
-        }
-    }
-    editorWidget->setToolTip(text.isNull() ? mangled : text);
-}
-
-void itemType::applyEnabled(const QDomNode& item)
-{
-    if (!editorWidget)
-        return;
-    const QDomElement element = item.toElement();
-    enabled = !element.hasAttribute(names::enabled) || element.attribute(names::enabled) != QLatin1String("N");
+    enabled = description().enabled;
     editorWidget->setEnabled(enabled);
 }
 
-void itemType::reportChange()
-{
-    modified = true;
-    panel->setSaveFlag(true);
-}
+void itemType::reportChange() { panel->setSaveFlag(true); }

@@ -1,47 +1,71 @@
 #pragma once
 
+#include "model/editorKind.h"
+
 #include <QDomNode>
 #include <QObject>
 #include <QString>
 
-class QWidget;
-class drvTuner;
+#include <memory>
 
-// The editor of one setting: builds its widget from the Item element, converts its value to and
-// from text, restores its default and reports every change to the panel.
+class QWidget;
+class saveFlagHolder;
+class settingValues;
+class settingsCore;
+struct settingDescription;
+
+// The editor of one setting: a view that shows the setting's value kept in the settings' values,
+// passes the widget's changes there and reports every change to the panel.
 class itemType : public QObject {
     Q_OBJECT
 
-public:
-    itemType(const QDomNode& item, drvTuner* panel);
-    ~itemType() override = default;
+private:
+    // Set for an editor of its own: its setting and values. First, so that it exists before the
+    // references into it.
+    std::unique_ptr<settingsCore> ownCore;
 
-    virtual QString valueText() = 0;
-    virtual void setValueText(const QString& text) = 0;
-    virtual void restoreDefault() = 0;
+public:
+    // The editor of `setting` in `values`; whoever owns the values keeps the editor following them
+    // through showValue.
+    itemType(settingValues& values, int setting, saveFlagHolder* panel);
+    // An editor of its own: the Item element read as a setting of `kind` into values of its own,
+    // which the editor follows itself.
+    itemType(const QDomNode& item, editorKind kind, saveFlagHolder* panel);
+    ~itemType() override;
+
+    virtual QString valueText();
+    virtual void setValueText(const QString& text);
+    virtual void restoreDefault();
     virtual QString typeName();
-    virtual QString& displayName();
+    virtual const QString& displayName();
 
     QWidget* widget() const { return editorWidget; }
-    QString& mangledName() { return mangled; }
-    bool isModified() const { return modified; }
-    QString& sourceName();
+    const QString& mangledName() const;
+    bool isModified() const;
+    const QString& sourceName() const;
+    int setting() const { return settingIndex; }
+    const settingDescription& description() const;
+
+    // Brings the widget to the setting's value; a widget that changes reports back through its slot.
+    virtual void showValue() = 0;
 
 signals:
     // Declared for the panel's interface; changes are reported through setSaveFlag instead.
     void panelSave(bool val);
 
 protected:
-    void applyToolTip(const QDomNode& item);
-    void applyEnabled(const QDomNode& item);
-    // Marks the editor modified and tells the panel that there is something to save.
+    // The widget's tool tip and enabled state, as described.
+    void applyToolTip();
+    void applyEnabled();
+    // Tells the panel that there is something to save.
     void reportChange();
 
+    settingValues& values;
+    const int settingIndex;
     QWidget* editorWidget = nullptr;
-    QString name;
-    QString genName;
-    QString mangled;
     bool enabled = true;
-    bool modified = false;
-    drvTuner* panel = nullptr;
+    saveFlagHolder* panel = nullptr;
+
+private:
+    itemType(std::unique_ptr<settingsCore> core, saveFlagHolder* panel);
 };

@@ -1,63 +1,48 @@
 #include "editors/lineEditItem.h"
 
-#include "model/names.h"
+#include "model/settingValues.h"
 
-#include <QDomElement>
 #include <QIntValidator>
 #include <QLineEdit>
 
-lineEditItem::lineEditItem(const QDomNode& item, drvTuner* panel) : itemType(item, panel)
+lineEditItem::lineEditItem(settingValues& values, int setting, saveFlagHolder* panel) : itemType(values, setting, panel)
+{
+    createWidget();
+}
+
+lineEditItem::lineEditItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::lineEdit, panel)
+{
+    createWidget();
+}
+
+void lineEditItem::createWidget()
 {
     lineEdit = new QLineEdit;
     // Showing a text does not signal the end of editing, so the slot can be connected at once.
     connect(lineEdit, &QLineEdit::editingFinished, this, &lineEditItem::setData);
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
-    if (itemTypeElement.hasAttribute(names::format))
-        format = itemTypeElement.attribute(names::format);
-
-    if (format == names::intFormat) {
+    const settingDescription& described = description();
+    if (described.format == QLatin1String("Int")) {
         auto* validator = new QIntValidator(lineEdit);
-        // Max counts only together with Min.
-        if (itemTypeElement.hasAttribute(names::min)) {
-            validator->setBottom(itemTypeElement.attribute(names::min).toInt(nullptr, 10));
-            if (itemTypeElement.hasAttribute(names::max))
-                validator->setTop(itemTypeElement.attribute(names::max).toInt(nullptr, 10));
-        }
+        if (described.hasValidatorBottom)
+            validator->setBottom(described.validatorBottom);
+        if (described.hasValidatorTop)
+            validator->setTop(described.validatorTop);
         lineEdit->setValidator(validator);
     }
-
-    defaultValue = itemTypeElement.firstChildElement(names::value).text();
-    current = defaultValue;
-    lineEdit->setText(current);
+    lineEdit->setText(values.text(settingIndex));
     editorWidget = lineEdit;
-    applyToolTip(item);
-    applyEnabled(item);
+    applyToolTip();
+    applyEnabled();
 }
 
 void lineEditItem::setData()
 {
     reportChange();
-    current = lineEdit->text();
+    values.setText(settingIndex, lineEdit->text());
 }
 
-QString lineEditItem::valueText() { return current; }
-
-void lineEditItem::setValueText(const QString& text)
+void lineEditItem::showValue()
 {
-    if (text.isEmpty())
-        return;
-    reportChange();
-    lineEdit->setText(text);
-    setData();
+    if (lineEdit->text() != values.text(settingIndex))
+        lineEdit->setText(values.text(settingIndex));
 }
-
-void lineEditItem::restoreDefault()
-{
-    modified = false;
-    if (current == defaultValue)
-        return;
-    lineEdit->setText(defaultValue);
-    setData();
-}
-
-QString lineEditItem::typeName() { return format; }

@@ -9,19 +9,16 @@ class lineEditItem : public itemType {
     Q_OBJECT
 
 public:
-    lineEditItem(const QDomNode& item, drvTuner* panel);
+    lineEditItem(settingValues& values, int setting, saveFlagHolder* panel);
+    lineEditItem(const QDomNode& item, saveFlagHolder* panel);
 
-    QString valueText() override;
-    void setValueText(const QString& text) override;
-    void restoreDefault() override;
-    QString typeName() override;
+    void showValue() override;
 
 public slots:
     void setData();
 
 private:
+    void createWidget();
+
     QLineEdit* lineEdit = nullptr;
-    QString current;
-    QString defaultValue;
-    QString format;
 };

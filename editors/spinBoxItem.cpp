@@ -1,63 +1,39 @@
 #include "editors/spinBoxItem.h"
 
-#include "app/messageBox.h"
-#include "model/names.h"
+#include "model/settingValues.h"
 
-#include <QDomElement>
 #include <QSpinBox>
 
-spinBoxItem::spinBoxItem(const QDomNode& item, drvTuner* panel) : itemType(item, panel)
+spinBoxItem::spinBoxItem(settingValues& values, int setting, saveFlagHolder* panel) : itemType(values, setting, panel)
+{
+    createWidget();
+}
+
+spinBoxItem::spinBoxItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::spinBox, panel)
+{
+    createWidget();
+}
+
+void spinBoxItem::createWidget()
 {
     spinBox = new QSpinBox;
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
-    if (itemTypeElement.hasAttribute(names::min))
-        minimum = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
-    else
-        showMessage(QStringLiteral("Missing Min value for SpinBox"));
-    if (itemTypeElement.hasAttribute(names::max)) {
-        maximum = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
-    } else {
-        showMessage(QStringLiteral("Missing Max value for SpinBox"));
-        maximum = minimum;
-    }
-    spinBox->setMinimum(minimum);
-    spinBox->setMaximum(maximum);
-
-    const QDomElement valueElement = itemTypeElement.firstChildElement(names::value);
-    defaultValue = valueElement.hasAttribute(names::defaultMarker) ? valueElement.text().toInt(nullptr, 10) : minimum;
-    spinBox->setValue(defaultValue);
-    // The widget clamps into its range (Min above Max leaves only Max); the saved value is what it shows.
-    current = spinBox->value();
+    spinBox->setMinimum(description().minimum);
+    spinBox->setMaximum(description().maximum);
+    spinBox->setValue(values.number(settingIndex));
     connect(spinBox, &QSpinBox::valueChanged, this, &spinBoxItem::setValue);
     editorWidget = spinBox;
-    applyToolTip(item);
-    applyEnabled(item);
+    applyToolTip();
+    applyEnabled();
 }
 
 void spinBoxItem::setValue(int val)
 {
     reportChange();
-    current = val;
+    values.setNumber(settingIndex, val);
 }
 
-QString spinBoxItem::valueText() { return QString::number(current); }
-
-void spinBoxItem::setValueText(const QString& text)
+void spinBoxItem::showValue()
 {
-    if (text.isEmpty())
-        return;
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (!ok || number < minimum || number > maximum)
-        return;
-    reportChange();
-    current = number;
-    spinBox->setValue(number);
-}
-
-void spinBoxItem::restoreDefault()
-{
-    modified = false;
-    if (current != defaultValue)
-        spinBox->setValue(defaultValue);
+    if (spinBox->value() != values.number(settingIndex))
+        spinBox->setValue(values.number(settingIndex));
 }

@@ -9,19 +9,16 @@ class spinBoxItem : public itemType {
     Q_OBJECT
 
 public:
-    spinBoxItem(const QDomNode& item, drvTuner* panel);
+    spinBoxItem(settingValues& values, int setting, saveFlagHolder* panel);
+    spinBoxItem(const QDomNode& item, saveFlagHolder* panel);
 
-    QString valueText() override;
-    void setValueText(const QString& text) override;
-    void restoreDefault() override;
+    void showValue() override;
 
 public slots:
     void setValue(int val);
 
 private:
+    void createWidget();
+
     QSpinBox* spinBox = nullptr;
-    int current = 0;
-    int defaultValue = 0;
-    int minimum = 0;
-    int maximum = 0;
 };

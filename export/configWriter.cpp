@@ -1,16 +1,15 @@
-#include "app/drvTuner.h"
+#include "export/configWriter.h"
 
-#include "app/messageBox.h"
-#include "app/targetFiles.h"
 #include "export/configDocumentWriter.h"
-#include "export/saveFailure.h"
+#include "export/xmlStorable.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
-#include "model/configItem.h"
+#include "model/detachedText.h"
 #include "model/names.h"
-#include "model/tab.h"
+#include "model/settingsCore.h"
+#include "model/targetContext.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -38,33 +37,56 @@ bool keepBackup(const QString& nativePath)
     return QFile::copy(nativePath, backupPath);
 }
 
-// The settings a refused registry commit leaves unsaved: every modified one that lives there.
-QList<configItem*> modifiedRegistrySettings(const QList<tab*>& pages)
+// A page's part of the save: writes the modified settings of `settings`: registry ones under `adapterKey`, the others as
+// children of `privateOut`. Records those not stored in `result`.
+void exportItems(const settingsCore& core, const QList<int>& settings, QDomElement& privateOut,
+                    const QString& adapterKey, saveResult& result)
 {
-    QList<configItem*> settings;
-    for (tab* page : pages)
-        for (configItem* item : page->items())
-            if (item->isModified() && item->hasRegistryValue())
-                settings.append(item);
-    return settings;
+    const settingValues& values = core.values();
+    for (int setting : settings) {
+        if (!values.isModified(setting))
+            continue;
+        const settingDescription& described = core.description().settings[std::size_t(setting)];
+        const QString valueText = values.valueText(setting);
+        if (!described.registryKey.isEmpty()) {
+            if (!registryWrite(adapterKey, described.registryKey, described.registryType, valueText))
+                result.registryNotSaved.append(setting);
+            continue;
+        }
+        // A name or text that XML cannot carry would make the whole file unreadable.
+        if (!isStorableInXml(described.mangledName, valueText)) {
+            result.fileNotSaved.append(setting);
+            continue;
+        }
+        QDomElement element = privateOut.ownerDocument().createElement(detachedText(described.mangledName));
+        element.appendChild(privateOut.ownerDocument().createTextNode(valueText));
+        privateOut.appendChild(element);
+    }
+}
+
+// The settings a refused registry commit leaves unsaved: every modified one that lives there.
+QList<int> modifiedRegistrySettings(const settingsCore& core, const QList<int>& settings)
+{
+    QList<int> modified;
+    for (int setting : settings)
+        if (core.values().isModified(setting) && !core.description().settings[std::size_t(setting)].registryKey.isEmpty())
+            modified.append(setting);
+    return modified;
 }
 }  // namespace
 
-fileStatus drvTuner::writeConfigFile()
+saveResult writeConfiguration(settingsCore& core, const targetContext& context)
 {
-    setSaveFlagAndAction(false);
-
-    const QString filePath = configDirectory() + configFileName();
-    saveFailure failure;
+    saveResult result;
+    result.filePath = core.configDirectory() + context.configFileName();
     // The new file replaces the old one only once it is written whole.
-    QSaveFile file(nativeFilePath(filePath));
+    QSaveFile file(nativeFilePath(result.filePath));
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Text);
     // A previous file that could not be read is kept as a copy before the first save replaces it.
-    if (!opened || (configFileUnreadable && !keepBackup(file.fileName()))) {
-        failure.fileOpenFailed = true;
-        setSaveFlagAndAction(true);
-        showMessage(failure.message(filePath));
-        return fileOpenError;
+    if (!opened || (core.previousFileUnreadable() && !keepBackup(file.fileName()))) {
+        result.fileOpenFailed = true;
+        result.status = fileOpenError;
+        return result;
     }
 
     QDomDocument outputDoc;
@@ -72,29 +94,23 @@ fileStatus drvTuner::writeConfigFile()
     outputDoc.appendChild(root);
     QDomElement privateOut = outputDoc.createElement(names::privateSection);
     root.appendChild(privateOut);
-    carryOver(unconsumedElements, privateOut);
+    carryOver(core.unconsumedElements(), privateOut);
 
-    // The adapter selected now, which may differ from the one the values were read under.
-    QString adapterKey = selectedAdapterKey();
+    const QList<int> settings = core.allSettings();
     {
         const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(remoteComputerName());
         const registryWriteSession session;
-        for (tab* page : tabs)
-            for (configItem* item : page->exportItems(privateOut, adapterKey))
-                (item->hasRegistryValue() ? failure.registryItems : failure.fileItems).append(item);
+        for (const pageDescription& page : core.description().pages)
+            exportItems(core, page.settings, privateOut, context.adapterKey, result);
         if (!batch->commit())
-            failure.registryItems = modifiedRegistrySettings(tabs);
+            result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
 
     // Without commit() the old file stays as it was.
     if (writeConfigDocument(outputDoc, file) && file.commit())
-        configFileUnreadable = false;
+        core.setPreviousFileUnreadable(false);
     else
-        failure.fileReplaceFailed = true;
-
-    if (!failure.any())
-        return fileOk;
-    setSaveFlagAndAction(true);
-    showMessage(failure.message(filePath));
-    return fileWriteError;
+        result.fileReplaceFailed = true;
+    result.status = result.failed() ? fileWriteError : fileOk;
+    return result;
 }

@@ -28,6 +28,12 @@ std::map<QString, std::shared_ptr<storeDatabase>>& heldStores()
     return stores;
 }
 
+int& busyTimeout()
+{
+    static int milliseconds = 2000;
+    return milliseconds;
+}
+
 QString computerName(const char* computer)
 {
     return computer ? QString::fromLatin1(computer) : storeFolders::localComputer;
@@ -54,7 +60,7 @@ std::shared_ptr<storeDatabase> computerStore(const char* computer)
     const auto found = stores.find(path);
     if (found != stores.end() && found->second.device == file.st_dev && found->second.inode == file.st_ino)
         return found->second.store;
-    std::shared_ptr<storeDatabase> store = storeDatabase::open(path);
+    std::shared_ptr<storeDatabase> store = storeDatabase::open(path, busyTimeout());
     if (!store) {
         stores.erase(path);
         return nullptr;
@@ -69,3 +75,5 @@ void holdComputerStore(const char* computer, std::shared_ptr<storeDatabase> stor
 }
 
 void releaseComputerStore(const char* computer) { heldStores().erase(computerName(computer)); }
+
+void setStoreBusyTimeout(int milliseconds) { busyTimeout() = milliseconds; }

@@ -12,3 +12,6 @@ std::shared_ptr<storeDatabase> computerStore(const char* computer);
 // of a load or a save goes to that store, without looking for it on disk again per value.
 void holdComputerStore(const char* computer, std::shared_ptr<storeDatabase> store);
 void releaseComputerStore(const char* computer);
+
+// How long a store waits for a lock that another connection holds: 2 seconds unless set.
+void setStoreBusyTimeout(int milliseconds);

@@ -8,7 +8,6 @@
 namespace {
 
 // Long enough for another panel's save, short enough that a stuck lock reads as a failure.
-constexpr int busyMilliseconds = 2000;
 
 // Resets a statement when its use ends, so that no read lock outlives the call.
 class statementUse {
@@ -47,7 +46,7 @@ struct storeDatabase::readSnapshot {
     std::map<std::string, std::map<std::string, std::string>> keyValues;  // folded path, folded name, data
 };
 
-std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path)
+std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int busyMilliseconds)
 {
     sqliteConnection connection(path, sqliteConnection::openMode::existingFile, busyMilliseconds);
     if (!connection.isOpen() || !connection.execute("PRAGMA synchronous = FULL"))

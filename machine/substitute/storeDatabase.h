@@ -17,7 +17,8 @@ struct displayDeviceRecord;
 class storeDatabase {
 public:
     // Null when the file is missing, cannot be opened, is locked past the wait, or is no store.
-    static std::unique_ptr<storeDatabase> open(const std::string& path);
+    // A lock held by another connection is waited for at most `busyMilliseconds`.
+    static std::unique_ptr<storeDatabase> open(const std::string& path, int busyMilliseconds);
     ~storeDatabase();
 
     // The key's path as stored, when the key exists (paths compare ignoring ASCII letter case).

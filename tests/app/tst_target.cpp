@@ -1,6 +1,6 @@
 #include "app/drvTuner.h"
 #include "app/processValues.h"
-#include "app/targetFiles.h"
+#include "model/targetFiles.h"
 #include "modalCloser.h"
 
 #include <QAction>
@@ -94,9 +94,9 @@ void tst_target::decision()
     drvTuner panel;
     QCOMPARE(panel.isOesTarget(), oes);
     const targetFiles& expected = oes ? openGLESFiles() : openGLFiles();
-    QCOMPARE(descriptionFileName(), expected.descriptionFileName);
-    QCOMPARE(configFileName(), expected.configFileName);
-    QCOMPARE(sourceBaseName(), expected.sourceBaseName);
+    QCOMPARE(panel.context().descriptionFileName(), expected.descriptionFileName);
+    QCOMPARE(panel.context().configFileName(), expected.configFileName);
+    QCOMPARE(panel.context().sourceBaseName(), expected.sourceBaseName);
 
     QAction* oesEntry = fileMenuAction(panel, "OES");
     QCOMPARE(oesEntry != nullptr, entryPresent);

@@ -1,9 +1,9 @@
-#include "app/drvTuner.h"
-#include "app/processValues.h"
-#include "app/targetFiles.h"
+#include "codegen/sourceGenerator.h"
 #include "goldenFile.h"
-#include "modalCloser.h"
-#include "testMachineStore.h"
+#include "model/descriptionParser.h"
+#include "model/messageSink.h"
+#include "model/targetContext.h"
+#include "xmlFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,14 @@
 #include <memory>
 
 namespace {
+// The description of a fixture read into plain data, and the target it is generated for.
+struct generation {
+    descriptionData description;
+    targetContext context;
+
+    bool createSourceFiles() const { return generateSourceFiles(description, context); }
+};
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -31,7 +39,6 @@ class tst_sourceGenerator : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void generatedFiles_data();
@@ -41,20 +48,12 @@ private slots:
     void unwritableOutput();
 
 private:
-    // A panel started in the current folder on the description `fixture` from tests/data.
-    std::unique_ptr<drvTuner> panelOn(const QString& fixture, bool oes = false);
+    // The description `fixture` from tests/data, for the OpenGL or the OpenGL ES target.
+    static std::unique_ptr<generation> generationOf(const QString& fixture, bool oes = false);
 
-    testMachineStore store;
-    QTemporaryDir programFolder;
     std::unique_ptr<QTemporaryDir> workFolder;
     QString startFolder = QDir::currentPath();
 };
-
-void tst_sourceGenerator::initTestCase()
-{
-    store.setWindowsFolder("C:\\Windows");
-    setApplicationDirectory(programFolder.path() + "/");
-}
 
 void tst_sourceGenerator::init()
 {
@@ -68,16 +67,15 @@ void tst_sourceGenerator::cleanup()
     workFolder.reset();
 }
 
-std::unique_ptr<drvTuner> tst_sourceGenerator::panelOn(const QString& fixture, bool oes)
+std::unique_ptr<generation> tst_sourceGenerator::generationOf(const QString& fixture, bool oes)
 {
-    static char program[] = "drvTuner";
-    static char oesOption[] = "--oes";
-    char* argv[] = {program, oesOption};
-    setCommandArguments(oes ? 2 : 1, argv);
-    const QString descriptionName = (oes ? openGLESFiles() : openGLFiles()).descriptionFileName;
-    QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + fixture, descriptionName);
-    modalCloser closer;
-    return std::make_unique<drvTuner>();
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + fixture);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(fixture));
+    auto generated = std::make_unique<generation>();
+    generated->description = parseDescription(parsedElement(QString::fromUtf8(file.readAll())));
+    generated->context.files = oes ? openGLESFiles() : openGLFiles();
+    return generated;
 }
 
 void tst_sourceGenerator::generatedFiles_data()
@@ -108,8 +106,8 @@ void tst_sourceGenerator::generatedFiles()
     QFETCH(QString, sourcePath);
     QFETCH(QString, sourceRef);
 
-    std::unique_ptr<drvTuner> panel = panelOn(description, oes);
-    QVERIFY(panel->createSourceFiles());
+    const std::unique_ptr<generation> generator = generationOf(description, oes);
+    QVERIFY(generator->createSourceFiles());
 
     QString mismatch = goldenMismatch(fileBytes(headerPath), QStringLiteral(TEST_DATA_DIR "/") + headerRef);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -124,9 +122,9 @@ void tst_sourceGenerator::existingFilesAreReplaced()
     writeFile("KelpSrc/glConfig.h", longer);
     writeFile("KelpSrc/glConfig.cpp", longer);
 
-    std::unique_ptr<drvTuner> panel = panelOn("codegen-every-page-kind.xml");
+    const std::unique_ptr<generation> generator = generationOf("codegen-every-page-kind.xml");
     for (int run = 0; run < 2; ++run) {
-        QVERIFY(panel->createSourceFiles());
+        QVERIFY(generator->createSourceFiles());
         QString mismatch = goldenMismatch(fileBytes("KelpSrc/glConfig.h"),
                                           QStringLiteral(TEST_DATA_DIR "/codegen-every-page-kind.h.ref"));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -158,15 +156,17 @@ void tst_sourceGenerator::unwritableOutput()
     if (!blockingFolder.isEmpty())
         QVERIFY(QDir().mkpath(blockingFolder));
 
-    std::unique_ptr<drvTuner> panel = panelOn("codegen-every-page-kind.xml");
-    modalCloser closer;
-    QVERIFY(!panel->createSourceFiles());
-    QVERIFY(closer.texts().isEmpty());
+    const std::unique_ptr<generation> generator = generationOf("codegen-every-page-kind.xml");
+    QStringList messages;
+    const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
+    QVERIFY(!generator->createSourceFiles());
+    setMessageHandler(previous);
+    QVERIFY(messages.isEmpty());
     QCOMPARE(fileBytes("KelpSrc/glConfig.h"), headerAfter);
     QCOMPARE(fileBytes("KelpSrc/glConfig.cpp"), QByteArray("<missing>"));
     if (!blockingFile.isEmpty())
         QCOMPARE(fileBytes(blockingFile), QByteArray("kept"));
 }
 
-QTEST_MAIN(tst_sourceGenerator)
+QTEST_GUILESS_MAIN(tst_sourceGenerator)
 #include "tst_sourceGenerator.moc"

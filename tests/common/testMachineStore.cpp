@@ -4,6 +4,7 @@
 #include "machine/platformRegistry.h"
 #include "machine/substitute/sqliteConnection.h"
 #include "machine/substitute/sqliteStatement.h"
+#include "machine/substitute/storeSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr int busyMilliseconds = 2000;
-
-const char* const schema =
-    "CREATE TABLE registry_key (path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-    "CREATE TABLE registry_value (key TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
-    " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (key, name)) WITHOUT ROWID;"
-    "CREATE TABLE display_device (number INTEGER PRIMARY KEY, name TEXT NOT NULL,"
-    " description TEXT NOT NULL DEFAULT '', flags INTEGER NOT NULL, key TEXT NOT NULL);";
 
 // Seeding needs no durability; the panel's own writes keep theirs.
 const char* const seedingPragmas = "PRAGMA synchronous = OFF";
@@ -87,7 +81,7 @@ void testMachineStore::addComputer(const QString& name)
         qFatal("testMachineStore: cannot create the folder of %s", qPrintable(name));
     sqliteConnection connection(QFile::encodeName(registryFile(name)).toStdString(),
                                 sqliteConnection::openMode::createFile, busyMilliseconds);
-    if (!connection.isOpen() || !connection.execute(seedingPragmas) || !connection.execute(schema))
+    if (!connection.isOpen() || !connection.execute(seedingPragmas) || !connection.execute(storeSchema))
         seedingFailed(QStringLiteral("schema of ") + name, connection.handle());
 }
 

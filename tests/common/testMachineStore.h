@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+// How long the store waits for a lock in tests that hold it locked on purpose (setStoreBusyTimeout).
+constexpr int shortBusyTimeout = 200;
+
 // A machine store in a temporary folder, named by DRVTUNER_ROOT while the object lives: the local
 // computer with an empty registry, and helpers to seed keys, values, devices and folders and to
 // read stored values back. A seeding step that fails ends the test program with its reason.

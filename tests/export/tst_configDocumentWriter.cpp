@@ -61,5 +61,5 @@ void tst_configDocumentWriter::refusedWriteIsReported()
     QVERIFY(!writeConfigDocument(document, readOnly));
 }
 
-QTEST_MAIN(tst_configDocumentWriter)
+QTEST_GUILESS_MAIN(tst_configDocumentWriter)
 #include "tst_configDocumentWriter.moc"

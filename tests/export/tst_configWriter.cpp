@@ -1,6 +1,6 @@
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
-#include "model/configItem.h"
+#include "pages/configItem.h"
 #include "modalCloser.h"
 #include "saveFixture.h"
 

@@ -1,10 +1,10 @@
 // Reads a fuzzed previous configuration file under the shipped description and saves it again.
 #include "fuzzCheck.h"
-#include "fuzzPanel.h"
+#include "fuzzCore.h"
 
-#include "app/drvTuner.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "export/configWriter.h"
+#include "model/settingsCore.h"
+#include "model/targetContext.h"
 
 #include <QDomDocument>
 #include <QSet>
@@ -12,7 +12,7 @@
 #include <cstdint>
 
 namespace {
-fuzzPanel* environment = nullptr;
+fuzzCore* environment = nullptr;
 QSet<QString> settingNames;
 
 QDomElement privateOf(const QDomDocument& document)
@@ -23,14 +23,12 @@ QDomElement privateOf(const QDomDocument& document)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static fuzzPanel panel(argc, *argv);
-    environment = &panel;
-    panel.putDescription(readFile(QStringLiteral(SAMPLES_DIR "/glDescription.xml")));
-    std::unique_ptr<drvTuner> started = panel.start();
-    for (tab* page : started->pages())
-        for (configItem* item : page->items())
-            settingNames.insert(item->mangledName());
-    fuzzPanel::finish(std::move(started));
+    static fuzzCore core(argc, *argv);
+    environment = &core;
+    core.putDescription(readFile(QStringLiteral(SAMPLES_DIR "/glDescription.xml")));
+    const std::unique_ptr<settingsCore> started = core.load();
+    for (const settingDescription& setting : started->description().settings)
+        settingNames.insert(setting.mangledName);
     return 0;
 }
 
@@ -38,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray previous(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     environment->putConfigFile(previous);
-    std::unique_ptr<drvTuner> panel = environment->start();
-    const fileStatus status = panel->writeConfigFile();
-    fuzzPanel::finish(std::move(panel));
+    const std::unique_ptr<settingsCore> core = environment->load();
+    const fileStatus status = writeConfiguration(*core, environment->context()).status;
     fuzzCheck(status == fileOk, "the save succeeds");
 
     QDomDocument saved;

@@ -1,43 +1,42 @@
-// Loads a fuzzed description the whole way to pages, items and editors, then restores every default.
+// Loads a fuzzed description into the settings' values, then restores every default.
 #include "fuzzCheck.h"
-#include "fuzzPanel.h"
+#include "fuzzCore.h"
 
-#include "app/drvTuner.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "model/settingsCore.h"
 
-#include <QSpinBox>
-
+#include <algorithm>
 #include <cstdint>
 
 namespace {
-fuzzPanel* environment = nullptr;
+fuzzCore* environment = nullptr;
 
-// A spin box saves the number its widget shows.
-void checkSpinBoxes(drvTuner& panel)
+// A spin box's value lies in the range its widget holds.
+void checkSpinBoxes(const settingsCore& core)
 {
-    for (tab* page : panel.pages())
-        for (configItem* item : page->items())
-            if (item->itemKind() == 3)
-                fuzzCheck(static_cast<QSpinBox*>(item->widget())->value() == item->valueText().toInt(),
-                          "a spin box's value text is the value its widget shows");
+    const settingValues& values = core.values();
+    for (int setting = 0; setting < values.count(); ++setting) {
+        const settingDescription& described = values.description(setting);
+        if (described.kind == editorKind::spinBox)
+            fuzzCheck(values.number(setting) >= values.lowestNumber(setting)
+                          && values.number(setting) <= std::max(described.maximum, values.lowestNumber(setting)),
+                      "a spin box's value lies in its widget's range");
+    }
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static fuzzPanel panel(argc, *argv);
-    environment = &panel;
+    static fuzzCore core(argc, *argv);
+    environment = &core;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     environment->putDescription(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    std::unique_ptr<drvTuner> panel = environment->start();
-    checkSpinBoxes(*panel);
-    panel->setDefault();
-    checkSpinBoxes(*panel);
-    fuzzPanel::finish(std::move(panel));
+    const std::unique_ptr<settingsCore> core = environment->load();
+    checkSpinBoxes(*core);
+    core->values().restoreDefaults(core->allSettings());
+    checkSpinBoxes(*core);
     return 0;
 }

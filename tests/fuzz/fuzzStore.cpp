@@ -2,7 +2,7 @@
 // input is read as lines: remote computer (empty for the local one), Windows path, key path below
 // the adapter's key, value name, type code, value text.
 #include "fuzzCheck.h"
-#include "fuzzPanel.h"
+#include "fuzzCore.h"
 
 #include "machine/filePaths.h"
 #include "machine/registry.h"
@@ -13,7 +13,7 @@
 #include <cstdint>
 
 namespace {
-fuzzPanel* environment = nullptr;
+fuzzCore* environment = nullptr;
 
 // A drive or share path maps into the store or nowhere; it never leaves the store's folder.
 void checkFilePath(const QString& windowsPath)
@@ -31,7 +31,7 @@ void checkFilePath(const QString& windowsPath)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static fuzzPanel panel(argc, *argv);
+    static fuzzCore panel(argc, *argv);
     environment = &panel;
     panel.store.addComputer(QStringLiteral("Remote"));
     panel.store.addFolder(QStringLiteral("C$/Windows"), QStringLiteral("Remote"));

@@ -2,6 +2,7 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/substitute/sqliteConnection.h"
+#include "machine/substitute/computerStore.h"
 #include "machine/targetComputer.h"
 
 #include <QFile>
@@ -98,6 +99,8 @@ void tst_machineStore::readOnlyStoreFile()
 
 void tst_machineStore::lockedStore()
 {
+    // The lock is not given up while the store waits; a short wait is enough to find it held.
+    setStoreBusyTimeout(shortBusyTimeout);
     testMachineStore store;
     store.addKey(key);
     store.setDword(key, first, 1);
@@ -179,6 +182,8 @@ void tst_machineStore::abandonedSaveWritesNothing()
 
 void tst_machineStore::saveThatCannotLockWritesNothing()
 {
+    // The lock is not given up while the store waits; a short wait is enough to find it held.
+    setStoreBusyTimeout(shortBusyTimeout);
     testMachineStore store;
     store.addKey(key);
     store.setDword(key, first, 1);

@@ -1,5 +1,5 @@
 #include "app/drvTuner.h"
-#include "model/configItem.h"
+#include "pages/configItem.h"
 #include "panelMachine.h"
 #include "xmlFixture.h"
 

@@ -1,6 +1,6 @@
 #include "app/drvTuner.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 #include "panelMachine.h"
 
 #include <QDomDocument>

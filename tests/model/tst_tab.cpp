@@ -1,7 +1,7 @@
 #include "app/drvTuner.h"
-#include "model/configItem.h"
+#include "pages/configItem.h"
 #include "model/nestingLimit.h"
-#include "model/tab.h"
+#include "pages/tab.h"
 #include "panelMachine.h"
 #include "xmlFixture.h"
 

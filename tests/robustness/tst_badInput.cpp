@@ -3,8 +3,8 @@
 #include "savedOutcome.h"
 
 #include "app/drvTuner.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 
 #include <QComboBox>
 #include <QFile>

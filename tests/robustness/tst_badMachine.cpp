@@ -5,9 +5,10 @@
 #include "app/drvTuner.h"
 #include "app/processValues.h"
 #include "app/startup.h"
+#include "machine/substitute/computerStore.h"
 #include "machine/targetComputer.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,6 +159,8 @@ void tst_badMachine::brokenFolderOrStore()
 
 void tst_badMachine::storeLockedByAnotherProcess()
 {
+    // The lock is not given up while the store waits; a short wait is enough to find it held.
+    setStoreBusyTimeout(shortBusyTimeout);
     panelMachine machine;
     machine.store.addKey(machine.adapterKey);
     machine.putDescription(panelMachine::fixture(QStringLiteral("bad/machine-cases-description.xml")));

@@ -2,8 +2,8 @@
 #include "panelMachine.h"
 
 #include "app/drvTuner.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,11 @@ compiler=x86_64-w64-mingw32-g++
 # Qt's Windows build compiles with these; the backends must build the same way.
 windowsDefines=(-DUNICODE -D_UNICODE)
 
-# Prints the sources of machine/ and machine/windows/ whose includes all resolve without Qt's headers.
+# Prints the machine sources that build without Qt, as machine/qtFreeSources.txt names them; the
+# build takes the same list.
 qtFreeMachineSources() {
     local file
-    for file in "$1"/machine/*.cpp "$1"/machine/windows/*.cpp; do
-        if "$compiler" -std=c++17 -E -o /dev/null "${windowsDefines[@]}" -I"$1" "$file" 2>/dev/null; then
-            echo "$file"
-        fi
-    done
+    while IFS= read -r file; do
+        [ -n "$file" ] && echo "$1/$file"
+    done <"$1/machine/qtFreeSources.txt"
 }

@@ -1,4 +1,4 @@
-#include "editors/randomName.h"
+#include "model/randomName.h"
 
 #include <random>
 

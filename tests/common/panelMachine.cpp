@@ -2,7 +2,7 @@
 
 #include "app/drvTuner.h"
 #include "app/processValues.h"
-#include "app/targetFiles.h"
+#include "model/targetFiles.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -3,8 +3,8 @@
 #include "app/drvTuner.h"
 #include "app/processValues.h"
 #include "editors/itemType.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 #include "modalCloser.h"
 
 #include <QCheckBox>

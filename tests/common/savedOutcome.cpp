@@ -3,8 +3,8 @@
 #include "saveFixture.h"
 
 #include "app/drvTuner.h"
-#include "model/configItem.h"
-#include "model/tab.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,20 +1,21 @@
-#include "app/drvTuner.h"
+#include "codegen/sourceGenerator.h"
 
-#include "app/targetFiles.h"
 #include "codegen/sourceWriter.h"
+#include "model/descriptionData.h"
+#include "model/targetContext.h"
 
 #include <QDir>
 
-bool drvTuner::createSourceFiles()
+bool generateSourceFiles(const descriptionData& description, const targetContext& context)
 {
     const QString folder = QStringLiteral("KelpSrc");
     QDir().mkdir(folder);
-    const QString baseName = folder + QLatin1Char('/') + sourceBaseName();
+    const QString baseName = folder + QLatin1Char('/') + context.sourceBaseName();
     sourceWriter writer(baseName + QStringLiteral(".h"), baseName + QStringLiteral(".cpp"));
     if (!writer.beginHeader() || !writer.beginSource())
         return false;
-    for (tab* page : tabs)
-        writer.addTab(*page);
+    for (const pageDescription& page : description.pages)
+        writer.addTab(page, description);
     writer.finishHeader();
     writer.finishSource();
     return true;

@@ -1,8 +1,4 @@
-#include "app/targetFiles.h"
-
-namespace {
-targetFiles current = openGLFiles();
-}  // namespace
+#include "model/targetFiles.h"
 
 const targetFiles& openGLFiles()
 {
@@ -17,7 +13,3 @@ const targetFiles& openGLESFiles()
                                    QStringLiteral("glesConfig")};
     return files;
 }
-
-const targetFiles& currentTargetFiles() { return current; }
-
-void setCurrentTargetFiles(const targetFiles& files) { current = files; }

@@ -1,0 +1,318 @@
+#include "model/descriptionParser.h"
+
+#include "model/detachedText.h"
+#include "model/names.h"
+#include "model/nestingLimit.h"
+#include "model/randomName.h"
+
+#include <QDomElement>
+
+#include <algorithm>
+
+namespace {
+// Windows registry type codes of the two value types a description may name.
+constexpr int regDword = 4;
+constexpr int regBinary = 3;
+
+// Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
+quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
+
+QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
+
+// The element name of `node`; empty for comments, processing instructions and text.
+QString elementName(const QDomNode& node) { return node.toElement().tagName(); }
+
+// The node name as the bit field has always compared it: a processing instruction counts by its target.
+QString nodeName(const QDomNode& node) { return node.nodeName(); }
+
+using nameOfNode = QString (*)(const QDomNode&);
+
+layoutNode containerNode(layoutNode::nodeKind kind, const QDomElement& element)
+{
+    layoutNode node;
+    node.kind = kind;
+    if (kind == layoutNode::nodeKind::group)
+        node.title = element.attribute(names::name);
+    node.vertical = element.attribute(names::orientation) == names::vert;
+    return node;
+}
+
+// The one walk of Group and Layout elements, for pages (leaves "Item") and for a bit field's
+// element mode (leaves "BitItem"). A Layout inside a Group is left out with everything in it, and
+// so is every Group or Layout nested deeper than the limit. `addLeaf` returns the leaf's index, or
+// -1 when it is left out.
+template <typename leafAdder>
+void walkChildren(const QDomNode& element, bool insideGroup, int depth, nameOfNode nameOf, const QString& leafName,
+                  layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf)
+{
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const QString childName = nameOf(child);
+        if (childName == leafName) {
+            const int index = addLeaf(child.toElement());
+            if (index < 0)
+                continue;
+            layoutNode leaf;
+            leaf.kind = leafKind;
+            leaf.index = index;
+            parent.children.push_back(std::move(leaf));
+        } else if (childName == names::group) {
+            if (depth + 1 > maxNestingDepth)
+                continue;
+            layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement());
+            walkChildren(child, true, depth + 1, nameOf, leafName, leafKind, group, addLeaf);
+            parent.children.push_back(std::move(group));
+        } else if (childName == names::layout && !insideGroup) {
+            if (depth + 1 > maxNestingDepth)
+                continue;
+            layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement());
+            // A Layout's own children count from the Layout's depth, as its Groups and Layouts add one.
+            walkChildren(child, false, depth + 1, nameOf, leafName, leafKind, layout, addLeaf);
+            parent.children.push_back(std::move(layout));
+        }
+    }
+}
+
+void readIntAttribute(const QDomElement& element, const QString& name, int& target)
+{
+    if (!element.hasAttribute(name))
+        return;
+    bool ok = false;
+    const int number = element.attribute(name).toInt(&ok, 10);
+    if (ok)
+        target = number;
+}
+
+panelPreferences parsePreferences(const QDomElement& root)
+{
+    panelPreferences preferences;
+    const QDomElement element = root.firstChildElement(names::preferences);
+    if (element.isNull())
+        return preferences;
+    readIntAttribute(element, names::width, preferences.width);
+    readIntAttribute(element, names::height, preferences.height);
+    readIntAttribute(element, names::x, preferences.x);
+    readIntAttribute(element, names::y, preferences.y);
+    const QDomElement sysPathElement = element.firstChildElement(names::sysPath);
+    if (!sysPathElement.isNull())
+        preferences.sysPath = sysPathElement.text();
+    return preferences;
+}
+
+void readNames(const QDomElement& item, settingDescription& setting)
+{
+    setting.name = detachedText(item.attribute(names::name));
+    if (item.hasAttribute(names::genName))
+        setting.genName = detachedText(item.attribute(names::genName));
+    setting.mangledName = item.hasAttribute(names::mangledName) ? detachedText(item.attribute(names::mangledName))
+                                                                : randomName(10);
+    setting.mangledName.remove(QLatin1Char(' '));
+    setting.registryKey = detachedText(item.attribute(names::registryKey));
+    setting.registryType = item.attribute(names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
+}
+
+void readToolTipAndEnabled(const QDomElement& item, settingDescription& setting)
+{
+    QString text;
+    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
+    for (QDomNode child = itemTypeElement.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.nodeName() == names::toolTip) {
+            text = child.toElement().text();
+            break;
+        }
+    }
+    setting.toolTip = text.isNull() ? setting.mangledName : text;
+    setting.enabled = !item.hasAttribute(names::enabled) || item.attribute(names::enabled) != QLatin1String("N");
+}
+
+void readCheckBox(const QDomElement& itemTypeElement, settingDescription& setting)
+{
+    const QDomElement valueElement = itemTypeElement.firstChildElement(names::value);
+    // Only the presence of the marker counts; without it the box starts unchecked whatever the text.
+    setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && valueElement.text().toInt(nullptr, 10) != 0;
+}
+
+void readComboBox(const QDomElement& itemTypeElement, settingDescription& setting)
+{
+    for (QDomElement entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
+         entry = entry.nextSiblingElement(names::value)) {
+        // The last marked entry is the default.
+        if (entry.hasAttribute(names::defaultMarker))
+            setting.defaultIndex = int(setting.choices.size());
+        setting.choices.append(entry.text());
+    }
+}
+
+void readSpinBox(const QDomElement& itemTypeElement, settingDescription& setting, QStringList& messages)
+{
+    if (itemTypeElement.hasAttribute(names::min))
+        setting.minimum = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
+    else
+        messages.append(QStringLiteral("Missing Min value for SpinBox"));
+    if (itemTypeElement.hasAttribute(names::max)) {
+        setting.maximum = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
+    } else {
+        messages.append(QStringLiteral("Missing Max value for SpinBox"));
+        setting.maximum = setting.minimum;
+    }
+    const QDomElement valueElement = itemTypeElement.firstChildElement(names::value);
+    setting.defaultNumber = valueElement.hasAttribute(names::defaultMarker) ? valueElement.text().toInt(nullptr, 10)
+                                                                            : setting.minimum;
+}
+
+void readLineEdit(const QDomElement& itemTypeElement, settingDescription& setting)
+{
+    if (itemTypeElement.hasAttribute(names::format))
+        setting.format = itemTypeElement.attribute(names::format);
+    // Max counts only together with Min.
+    if (setting.format == names::intFormat && itemTypeElement.hasAttribute(names::min)) {
+        setting.hasValidatorBottom = true;
+        setting.validatorBottom = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
+        if (itemTypeElement.hasAttribute(names::max)) {
+            setting.hasValidatorTop = true;
+            setting.validatorTop = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
+        }
+    }
+    setting.defaultText = itemTypeElement.firstChildElement(names::value).text();
+}
+
+void readNumberedBits(const QDomElement& item, const QDomElement& itemTypeElement, settingDescription& setting)
+{
+    const int bitCount = std::clamp(itemTypeElement.attribute(names::number).toInt(nullptr, 10), 0, 32);
+    const QString prefix = itemTypeElement.attribute(names::prefix);
+    for (int bit = bitCount - 1; bit >= 0; --bit) {
+        setting.bitItems.push_back({bit, QString(), prefix + QString::number(bit), true});
+        layoutNode leaf;
+        leaf.kind = layoutNode::nodeKind::bit;
+        leaf.index = int(setting.bitItems.size()) - 1;
+        setting.bitLayout.children.push_back(std::move(leaf));
+    }
+    // Start states: Position counts the boxes from the left, so 0 is the highest bit. They are read
+    // from the Item's first child node, which is the ItemType element when it is written first.
+    for (QDomNode node = item.firstChild().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement bitElement = node.toElement();
+        if (node.nodeName() != names::bitItem || !bitElement.hasAttribute(names::position))
+            continue;
+        const int box = bitElement.attribute(names::position).toInt(nullptr, 10);
+        const QDomElement valueElement = bitElement.firstChildElement(names::value);
+        if (box >= 0 && box < bitCount && !valueElement.isNull())
+            setting.startStates.emplace_back(box, valueElement.text().toInt(nullptr, 10) != 0);
+    }
+}
+
+void readBits(const QDomElement& item, const QDomElement& itemTypeElement, settingDescription& setting)
+{
+    setting.defaultState = itemTypeElement.attribute(names::defaultMarker).toInt(nullptr, 10) != 0;
+    setting.bitLayout.kind = layoutNode::nodeKind::layout;
+    if (itemTypeElement.hasAttribute(names::number)) {
+        setting.numbered = true;
+        readNumberedBits(item, itemTypeElement, setting);
+        return;
+    }
+    auto addBit = [&setting](const QDomElement& element) {
+        const int position = element.attribute(names::position).toInt(nullptr, 10);
+        setting.bitItems.push_back({position, element.attribute(names::name),
+                                    setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
+                                    element.attribute(names::enabled) != QLatin1String("N")});
+        return int(setting.bitItems.size()) - 1;
+    };
+    walkChildren(itemTypeElement, false, 0, nodeName, names::bitItem, layoutNode::nodeKind::bit, setting.bitLayout, addBit);
+}
+
+class pageParser {
+public:
+    explicit pageParser(descriptionData& data) : data(data) {}
+
+    // The setting's index, or -1 for an Item of unknown type, which is reported and left out.
+    int operator()(const QDomElement& item)
+    {
+        QString typeText;
+        const editorKind kind = kindOfItem(item, &typeText);
+        if (kind == editorKind::unknown) {
+            data.messages.append(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") +
+                                 detachedText(item.attribute(names::name)));
+            return -1;
+        }
+        data.settings.push_back(parseSetting(item, kind, data.messages));
+        const int index = int(data.settings.size()) - 1;
+        data.pages.back().settings.append(index);
+        return index;
+    }
+
+private:
+    descriptionData& data;
+};
+}  // namespace
+
+editorKind kindOfItem(const QDomElement& item, QString* typeText)
+{
+    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
+    const QString text = itemTypeElement.isNull() ? names::error : itemTypeElement.attribute(names::type).trimmed();
+    if (typeText)
+        *typeText = text;
+    if (text == names::checkBox || text == names::bitItem)
+        return editorKind::checkBox;
+    if (text == names::comboBox)
+        return editorKind::comboBox;
+    if (text == names::lineEdit)
+        return editorKind::lineEdit;
+    if (text == names::spinBox)
+        return editorKind::spinBox;
+    if (text == names::bits)
+        return editorKind::bits;
+    return editorKind::unknown;
+}
+
+settingDescription parseSetting(const QDomElement& item, editorKind kind, QStringList& messages)
+{
+    settingDescription setting;
+    setting.kind = kind;
+    readNames(item, setting);
+    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
+    switch (kind) {
+    case editorKind::checkBox:
+        readCheckBox(itemTypeElement, setting);
+        break;
+    case editorKind::comboBox:
+        readComboBox(itemTypeElement, setting);
+        break;
+    case editorKind::lineEdit:
+        readLineEdit(itemTypeElement, setting);
+        break;
+    case editorKind::spinBox:
+        readSpinBox(itemTypeElement, setting, messages);
+        break;
+    case editorKind::bits:
+        readBits(item, itemTypeElement, setting);
+        break;
+    case editorKind::unknown:
+        break;
+    }
+    readToolTipAndEnabled(item, setting);
+    return setting;
+}
+
+void parsePage(const QDomElement& tabElement, descriptionData& data)
+{
+    pageDescription page;
+    page.name = tabElement.attribute(names::name);
+    if (tabElement.hasAttribute(names::genName))
+        page.genName = tabElement.attribute(names::genName);
+    page.layout.kind = layoutNode::nodeKind::layout;
+    page.layout.vertical = true;
+    data.pages.push_back(std::move(page));
+    pageParser addItem(data);
+    layoutNode layout = std::move(data.pages.back().layout);
+    walkChildren(tabElement, false, 0, elementName, names::item, layoutNode::nodeKind::setting, layout, addItem);
+    data.pages.back().layout = std::move(layout);
+}
+
+descriptionData parseDescription(const QDomElement& root)
+{
+    descriptionData data;
+    data.preferences = parsePreferences(root);
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (elementName(node) == names::tab)
+            parsePage(node.toElement(), data);
+    }
+    return data;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/editorKind.h"
+#include "model/layoutNode.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// One check box of a bit field: the bit it stands for and how it is shown.
+struct bitDescription {
+    int position = 0;  // the bit number; boxes with the same position add up
+    QString label;     // the BitItem's "Name"; empty in numbered mode
+    QString toolTip;
+    bool enabled = true;
+};
+
+// Everything the description says about one setting, read once. Texts keep the difference between
+// an absent attribute (null) and an empty one.
+struct settingDescription {
+    editorKind kind = editorKind::unknown;
+    QString name;         // "Name"; null when absent
+    QString genName;      // "GenName"; null when absent
+    QString mangledName;  // "MangledName" without spaces, or a random name when absent
+    QString toolTip;      // the ToolTip text, or the mangled name without one
+    bool enabled = true;  // false when "Enabled" is exactly "N"
+    QString registryKey;  // "RegistryKey"; null or empty: stored in the configuration file
+    int registryType = 4; // 4 (REG_DWORD) or 3 (REG_BINARY)
+
+    // Check box and bit field: the default state.
+    bool defaultState = false;
+    // Combo box: the entries' labels and the default entry.
+    QStringList choices;
+    int defaultIndex = 0;
+    // Spin box: the range as described and the default (not yet clamped).
+    int minimum = 0;
+    int maximum = 0;
+    int defaultNumber = 0;
+    // Line edit: the Format as written (null when absent), the validator's range when it has one,
+    // and the default text.
+    QString format;
+    bool hasValidatorBottom = false;
+    int validatorBottom = 0;
+    bool hasValidatorTop = false;
+    int validatorTop = 0;
+    QString defaultText;
+    // Bit field: the boxes in creation order, their arrangement, and in numbered mode the start
+    // states as (box index, state), applied in this order after the defaults.
+    bool numbered = false;
+    std::vector<bitDescription> bitItems;
+    layoutNode bitLayout;
+    std::vector<std::pair<int, bool>> startStates;
+
+    // The name in generated source: GenName when given, else Name.
+    const QString& sourceName() const { return genName.isNull() ? name : genName; }
+    // The widget shows a label in front of it (combo box, line edit, spin box).
+    bool hasLabel() const { return kind == editorKind::comboBox || kind == editorKind::lineEdit || kind == editorKind::spinBox; }
+    // The value's type in generated source.
+    QString typeName() const;
+};

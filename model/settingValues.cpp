@@ -1,0 +1,276 @@
+#include "model/settingValues.h"
+
+#include <algorithm>
+
+namespace {
+// The longest text a line edit holds; a longer one is cut when it is shown.
+constexpr qsizetype lineEditMaxLength = 32767;
+
+QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
+
+// Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
+quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
+
+bool sameValue(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
+}  // namespace
+
+settingValues::settingValues(const std::vector<settingDescription>& settings, QObject* parent)
+    : QObject(parent), settings(settings), states(settings.size())
+{
+    for (int setting = 0; setting < count(); ++setting) {
+        const settingDescription& described = description(setting);
+        valueState& value = states[std::size_t(setting)];
+        value.checked = described.defaultState;
+        value.index = described.defaultIndex;
+        value.number = std::clamp(described.defaultNumber, lowestNumber(setting), std::max(described.maximum, lowestNumber(setting)));
+        value.text = described.defaultText;
+        value.bitStates.assign(described.bitItems.size(), described.defaultState);
+        for (const auto& [box, checked] : described.startStates)
+            applyBit(setting, box, checked);
+    }
+}
+
+int settingValues::index(int setting) const
+{
+    return description(setting).choices.isEmpty() ? -1 : state(setting).index;
+}
+
+int settingValues::lowestNumber(int setting) const
+{
+    const settingDescription& described = description(setting);
+    return std::min(described.minimum, described.maximum);
+}
+
+QString settingValues::valueText(int setting) const { return valueTextOf(setting, state(setting)); }
+
+QString settingValues::valueTextOf(int setting, const valueState& value) const
+{
+    switch (description(setting).kind) {
+    case editorKind::checkBox:
+        return value.checked ? QStringLiteral("1") : QStringLiteral("0");
+    case editorKind::comboBox:
+        return QString::number(description(setting).choices.isEmpty() ? -1 : value.index);
+    case editorKind::spinBox:
+        return QString::number(value.number);
+    case editorKind::lineEdit:
+        return value.text;
+    case editorKind::bits: {
+        // Boxes that share a position add up and carry into the next bit.
+        quint32 composed = 0;
+        const auto& bitItems = description(setting).bitItems;
+        for (std::size_t i = 0; i < bitItems.size(); ++i)
+            composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
+        return hexText(composed);
+    }
+    case editorKind::unknown:
+        break;
+    }
+    return QString();
+}
+
+QString settingValues::defaultValueText(int setting) const
+{
+    valueState restored = state(setting);
+    restoreState(setting, restored);
+    return valueTextOf(setting, restored);
+}
+
+bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
+{
+    const valueState before = state(setting);
+    valueState& value = states[std::size_t(setting)];
+    if (from == valueLayer::previousFile)
+        value.storedText = text;
+    else if (from == valueLayer::registry)
+        value.registryText = text;
+    const bool accepted = applyText(setting, text);
+    if (accepted)
+        value.layer = from;
+    reportIfChanged(setting, before);
+    return accepted;
+}
+
+bool settingValues::applyText(int setting, const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const settingDescription& described = description(setting);
+    valueState& value = states[std::size_t(setting)];
+    bool ok = false;
+    switch (described.kind) {
+    case editorKind::checkBox: {
+        const int number = text.toInt(&ok, 10);
+        if (!ok || (number != 0 && number != 1))
+            return false;
+        value.checked = number == 1;
+        value.modified = true;
+        return true;
+    }
+    case editorKind::comboBox: {
+        const int chosen = text.toInt(&ok, 10);
+        if (!ok || chosen < 0 || chosen >= described.choices.size())
+            return false;
+        value.index = chosen;
+        value.modified = true;
+        return true;
+    }
+    case editorKind::spinBox: {
+        const int number = text.toInt(&ok, 10);
+        if (!ok || number < described.minimum || number > described.maximum)
+            return false;
+        value.number = number;
+        value.modified = true;
+        return true;
+    }
+    case editorKind::lineEdit:
+        value.text = text.left(lineEditMaxLength);
+        value.modified = true;
+        return true;
+    case editorKind::bits: {
+        quint32 number = text.toUInt(&ok, 0);
+        if (!ok) {
+            // The registry hands back a value with bit 31 set as a negative decimal text.
+            const int signedNumber = text.toInt(&ok, 0);
+            if (!ok)
+                return false;
+            number = quint32(signedNumber);
+        }
+        // Only the first box of each position takes the bit; boxes that change mark the setting.
+        const auto& bitItems = described.bitItems;
+        for (int bit = 0; bit < 32; ++bit) {
+            const auto entry = std::find_if(bitItems.begin(), bitItems.end(),
+                                            [bit](const bitDescription& candidate) { return candidate.position == bit; });
+            if (entry != bitItems.end())
+                applyBit(setting, int(entry - bitItems.begin()), ((number >> bit) & 1u) != 0);
+        }
+        return true;
+    }
+    case editorKind::unknown:
+        break;
+    }
+    return false;
+}
+
+bool settingValues::applyBit(int setting, int bit, bool checked)
+{
+    return applyBitTo(states[std::size_t(setting)], bit, checked);
+}
+
+bool settingValues::applyBitTo(valueState& value, int bit, bool checked)
+{
+    if (value.bitStates.at(std::size_t(bit)) == checked)
+        return false;
+    value.bitStates[std::size_t(bit)] = checked;
+    value.modified = true;
+    return true;
+}
+
+void settingValues::setChecked(int setting, bool checked)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)].checked = checked;
+    states[std::size_t(setting)].modified = true;
+    states[std::size_t(setting)].layer = valueLayer::edited;
+    reportIfChanged(setting, before);
+}
+
+void settingValues::setIndex(int setting, int index)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)].index = index;
+    states[std::size_t(setting)].modified = true;
+    states[std::size_t(setting)].layer = valueLayer::edited;
+    reportIfChanged(setting, before);
+}
+
+void settingValues::setNumber(int setting, int number)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)].number = number;
+    states[std::size_t(setting)].modified = true;
+    states[std::size_t(setting)].layer = valueLayer::edited;
+    reportIfChanged(setting, before);
+}
+
+void settingValues::setText(int setting, const QString& text)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)].text = text;
+    states[std::size_t(setting)].modified = true;
+    states[std::size_t(setting)].layer = valueLayer::edited;
+    reportIfChanged(setting, before);
+}
+
+void settingValues::setBitState(int setting, int bit, bool checked)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)].bitStates.at(std::size_t(bit)) = checked;
+    states[std::size_t(setting)].modified = true;
+    states[std::size_t(setting)].layer = valueLayer::edited;
+    reportIfChanged(setting, before);
+}
+
+bool settingValues::restoreDefault(int setting)
+{
+    const valueState before = state(setting);
+    const bool changed = restoreState(setting, states[std::size_t(setting)]);
+    reportIfChanged(setting, before);
+    return changed;
+}
+
+bool settingValues::restoreState(int setting, valueState& value) const
+{
+    const settingDescription& described = description(setting);
+    value.modified = false;
+    value.layer = valueLayer::described;
+    bool changed = false;
+    switch (described.kind) {
+    case editorKind::checkBox:
+        changed = value.checked != described.defaultState;
+        value.checked = described.defaultState;
+        break;
+    case editorKind::comboBox:
+        changed = value.index != described.defaultIndex;
+        value.index = described.defaultIndex;
+        break;
+    case editorKind::spinBox:
+        // The widget clamps the default into its range; only a value that then differs changes.
+        if (value.number != described.defaultNumber) {
+            const int clamped = std::clamp(described.defaultNumber, lowestNumber(setting), std::max(described.maximum, lowestNumber(setting)));
+            changed = clamped != value.number;
+            value.number = clamped;
+        }
+        break;
+    case editorKind::lineEdit:
+        if (value.text != described.defaultText) {
+            changed = true;
+            value.text = described.defaultText.left(lineEditMaxLength);
+        }
+        break;
+    case editorKind::bits:
+        for (std::size_t bit = 0; bit < value.bitStates.size(); ++bit)
+            changed = applyBitTo(value, int(bit), described.defaultState) || changed;
+        break;
+    case editorKind::unknown:
+        break;
+    }
+    value.modified = changed;
+    return changed;
+}
+
+bool settingValues::restoreDefaults(const QList<int>& settingList)
+{
+    bool changed = false;
+    for (int setting : settingList)
+        changed = restoreDefault(setting) || changed;
+    return changed;
+}
+
+void settingValues::reportIfChanged(int setting, const valueState& before)
+{
+    const valueState& after = state(setting);
+    if (before.checked != after.checked || before.index != after.index || before.number != after.number
+        || !sameValue(before.text, after.text) || before.bitStates != after.bitStates || before.modified != after.modified
+        || before.layer != after.layer)
+        emit valueChanged(setting);
+}

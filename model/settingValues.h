@@ -1,0 +1,92 @@
+#pragma once
+
+#include "model/settingDescription.h"
+#include "model/valueLayer.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+// The current values of the described settings, with the rules of each editor kind written once:
+// what a value text may be, how a spin box clamps, a combo box's index, how a bit field composes
+// its value. Views (the editors' widgets, a console, a change list) show and change a setting
+// through here and follow valueChanged.
+class settingValues : public QObject {
+    Q_OBJECT
+
+public:
+    // Every setting at its default; a numbered bit field's start states applied (they mark it modified).
+    explicit settingValues(const std::vector<settingDescription>& settings, QObject* parent = nullptr);
+
+    int count() const { return int(states.size()); }
+    const settingDescription& description(int setting) const { return settings.at(std::size_t(setting)); }
+
+    // The value as text: "1"/"0", the entry's index, the number, the text, "0x" and 8 hex digits.
+    QString valueText(int setting) const;
+    // The value text the setting has right after restoring its default.
+    QString defaultValueText(int setting) const;
+    // Loaded from a layer, changed in a view, or changed back by restoring the default: a save writes it.
+    bool isModified(int setting) const { return state(setting).modified; }
+    valueLayer layer(int setting) const { return state(setting).layer; }
+    // The texts the previous configuration file and the registry held at loading; null when none.
+    const QString& storedText(int setting) const { return state(setting).storedText; }
+    const QString& registryText(int setting) const { return state(setting).registryText; }
+
+    bool isChecked(int setting) const { return state(setting).checked; }
+    // The combo box's entry; -1 when it has no entries.
+    int index(int setting) const;
+    int number(int setting) const { return state(setting).number; }
+    const QString& text(int setting) const { return state(setting).text; }
+    bool bitState(int setting, int bit) const { return state(setting).bitStates.at(std::size_t(bit)); }
+    // The spin box's range as its widget holds it: a Min above Max leaves only Max.
+    int lowestNumber(int setting) const;
+
+    // Applies a value text by the kind's rule; false when the text is dropped (empty, not a number,
+    // out of range). A text from the previous file or the registry is kept as loaded either way.
+    bool setValueText(int setting, const QString& text, valueLayer from);
+
+    // Changes made in a view: each marks the setting modified.
+    void setChecked(int setting, bool checked);
+    void setIndex(int setting, int index);
+    void setNumber(int setting, int number);
+    void setText(int setting, const QString& text);
+    void setBitState(int setting, int bit, bool checked);
+
+    // Puts the default back; the setting stays modified exactly when its value changed. True then.
+    bool restoreDefault(int setting);
+    // The same for several settings, in order; true when any changed.
+    bool restoreDefaults(const QList<int>& settingList);
+
+signals:
+    // The setting's value, modified flag or layer changed.
+    void valueChanged(int setting);
+
+private:
+    struct valueState {
+        bool checked = false;
+        int index = 0;
+        int number = 0;
+        QString text;
+        std::vector<bool> bitStates;
+        bool modified = false;
+        valueLayer layer = valueLayer::described;
+        QString storedText;
+        QString registryText;
+    };
+
+    const valueState& state(int setting) const { return states.at(std::size_t(setting)); }
+    // Sets one box of a bit field; a box that changes marks the setting modified. True when it changed.
+    bool applyBit(int setting, int bit, bool checked);
+    static bool applyBitTo(valueState& value, int bit, bool checked);
+    QString valueTextOf(int setting, const valueState& value) const;
+    // Puts `value` back to the setting's default; true when that changed it.
+    bool restoreState(int setting, valueState& value) const;
+    bool applyText(int setting, const QString& text);
+    // Emits valueChanged when the setting differs from `before`.
+    void reportIfChanged(int setting, const valueState& before);
+
+    const std::vector<settingDescription>& settings;
+    std::vector<valueState> states;
+};

@@ -1,0 +1,117 @@
+#include "pages/tab.h"
+
+#include "editors/itemType.h"
+#include "model/descriptionParser.h"
+#include "model/messageSink.h"
+#include "model/settingsCore.h"
+#include "model/storedElementIndex.h"
+#include "pages/configItem.h"
+
+#include <QDomElement>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+// A column for "Vert", a row for every other value and when the attribute is absent.
+QBoxLayout* orientedLayout(bool vertical)
+{
+    if (vertical)
+        return new QVBoxLayout;
+    return new QHBoxLayout;
+}
+}  // namespace
+
+tab::tab(saveFlagHolder* panel) : QWidget(nullptr), panel(panel) {}
+
+tab::~tab() { qDeleteAll(pageItems); }
+
+void tab::buildPage(settingsCore& core, int page)
+{
+    build(core, core.description().pages.at(std::size_t(page)));
+}
+
+void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey)
+{
+    descriptionData data;
+    parsePage(tabElement.toElement(), data);
+    for (const QString& message : data.messages)
+        showMessage(message);
+    ownCore = std::make_unique<settingsCore>(std::move(data));
+    ownCore->applyPreviousFile(storedElementIndex(configPrivate));
+    ownCore->applyRegistry(adapterKey);
+    build(*ownCore, ownCore->description().pages.front());
+}
+
+void tab::build(settingsCore& core, const pageDescription& page)
+{
+    pageName = page.name;
+    genName = page.genName;
+    auto* pageLayout = new QVBoxLayout;
+    addChildren(page.layout, pageLayout, core.values());
+    // The content stays at the top; the free space collects below it.
+    pageLayout->addStretch(0);
+    setLayout(pageLayout);
+    connect(&core.values(), &settingValues::valueChanged, this, &tab::showValue);
+}
+
+void tab::addChildren(const layoutNode& node, QBoxLayout* layout, settingValues& values)
+{
+    for (const layoutNode& child : node.children) {
+        switch (child.kind) {
+        case layoutNode::nodeKind::setting:
+        case layoutNode::nodeKind::bit:
+            addItem(child.index, layout, values);
+            break;
+        case layoutNode::nodeKind::group: {
+            auto* groupBox = new QGroupBox(child.title);
+            layout->addWidget(groupBox);
+            QBoxLayout* inner = orientedLayout(child.vertical);
+            addChildren(child, inner, values);
+            groupBox->setLayout(inner);
+            break;
+        }
+        case layoutNode::nodeKind::layout: {
+            QBoxLayout* inner = orientedLayout(child.vertical);
+            layout->addLayout(inner);
+            addChildren(child, inner, values);
+            break;
+        }
+        }
+    }
+}
+
+void tab::addItem(int setting, QBoxLayout* layout, settingValues& values)
+{
+    auto* placed = new configItem(values, setting, panel);
+    pageItems.append(placed);
+    itemsBySetting.insert(setting, placed);
+
+    if (placed->itemKind() == configItem::bitsKind) {
+        layout->addWidget(placed->groupBox());
+    } else if (placed->hasLabel()) {
+        // Label, 20 pixels, then the control at the left of the remaining space.
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(placed->displayName()));
+        row->insertSpacing(1, 20);
+        row->addWidget(placed->widget(), 10, Qt::AlignLeft);
+        layout->addLayout(row);
+    } else {
+        layout->addWidget(placed->widget());
+    }
+}
+
+void tab::showValue(int setting)
+{
+    if (configItem* item = itemsBySetting.value(setting))
+        item->editorOf()->showValue();
+}
+
+void tab::restoreDefaults()
+{
+    for (configItem* item : pageItems)
+        item->restoreDefault();
+}
+
+const QString& tab::sourceName() const { return genName.isNull() ? pageName : genName; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDomNode>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QBoxLayout;
+class configItem;
+class saveFlagHolder;
+class settingValues;
+class settingsCore;
+struct layoutNode;
+struct pageDescription;
+
+// One page of the panel: the groups, rows and settings of one Tab element, shown by their editors.
+class tab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit tab(saveFlagHolder* panel);
+    ~tab() override;
+
+    // Builds the page `page` of the loaded settings, whose values the editors then follow.
+    void buildPage(settingsCore& core, int page);
+    // A page of its own: the Tab element read with values of its own, which take the elements of
+    // `configPrivate` named by their settings and then the registry values under `adapterKey`.
+    void buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey);
+    void restoreDefaults();
+
+    const QString& name() const { return pageName; }
+    const QString& sourceName() const;
+    const QList<configItem*>& items() const { return pageItems; }
+
+private:
+    void build(settingsCore& core, const pageDescription& page);
+    void addChildren(const layoutNode& node, QBoxLayout* layout, settingValues& values);
+    void addItem(int setting, QBoxLayout* layout, settingValues& values);
+    // Brings the editor of `setting` to its value, when the setting is on this page.
+    void showValue(int setting);
+
+    std::unique_ptr<settingsCore> ownCore;
+    QString pageName;
+    QString genName;
+    QList<configItem*> pageItems;
+    QHash<int, configItem*> itemsBySetting;
+    saveFlagHolder* panel = nullptr;
+};

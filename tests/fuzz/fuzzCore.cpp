@@ -1,0 +1,58 @@
+#include "fuzzCore.h"
+
+#include "model/messageSink.h"
+#include "model/settingsCore.h"
+#include "model/settingsLoader.h"
+#include "model/targetContext.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
+        qWarning("fuzzCore: cannot write %s", qPrintable(path));
+        std::abort();
+    }
+}
+}  // namespace
+
+fuzzCore::fuzzCore(int* argc, char** argv) : application(std::make_unique<QCoreApplication>(*argc, argv))
+{
+    windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
+    adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
+    QDir::setCurrent(currentFolder.path());
+    setMessageHandler([](const QString&) {});
+}
+
+void fuzzCore::putDescription(const QByteArray& xml) const
+{
+    writeFile(currentFolder.filePath(QStringLiteral("glDescription.xml")), xml);
+}
+
+void fuzzCore::putConfigFile(const QByteArray& xml) const
+{
+    QFile::remove(configPath() + QStringLiteral(".bak"));
+    writeFile(configPath(), xml);
+}
+
+targetContext fuzzCore::context() const
+{
+    targetContext context;
+    context.files = openGLFiles();
+    context.programFolder = programFolder.path() + QLatin1Char('/');
+    context.adapterKey = adapterKey;
+    return context;
+}
+
+std::unique_ptr<settingsCore> fuzzCore::load() const { return loadSettings(context()); }
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

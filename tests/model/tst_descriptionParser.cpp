@@ -1,0 +1,164 @@
+#include "xmlFixture.h"
+
+#include "model/descriptionParser.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+descriptionData parsed(const QString& xml) { return parseDescription(parsedElement(xml)); }
+
+descriptionData parsedFixture(const QString& fileName)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/") + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(fileName));
+    return parsed(QString::fromUtf8(file.readAll()));
+}
+
+// The arrangement as text: s<setting>, b<bit>, G"title"v[...], L[...] ("v" for vertical).
+QString shape(const layoutNode& node)
+{
+    QString text;
+    for (const layoutNode& child : node.children) {
+        switch (child.kind) {
+        case layoutNode::nodeKind::setting:
+            text += QStringLiteral("s%1 ").arg(child.index);
+            break;
+        case layoutNode::nodeKind::bit:
+            text += QStringLiteral("b%1 ").arg(child.index);
+            break;
+        case layoutNode::nodeKind::group:
+            text += QStringLiteral("G\"%1\"%2[%3] ").arg(child.title, child.vertical ? "v" : "", shape(child).trimmed());
+            break;
+        case layoutNode::nodeKind::layout:
+            text += QStringLiteral("L%1[%2] ").arg(child.vertical ? "v" : "", shape(child).trimmed());
+            break;
+        }
+    }
+    return text.trimmed();
+}
+
+QString nested(int levels)
+{
+    QString xml = QStringLiteral("<D><Tab>");
+    for (int i = 0; i < levels; ++i)
+        xml += QStringLiteral("<Group>");
+    xml += QStringLiteral("<Item MangledName=\"deep\"><ItemType Type=\"CheckBox\"/></Item>");
+    for (int i = 0; i < levels; ++i)
+        xml += QStringLiteral("</Group>");
+    return xml + QStringLiteral("<Item MangledName=\"after\"><ItemType Type=\"CheckBox\"/></Item></Tab></D>");
+}
+}  // namespace
+
+// The description read into plain data: the one walk of pages and bit fields, and its messages.
+class tst_descriptionParser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arrangement_data();
+    void arrangement();
+    void nestingLimit();
+    void messagesInDocumentOrder();
+    void settingFields();
+    void preferences();
+};
+
+void tst_descriptionParser::arrangement_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("pageShape");
+    QTest::addColumn<QString>("bitShape");  // of the first setting, when it is a bit field
+
+    const QString item = QStringLiteral("<Item><ItemType Type=\"CheckBox\"/></Item>");
+    QTest::addRow("items in document order, depth first")
+        << "<D><Tab>" + item + "<Group Name=\"g\" Orientation=\"Vert\">" + item + item + "</Group>" + item + "</Tab></D>"
+        << R"(s0 G"g"v[s1 s2] s3)" << "";
+    QTest::addRow("a Layout inside a Group is left out with its items")
+        << "<D><Tab><Group Name=\"g\"><Layout>" + item + "</Layout>" + item + "</Group></Tab></D>" << R"(G"g"[s0])" << "";
+    QTest::addRow("Layout orientation, lower-case vert is a row")
+        << "<D><Tab><Layout Orientation=\"Vert\">" + item + "</Layout><Layout Orientation=\"vert\">" + item
+               + "</Layout><Depend/></Tab></D>"
+        << "Lv[s0] L[s1]" << "";
+    QTest::addRow("bit field in element mode")
+        << R"(<D><Tab><Item><ItemType Type="Bits"><BitItem Position="1"/><Group Name="h"><BitItem/><Layout><BitItem/></Layout></Group><Layout Orientation="Vert"><BitItem Position="2"/></Layout></ItemType></Item></Tab></D>)"
+        << "s0" << R"(b0 G"h"[b1] Lv[b2])";
+    QTest::addRow("bit field in numbered mode: one row, highest bit first")
+        << R"(<D><Tab><Item><ItemType Type="Bits" Number="3"><Group><BitItem/></Group></ItemType></Item></Tab></D>)"
+        << "s0" << "b0 b1 b2";
+}
+
+void tst_descriptionParser::arrangement()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, pageShape);
+    QFETCH(QString, bitShape);
+
+    const descriptionData data = parsed(xml);
+    QCOMPARE(shape(data.pages.at(0).layout), pageShape);
+    if (!bitShape.isEmpty())
+        QCOMPARE(shape(data.settings.at(0).bitLayout), bitShape);
+}
+
+void tst_descriptionParser::nestingLimit()
+{
+    const descriptionData deep = parsed(nested(5000));
+    QCOMPARE(deep.settings.size(), std::size_t(1));
+    QCOMPARE(deep.settings.at(0).mangledName, QStringLiteral("after"));
+    QCOMPARE(parsed(nested(64)).settings.size(), std::size_t(2));
+}
+
+void tst_descriptionParser::messagesInDocumentOrder()
+{
+    const descriptionData data = parsed(QStringLiteral(
+        R"(<D><Tab><Item Name="A"><ItemType Type="spinbox"/></Item><Item><ItemType Type="SpinBox"/></Item></Tab>)"
+        R"(<Tab><Item Name="C"/></Tab></D>)"));
+    QCOMPARE(data.messages, QStringList({"Unknown type spinbox in A", "Missing Min value for SpinBox",
+                                         "Missing Max value for SpinBox", "Unknown type Error in C"}));
+    QCOMPARE(data.pages.at(0).settings, QList<int>{0});
+    QVERIFY(data.pages.at(1).settings.isEmpty());
+}
+
+void tst_descriptionParser::settingFields()
+{
+    const descriptionData data = parsedFixture(QStringLiteral("save-every-kind.xml"));
+    QVERIFY(!data.settings.empty());
+    for (const settingDescription& setting : data.settings) {
+        QVERIFY(setting.kind != editorKind::unknown);
+        QVERIFY(!setting.mangledName.contains(QLatin1Char(' ')));
+    }
+
+    const descriptionData named = parsed(QStringLiteral(
+        R"(<D><Tab Name="Anti Aliasing"><Item Name="Fog" GenName="fogGen" MangledName="a b c" RegistryKey="Fog" RegistryType="REG_BINARY" Enabled="N"><ItemType Type=" LineEdit " Format="Int" Max="9"><ToolTip>tip</ToolTip></ItemType></Item>)"
+        R"(<Item Name="Plain" RegistryType="REG_SZ"><ItemType Type="BitItem"/></Item></Tab></D>)"));
+    const settingDescription& fog = named.settings.at(0);
+    QCOMPARE(fog.kind, editorKind::lineEdit);
+    QCOMPARE(fog.mangledName, QStringLiteral("abc"));
+    QCOMPARE(fog.sourceName(), QStringLiteral("fogGen"));
+    QCOMPARE(fog.registryType, 3);
+    QCOMPARE(fog.toolTip, QStringLiteral("tip"));
+    QVERIFY(!fog.enabled);
+    QCOMPARE(fog.typeName(), QStringLiteral("Int"));
+    QVERIFY(!fog.hasValidatorTop);  // Max counts only together with Min
+    const settingDescription& plain = named.settings.at(1);
+    QCOMPARE(plain.kind, editorKind::checkBox);
+    QCOMPARE(plain.registryType, 4);
+    QCOMPARE(plain.mangledName.size(), 10);
+    QVERIFY(plain.mangledName.at(0).isLetter());
+    QCOMPARE(plain.toolTip, plain.mangledName);
+    QCOMPARE(named.pages.at(0).sourceName(), QStringLiteral("Anti Aliasing"));
+}
+
+void tst_descriptionParser::preferences()
+{
+    const descriptionData data = parsed(QStringLiteral(
+        R"(<D><Preferences Width="800px" X="-20"><SysPath>C:\Cfg\</SysPath><SysPath>D:\</SysPath></Preferences><Preferences Height="1"/></D>)"));
+    QCOMPARE(data.preferences.width, 600);
+    QCOMPARE(data.preferences.height, 600);
+    QCOMPARE(data.preferences.x, -20);
+    QCOMPARE(data.preferences.sysPath, QStringLiteral("C:\\Cfg\\"));
+    QVERIFY(parsed(QStringLiteral("<D/>")).preferences.sysPath.isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_descriptionParser)
+#include "tst_descriptionParser.moc"
