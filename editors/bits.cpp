@@ -33,8 +33,8 @@ void bits::createWidgets()
     auto* topLayout = new QHBoxLayout(frame);
     for (std::size_t bit = 0; bit < described.bitItems.size(); ++bit) {
         const bitDescription& item = described.bitItems[bit];
-        bitItems.push_back(std::make_unique<bitsItem>(item.position, described.defaultState, item.toolTip, item.label,
-                                                      this, int(bit), values.bitState(settingIndex, int(bit))));
+        bitItems.push_back(std::make_unique<bitsItem>(item.position, item.toolTip, item.label, this, int(bit),
+                                                      values.bitState(settingIndex, int(bit))));
         if (!item.enabled)
             bitItems.back()->checkBox()->setEnabled(false);
     }

@@ -4,9 +4,8 @@
 
 #include <QCheckBox>
 
-bitsItem::bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner,
-                   int index, bool state)
-    : QObject(nullptr), bitPosition(position), defaultState(defaultState), state(state), owner(owner), index(index)
+bitsItem::bitsItem(int position, const QString& toolTip, const QString& label, bits* owner, int index, bool state)
+    : QObject(nullptr), bitPosition(position), state(state), owner(owner), index(index)
 {
     box = new QCheckBox(label);
     box->setChecked(state);

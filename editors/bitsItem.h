@@ -6,14 +6,13 @@
 class QCheckBox;
 class bits;
 
-// One check box of a bit field: the bit it stands for, its default and current state.
+// One check box of a bit field: the bit it stands for and the state it shows.
 class bitsItem : public QObject {
     Q_OBJECT
 
 public:
     // `index` is the box's place among its field's boxes; `state` the state it shows first.
-    bitsItem(int position, bool defaultState, const QString& toolTip, const QString& label, bits* owner, int index,
-             bool state);
+    bitsItem(int position, const QString& toolTip, const QString& label, bits* owner, int index, bool state);
 
     QCheckBox* checkBox() const { return box; }
     int position() const { return bitPosition; }
@@ -27,7 +26,6 @@ public slots:
 private:
     QCheckBox* box = nullptr;
     int bitPosition = 0;
-    bool defaultState = false;
     bool state = false;
     bits* owner = nullptr;
     int index = 0;
