@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -37,6 +38,7 @@ private slots:
     void checkReportsFindingsWithFileAndLine();
     void checkJsonIsOneDocument();
     void checkTakesTheDescriptionOption();
+    void checkFindsTheDescriptionAsThePanelDoes();
     void computerNamesAsThePanelTakesThem();
     void programRunsWithoutADisplay();
 };
@@ -116,6 +118,26 @@ void tst_cliProgram::checkTakesTheDescriptionOption()
     const cliRun run = runWith({"check", "--description", path});
     QCOMPARE(run.code, 1);
     QVERIFY2(run.out.startsWith(path + QStringLiteral(":5: error: ")), qPrintable(run.out));
+}
+
+void tst_cliProgram::checkFindsTheDescriptionAsThePanelDoes()
+{
+    // The target's description in the current folder first, then the one next to the program.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(lintDir + QStringLiteral("duplicate-registry-key.xml"), folder.filePath("glDescription.xml")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const cliRun openGL = runWith({"check"});
+    const cliRun openGLES = runWith({"--oes", "--json", "check"});
+    QDir::setCurrent(previous);
+
+    QCOMPARE(openGL.code, 1);
+    QVERIFY2(openGL.out.startsWith(QLatin1String("glDescription.xml:7: error: ")), qPrintable(openGL.out));
+    QCOMPARE(openGLES.code, 0);
+    const QJsonObject report = QJsonDocument::fromJson(openGLES.out.toUtf8()).object();
+    QCOMPARE(report.value("file").toString(),
+             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("glesDescription.xml")));
 }
 
 void tst_cliProgram::computerNamesAsThePanelTakesThem()

@@ -12,6 +12,7 @@ profile sampleProfile()
     content.entries = {{"oglAnisotropy", "Anisotropic filtering", "4"},
                        {"oglCacheName", "Cache & <name>", "  two  spaces\tand a tab\nand a line \"quoted\" 'x' Ä"},
                        {"oglEmpty", "", ""},
+                       {"oglLineEnds", "Carriage\rreturn", " \r\n "},
                        {"oglMask", "Mask", "0x000000ff"}};
     return content;
 }
