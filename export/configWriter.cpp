@@ -1,9 +1,11 @@
 #include "app/drvTuner.h"
 
+#include "app/fileRefusal.h"
 #include "app/messageBox.h"
 #include "app/targetFiles.h"
 #include "export/configDocumentWriter.h"
 #include "export/saveFailure.h"
+#include "machine/fileAccess.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
@@ -57,11 +59,16 @@ fileStatus drvTuner::writeConfigFile()
     const QString filePath = configDirectory() + configFileName();
     saveFailure failure;
     // The new file replaces the old one only once it is written whole.
-    QSaveFile file(nativeFilePath(filePath));
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    const QString nativePath = nativeFilePath(filePath);
+    const fileAccess access = nativeFileAccess(nativePath);
+    QSaveFile file(nativePath);
+    // An empty path reaches no file; QSaveFile would open a temporary one all the same.
+    const bool opened = !nativePath.isEmpty() && access == fileAccess::allowed &&
+                        file.open(QIODevice::WriteOnly | QIODevice::Text);
     // A previous file that could not be read is kept as a copy before the first save replaces it.
     if (!opened || (configFileUnreadable && !keepBackup(file.fileName()))) {
         failure.fileOpenFailed = true;
+        failure.fileRefusal = refusalReason(access);
         setSaveFlagAndAction(true);
         showMessage(failure.message(filePath));
         return fileOpenError;

@@ -23,7 +23,9 @@ bool saveFailure::any() const
 QString saveFailure::message(const QString& filePath) const
 {
     if (fileOpenFailed)
-        return QStringLiteral("Error: Cannot write ") + filePath + QStringLiteral("! Nothing was saved.");
+        return QStringLiteral("Error: Cannot write ") + filePath + QStringLiteral("! ") +
+               (fileRefusal.isEmpty() ? QString() : fileRefusal + QLatin1Char(' ')) +
+               QStringLiteral("Nothing was saved.");
 
     QStringList lines;
     if (fileReplaceFailed)

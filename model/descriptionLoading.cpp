@@ -1,7 +1,9 @@
 #include "app/drvTuner.h"
+#include "app/fileRefusal.h"
 #include "app/messageBox.h"
 #include "app/processValues.h"
 #include "app/targetFiles.h"
+#include "machine/fileAccess.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
@@ -24,7 +26,11 @@ void drvTuner::loadDescription()
     QString descriptionPath = descriptionFileName();
     if (!QFile::exists(descriptionPath))
         descriptionPath = applicationDirectory() + descriptionPath;
-    if (!loadDocument(descriptionPath, descriptionDoc))
+    const fileAccess descriptionAccess = nativeFileAccess(descriptionPath);
+    if (descriptionAccess != fileAccess::allowed)
+        showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
+                    refusalReason(descriptionAccess));
+    else if (!loadDocument(descriptionPath, descriptionDoc))
         showMessage(QStringLiteral("The description file ") + descriptionPath +
                     QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
                                    "before the damage are shown."));
@@ -37,7 +43,8 @@ void drvTuner::loadDescription()
         readIntAttribute(preferences.attributeNode(names::x), windowX);
         readIntAttribute(preferences.attributeNode(names::y), windowY);
         const QDomElement sysPathElement = preferences.firstChildElement(names::sysPath);
-        if (!sysPathElement.isNull()) {
+        // An empty SysPath names no folder; the Windows folder serves as without one.
+        if (!sysPathElement.isNull() && !sysPathElement.text().isEmpty()) {
             sysPath = sysPathElement.text();
             toRemotePath(sysPath);
         }
@@ -47,7 +54,12 @@ void drvTuner::loadDescription()
     tabWidget->setElideMode(Qt::ElideRight);
 
     const QString configPath = configDirectory() + configFileName();
-    if (!loadDocument(nativeFilePath(configPath), configDoc)) {
+    const QString nativeConfigPath = nativeFilePath(configPath);
+    const fileAccess configAccess = nativeFileAccess(nativeConfigPath);
+    if (configAccess != fileAccess::allowed) {
+        showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
+                    refusalReason(configAccess));
+    } else if (!loadDocument(nativeConfigPath, configDoc)) {
         // What follows the damage is unknown; the first save keeps the old file as a copy.
         configFileUnreadable = true;
         showMessage(QStringLiteral("The configuration file ") + configPath +
