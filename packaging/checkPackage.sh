@@ -51,10 +51,11 @@ dpkg --root="$root" -s drvtuner | grep -q '^Status: install ok installed' || fai
 for file in "${expected[@]}"; do
     [ -s "$root/$file" ] || fail "installed root lacks $file"
 done
+version=$(dpkg-deb -f "$package" Version)
 for program in "${programs[@]}"; do
     [ -x "$root/usr/bin/$program" ] || fail "$program is not executable"
-    zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q "^\.TH \"$program\" \"1\"" \
-        || fail "the manual page of $program has no title line"
+    zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q "^\.TH \"$program\" \"1\" .*\"drvTuner $version\"" \
+        || fail "the manual page of $program has no title line with the version $version"
 done
 desktop-file-validate "$root/usr/share/applications/drvTuner.desktop" || fail "the installed desktop entry is not valid"
 xmllint --noout "$root/usr/share/icons/hicolor/scalable/apps/drvTuner.svg" || fail "the icon is not well-formed"
