@@ -26,11 +26,12 @@ for program in "${programs[@]}"; do
 done
 expected+=(usr/share/drvTuner/glDescription.xml usr/share/drvTuner/glesDescription.xml
            usr/share/applications/drvTuner.desktop usr/share/icons/hicolor/scalable/apps/drvTuner.svg
-           usr/share/doc/drvTuner/README.md usr/share/doc/drvTuner/description-format.md
-           usr/share/doc/drvTuner/description.xsd usr/share/doc/drvTuner/machine-store.md
-           usr/share/doc/drvTuner/performance.md usr/share/doc/drvTuner/windows-build.md)
-for example in "$sourceFolder"/docs/examples/*.xml; do
-    expected+=("usr/share/doc/drvTuner/examples/$(basename "$example")")
+           usr/share/doc/drvTuner/README.md)
+while IFS= read -r document; do
+    expected+=("usr/share/doc/drvTuner/$document")
+done < <(cd "$sourceFolder" && find docs -type f)
+for document in docs/description-format.md docs/description.xsd docs/examples/bits-numbered.xml; do
+    [[ " ${expected[*]} " == *" usr/share/doc/drvTuner/$document "* ]] || fail "docs/ lacks $document"
 done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/actual"
