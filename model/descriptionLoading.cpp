@@ -20,12 +20,24 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+namespace {
+// The first description found in the current folder, the program's folder, and share/drvTuner beside
+// the program's folder, where an installation puts the shipped ones. Found nowhere: the program's.
+QString findDescription(const QString& fileName)
+{
+    const QString programFolderPath = applicationDirectory() + fileName;
+    const QString sharedPath = applicationDirectory() + QStringLiteral("../share/drvTuner/") + fileName;
+    for (const QString& path : {fileName, programFolderPath, sharedPath}) {
+        if (QFile::exists(path))
+            return path;
+    }
+    return programFolderPath;
+}
+}  // namespace
+
 void drvTuner::loadDescription()
 {
-    // A description in the current folder takes precedence over the one next to the program.
-    QString descriptionPath = descriptionFileName();
-    if (!QFile::exists(descriptionPath))
-        descriptionPath = applicationDirectory() + descriptionPath;
+    const QString descriptionPath = findDescription(descriptionFileName());
     const fileAccess descriptionAccess = nativeFileAccess(descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
