@@ -1,9 +1,12 @@
 #include "app/drvTuner.h"
 
+#include "model/fileRefusal.h"
 #include "app/messageBox.h"
 #include "app/processValues.h"
+#include "app/screenFit.h"
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
+#include "machine/fileAccess.h"
 #include "machine/windowsDirectory.h"
 #include "model/messageSink.h"
 #include "model/randomName.h"
@@ -19,7 +22,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,7 +69,11 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, fla
 
     createMenus();
     mainLayout->setMenuBar(menuBar);
-    setGeometry(windowX, windowY, windowWidth, windowHeight);
+    // The description's geometry, kept within the screen: a huge size would take the memory of a
+    // window of that size.
+    const QScreen* panelScreen = screen();
+    setGeometry(panelScreen ? keptOnScreen(windowX, windowY, windowWidth, windowHeight, panelScreen->availableGeometry())
+                            : QRect(windowX, windowY, windowWidth, windowHeight));
     if (saveAction)
         saveAction->setEnabled(saveFlag);
 }
@@ -201,7 +211,11 @@ bool drvTuner::isOesTarget()
         return true;
     }
     QFile propertyFile(propertyFileName());
-    if (propertyFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const fileAccess propertyAccess = nativeFileAccess(propertyFile.fileName());
+    if (propertyAccess != fileAccess::allowed)
+        showMessage(QStringLiteral("The property file ") + propertyFile.fileName() +
+                    QStringLiteral(" was not read. ") + refusalReason(propertyAccess));
+    else if (propertyFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QByteArray firstLine = propertyFile.readLine();
         QByteArray word = firstLine;
         if (word.endsWith('\n'))
@@ -219,15 +233,25 @@ void drvTuner::assignFileNames()
 
 void drvTuner::setTarget(bool oes)
 {
-    oesTarget = oes;
     const QString& word = oes ? oesWord : openGLWord;
 
     const QByteArray content = word.toLatin1();
-    QFile propertyFile(propertyFileName());
-    const bool written = propertyFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate) &&
-                         propertyFile.write(content) == content.size() && propertyFile.flush();
-    if (!written)
+    // Opening a FIFO for writing would wait for a reader; only a regular file (or none) is written,
+    // and replaced only once the new word is written whole.
+    QSaveFile propertyFile(propertyFileName());
+    const bool written = nativeFileAccess(propertyFile.fileName()) == fileAccess::allowed &&
+                         propertyFile.open(QIODevice::WriteOnly | QIODevice::Text) &&
+                         propertyFile.write(content) == content.size() && propertyFile.commit();
+    if (!written) {
+        // The target stays as it was, and so do the panel and its edits; the entry shows that again.
         showMessage(QStringLiteral("Error: Cannot set target in .drvTunerProp!"));
+        if (auto* oesAction = qobject_cast<QAction*>(sender())) {
+            const QSignalBlocker blocker(oesAction);
+            oesAction->setChecked(oesTarget);
+        }
+        return;
+    }
+    oesTarget = oes;
     showMessage(QStringLiteral("drvTuner target is changed to ") + word +
                 QStringLiteral(", the app will exit, please re-run it to load ") + word +
                 QStringLiteral(" configs."));

@@ -2,6 +2,8 @@
 
 #include "export/configDocumentWriter.h"
 #include "export/xmlStorable.h"
+#include "model/fileRefusal.h"
+#include "machine/fileAccess.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
@@ -80,11 +82,16 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     saveResult result;
     result.filePath = core.configDirectory() + context.configFileName();
     // The new file replaces the old one only once it is written whole.
-    QSaveFile file(nativeFilePath(result.filePath));
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    const QString nativePath = nativeFilePath(result.filePath);
+    const fileAccess access = nativeFileAccess(nativePath);
+    QSaveFile file(nativePath);
+    // An empty path reaches no file; QSaveFile would open a temporary one all the same.
+    const bool opened = !nativePath.isEmpty() && access == fileAccess::allowed &&
+                        file.open(QIODevice::WriteOnly | QIODevice::Text);
     // A previous file that could not be read is kept as a copy before the first save replaces it.
     if (!opened || (core.previousFileUnreadable() && !keepBackup(file.fileName()))) {
         result.fileOpenFailed = true;
+        result.fileRefusal = refusalReason(access);
         result.status = fileOpenError;
         return result;
     }

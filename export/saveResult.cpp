@@ -26,7 +26,9 @@ QString saveResult::message(const descriptionData& description) const
     if (!failed())
         return QString();
     if (fileOpenFailed)
-        return QStringLiteral("Error: Cannot write ") + filePath + QStringLiteral("! Nothing was saved.");
+        return QStringLiteral("Error: Cannot write ") + filePath + QStringLiteral("! ") +
+               (fileRefusal.isEmpty() ? QString() : fileRefusal + QLatin1Char(' ')) +
+               QStringLiteral("Nothing was saved.");
 
     QStringList lines;
     if (fileReplaceFailed)

@@ -13,6 +13,7 @@ struct saveResult {
     fileStatus status = fileOk;
     QString filePath;               // the configuration file, as the panel names it
     bool fileOpenFailed = false;    // nothing at all was written
+    QString fileRefusal;            // why the file was not even opened, when it was refused
     bool fileReplaceFailed = false; // the previous file was left as it was
     QList<int> registryNotSaved;    // settings whose registry value was not written
     QList<int> fileNotSaved;        // settings that XML cannot carry, left out of the file

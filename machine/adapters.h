@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
-// Appends the registry key (from "System" on) of every display adapter of the local computer to
-// `names` and sets `primaryIndex` to the primary one's position. False for a remote target.
+// Appends the registry key (from "System" on) of every display adapter of the target computer to
+// `names` and sets `primaryIndex` to the primary one's position: the local computer's adapters as
+// display-device enumeration reports them, a remote computer's as its registry's device map names
+// them (-1 when none of them is primary). False when a remote registry or device map is unreachable.
 bool enumerateAdapters(int* primaryIndex, QStringList& names);
 
 // The part of an adapter key shown in the device combo box.

@@ -50,9 +50,10 @@ bool registryWrite(const QString& keyPath, const QString& valueName, int valueTy
 
 void toRemotePath(QString& path)
 {
-    // The rule looks at the first three characters only; the rest is kept as it stands.
+    // The rule looks at the first three characters only; the rest is kept as it stands. The computer
+    // name is in the system's 8-bit encoding, as the command line gave it.
     const std::string head = path.left(3).toLatin1().toStdString();
     const std::string remoteHead = remoteSharePath(remoteComputerName(), head);
     if (remoteHead != head)
-        path = QString::fromLatin1(remoteHead) + path.mid(3);
+        path = QString::fromLocal8Bit(remoteHead) + path.mid(3);
 }

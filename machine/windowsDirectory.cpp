@@ -7,5 +7,7 @@
 
 QString windowsDirectory()
 {
-    return QString::fromLatin1(windowsFolder(remoteComputerName()));
+    // The system's 8-bit encoding: that of the computer name from the command line and of the
+    // platform's 8-bit folder and registry texts.
+    return QString::fromLocal8Bit(windowsFolder(remoteComputerName()));
 }

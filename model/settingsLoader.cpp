@@ -1,10 +1,12 @@
 #include "model/settingsLoader.h"
 
+#include "machine/fileAccess.h"
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
 #include "model/descriptionParser.h"
+#include "model/fileRefusal.h"
 #include "model/messageSink.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
@@ -23,23 +25,39 @@ bool loadDocument(const QString& fileName, QDomDocument& document)
         return true;
     return document.setContent(&file, false);
 }
+
+// The first description found in the current folder, the program's folder, and share/drvTuner beside
+// the program's folder, where an installation puts the shipped ones. Found nowhere: the program's.
+QString findDescription(const targetContext& context)
+{
+    const QString& fileName = context.descriptionFileName();
+    const QString programFolderPath = context.applicationDirectory() + fileName;
+    const QString sharedPath = context.applicationDirectory() + QStringLiteral("../share/drvTuner/") + fileName;
+    for (const QString& path : {fileName, programFolderPath, sharedPath}) {
+        if (QFile::exists(path))
+            return path;
+    }
+    return programFolderPath;
+}
 }  // namespace
 
 std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
 {
-    // A description in the current folder takes precedence over the one next to the program.
-    QString descriptionPath = context.descriptionFileName();
-    if (!QFile::exists(descriptionPath))
-        descriptionPath = context.applicationDirectory() + descriptionPath;
+    const QString descriptionPath = findDescription(context);
     QDomDocument descriptionDoc;
-    if (!loadDocument(descriptionPath, descriptionDoc))
+    const fileAccess descriptionAccess = nativeFileAccess(descriptionPath);
+    if (descriptionAccess != fileAccess::allowed)
+        showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
+                    refusalReason(descriptionAccess));
+    else if (!loadDocument(descriptionPath, descriptionDoc))
         showMessage(QStringLiteral("The description file ") + descriptionPath +
                     QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
                                    "before the damage are shown."));
 
     auto core = std::make_unique<settingsCore>(parseDescription(descriptionDoc.documentElement()));
     const QString& sysPath = core->description().preferences.sysPath;
-    if (!sysPath.isNull()) {
+    // An empty SysPath names no folder; the Windows folder serves as without one.
+    if (!sysPath.isEmpty()) {
         QString reachable = sysPath;
         toRemotePath(reachable);
         core->setSysPath(reachable);
@@ -47,7 +65,12 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
 
     const QString configPath = core->configDirectory() + context.configFileName();
     QDomDocument configDoc;
-    if (!loadDocument(nativeFilePath(configPath), configDoc)) {
+    const QString nativeConfigPath = nativeFilePath(configPath);
+    const fileAccess configAccess = nativeFileAccess(nativeConfigPath);
+    if (configAccess != fileAccess::allowed) {
+        showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
+                    refusalReason(configAccess));
+    } else if (!loadDocument(nativeConfigPath, configDoc)) {
         // What follows the damage is unknown; the first save keeps the old file as a copy.
         core->setPreviousFileUnreadable(true);
         showMessage(QStringLiteral("The configuration file ") + configPath +

@@ -1,6 +1,6 @@
 # Debian packages the build, the panel and the tests need; sourced by the entry scripts.
-basePackages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3)
-testPackages=(xvfb xauth g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev)
+basePackages=(cmake make g++ qt6-base-dev libsqlite3-dev sqlite3 scdoc)
+testPackages=(xvfb xauth g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev desktop-file-utils libxml2-utils dpkg-dev file)
 
 # Installs the packages that are not there yet (as root; otherwise only says what is missing).
 installPackages() {

@@ -1,5 +1,6 @@
 #include "machine/substitute/computerStore.h"
 
+#include "machine/fileAccess.h"
 #include "machine/substitute/storeDatabase.h"
 #include "machine/substitute/storeFolders.h"
 
@@ -36,7 +37,7 @@ int& busyTimeout()
 
 QString computerName(const char* computer)
 {
-    return computer ? QString::fromLatin1(computer) : storeFolders::localComputer;
+    return computer ? QString::fromLocal8Bit(computer) : storeFolders::localComputer;
 }
 
 }  // namespace
@@ -50,7 +51,10 @@ std::shared_ptr<storeDatabase> computerStore(const char* computer)
     const QString folder = storeFolders::computerFolder(name);
     if (folder.isEmpty())
         return nullptr;
-    const std::string path = QFile::encodeName(folder + QStringLiteral("/registry.db")).toStdString();
+    const QString registryFile = folder + QStringLiteral("/registry.db");
+    if (nativeFileAccess(registryFile) != fileAccess::allowed)
+        return nullptr;
+    const std::string path = QFile::encodeName(registryFile).toStdString();
     auto& stores = openedStores();
     struct stat file {};
     if (stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) {

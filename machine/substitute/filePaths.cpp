@@ -1,6 +1,7 @@
 #include "machine/filePaths.h"
 
 #include "machine/substitute/storeFolders.h"
+#include "machine/targetPath.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -33,6 +34,8 @@ QString mapOnComputer(const QString& computer, const QString& share, const QStri
 QString nativeFilePath(const QString& windowsPath)
 {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    if (!onTargetComputer(windowsPath))
+        return {};
     const bool endsWithSeparator = windowsPath.endsWith(QLatin1Char('\\')) || windowsPath.endsWith(QLatin1Char('/'));
     QString mapped;
     if (windowsPath.startsWith(QStringLiteral("\\\\"))) {

@@ -1,6 +1,11 @@
 #include "machine/filePaths.h"
 
+#include "machine/targetPath.h"
+
 #include <QString>
 
 // Windows reaches its own paths, local and on administrative shares, as they stand.
-QString nativeFilePath(const QString& windowsPath) { return windowsPath; }
+QString nativeFilePath(const QString& windowsPath)
+{
+    return onTargetComputer(windowsPath) ? windowsPath : QString();
+}

@@ -43,9 +43,6 @@ void tst_targetSwitch::switchWritesTheWordAndEnds_data()
     const QString toOgl = "drvTuner target is changed to OGL, the app will exit, please re-run it to load OGL configs.";
     QTest::addRow("tick OES") << QByteArray() << QByteArray("OES") << QStringList{toOes};
     QTest::addRow("untick OES") << QByteArray("OES\n") << QByteArray("OGL") << QStringList{toOgl};
-    QTest::addRow("property file not writable")
-        << QByteArray("dir") << QByteArray("dir")
-        << QStringList{"Error: Cannot set target in .drvTunerProp!", toOes};
 }
 
 void tst_targetSwitch::switchWritesTheWordAndEnds()

@@ -27,7 +27,8 @@ void tst_windowsFolder::toRemotePath_data()
     QTest::addRow("drive path on a remote computer") << remote << "C:\\Windows" << "\\\\N\\C$\\Windows";
     QTest::addRow("drive root keeps its letter case") << remote << "c:\\" << "\\\\N\\c$\\";
     QTest::addRow("two characters only") << remote << "C:" << "C:";
-    QTest::addRow("slash after the colon") << remote << "C:/Windows" << "C:/Windows";
+    QTest::addRow("slash after the colon") << remote << "C:/Windows" << "\\\\N\\C$\\Windows";
+    QTest::addRow("drive root with a slash") << remote << "d:/" << "\\\\N\\d$\\";
     QTest::addRow("no drive") << remote << "Windows" << "Windows";
     QTest::addRow("rest kept beyond Latin-1")
         << remote << QStringLiteral("D:\\\u8bbe\u7f6e") << QStringLiteral("\\\\N\\D$\\\u8bbe\u7f6e");
@@ -61,6 +62,7 @@ void tst_windowsFolder::windowsDirectory_data()
     QTest::addRow("local folder empty") << local << "local" << "" << "C:\\Windows\\";
     QTest::addRow("remote drive D") << QByteArray("N") << "N" << "D:\\Win" << "\\\\N\\D$\\Win\\";
     QTest::addRow("remote folder not lower-cased") << QByteArray("N") << "N" << "C:\\WINDOWS" << "\\\\N\\C$\\WINDOWS\\";
+    QTest::addRow("remote folder with slashes") << QByteArray("N") << "N" << "C:/Windows" << "\\\\N\\C$\\Windows\\";
     QTest::addRow("remote folder without a drive") << QByteArray("N") << "N" << "Windows" << "Windows\\";
     QTest::addRow("remote folder not set") << QByteArray("N") << "local" << "D:\\Win" << "\\\\N\\c$\\Windows\\";
     QTest::addRow("remote computer unreachable") << QByteArray("M") << "N" << "D:\\Win" << "\\\\M\\c$\\Windows\\";

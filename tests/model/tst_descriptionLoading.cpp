@@ -1,11 +1,14 @@
 #include "app/drvTuner.h"
+#include "app/processValues.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 #include "panelMachine.h"
 
 #include <QAction>
+#include <QDir>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,6 +38,8 @@ private slots:
     void cleanup();
     void pagesInDocumentOrder();
     void currentFolderFirst();
+    void installedDescriptionLast_data();
+    void installedDescriptionLast();
     void cutOffDescriptionKeepsLeadingPages();
     void preferences_data();
     void preferences();
@@ -82,6 +87,44 @@ void tst_descriptionLoading::currentFolderFirst()
 
     QCOMPARE(panel->pageWidget()->count(), 1);
     QCOMPARE(panel->pageWidget()->tabText(0), QStringLiteral("Current folder"));
+}
+
+void tst_descriptionLoading::installedDescriptionLast_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("pages");
+
+    QTest::addRow("share/drvTuner only") << QStringList{"share/drvTuner"} << QStringList{"share/drvTuner"};
+    QTest::addRow("program folder before share/drvTuner")
+        << QStringList{"bin", "share/drvTuner"} << QStringList{"bin"};
+    QTest::addRow("current folder before share/drvTuner")
+        << QStringList{"current", "share/drvTuner"} << QStringList{"current"};
+    QTest::addRow("nowhere") << QStringList{} << QStringList{};
+}
+
+// An installed panel in bin/ finds the shipped descriptions in share/drvTuner beside it.
+void tst_descriptionLoading::installedDescriptionLast()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, pages);
+    QTemporaryDir installation;
+    QVERIFY(QDir(installation.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(installation.path()).mkpath(QStringLiteral("share/drvTuner")));
+    setApplicationDirectory(installation.filePath(QStringLiteral("bin")) + QLatin1Char('/'));
+    for (const QString& folder : folders) {
+        const QByteArray description = "<Description><Tab Name=\"" + folder.toUtf8() + "\"/></Description>";
+        if (folder == QLatin1String("current"))
+            machine->putDescriptionInCurrentFolder(description);
+        else
+            panelMachine::writeFile(installation.filePath(folder + QStringLiteral("/glDescription.xml")), description);
+    }
+    const auto panel = machine->startPanel();
+
+    QStringList titles;
+    for (int i = 0; i < panel->pageWidget()->count(); ++i)
+        titles.append(panel->pageWidget()->tabText(i));
+    QCOMPARE(titles, pages);
+    QVERIFY(machine->messages().isEmpty());
 }
 
 void tst_descriptionLoading::cutOffDescriptionKeepsLeadingPages()

@@ -15,6 +15,8 @@ class tst_samples : public QObject {
 private slots:
     void loadsWhole_data();
     void loadsWhole();
+    void examplesShowWhatTheReferenceSays_data();
+    void examplesShowWhatTheReferenceSays();
 };
 
 void tst_samples::loadsWhole_data()
@@ -54,6 +56,51 @@ void tst_samples::loadsWhole()
     // Every Item is built: none is of an unknown type or hidden in a Layout inside a Group.
     QCOMPARE(itemCount, document.elementsByTagName(QStringLiteral("Item")).size());
     QCOMPARE(kinds, (QSet<int>{0, 1, 2, 3, 4}));
+}
+
+void tst_samples::examplesShowWhatTheReferenceSays_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::addRow("minimal") << "minimal.xml" << QStringList{"General"} << QStringList{"1"};
+    QTest::addRow("every editor kind")
+        << "editors.xml" << QStringList{"Editors"}
+        << QStringList{"1", "0", "2", "-8", "16384", "%TEMP%\\gldriver.log"};
+    QTest::addRow("numbered bits: Position counts boxes from the left")
+        << "bits-numbered.xml" << QStringList{"Debug"} << QStringList{"0x00000082"};
+    QTest::addRow("named bits: Position is the bit number")
+        << "bits-named.xml" << QStringList{"Textures"} << QStringList{"0x00000013"};
+    QTest::addRow("groups and layouts, depth first")
+        << "groups-and-layouts.xml" << QStringList{"Arrangement"} << QStringList{"0", "0", "0", "1", "256"};
+    QTest::addRow("registry and file storage") << "storage.xml" << QStringList{"Storage"} << QStringList{"8", "0", "256"};
+}
+
+// The examples of docs/description-format.md load without a message, and every setting starts at the
+// value that the reference and the example's comment give.
+void tst_samples::examplesShowWhatTheReferenceSays()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, pages);
+    QFETCH(QStringList, values);
+
+    QFile file(QStringLiteral(EXAMPLES_DIR "/") + fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const panelMachine machine;
+    machine.putDescription(file.readAll());
+    const auto panel = machine.startPanel();
+
+    QCOMPARE(machine.messages(), QStringList());
+    QStringList titles;
+    QStringList loaded;
+    for (int i = 0; i < panel->pageWidget()->count(); ++i) {
+        titles.append(panel->pageWidget()->tabText(i));
+        for (configItem* item : panel->pages().at(i)->items())
+            loaded.append(item->valueText());
+    }
+    QCOMPARE(titles, pages);
+    QCOMPARE(loaded, values);
 }
 
 QTEST_MAIN(tst_samples)

@@ -187,9 +187,9 @@ void tst_badMachine::remoteComputerName_data()
 
     QTest::addRow("empty: the local computer") << QByteArray("-computerName:") << fileOk;
     QTest::addRow("10000 characters: unreachable, told nothing was written")
-        << "-computerName:" + QByteArray(10000, 'N') << fileWriteError;
+        << "-computerName:" + QByteArray(10000, 'N') << fileOpenError;
     QTest::addRow("backslashes: unreachable, told nothing was written")
-        << QByteArray("-computerName:a\\b\\..\\local") << fileWriteError;
+        << QByteArray("-computerName:a\\b\\..\\local") << fileOpenError;
 }
 
 void tst_badMachine::remoteComputerName()
@@ -207,7 +207,11 @@ void tst_badMachine::remoteComputerName()
     const fileStatus saved = panel->writeConfigFile();
     QCOMPARE(machine.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Cannot write")), saved != fileOk);
     QCOMPARE(saved, status);
-    QVERIFY(registrySettingAccountedFor(*panel, machine));
+    // An unreachable file stops the save before any registry write.
+    if (saved == fileOpenError)
+        QVERIFY(machine.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Nothing was saved.")));
+    else
+        QVERIFY(registrySettingAccountedFor(*panel, machine));
 }
 
 // Two panels saving the same file and store at once leave one whole file and a sound store.

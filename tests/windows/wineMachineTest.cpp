@@ -2,6 +2,7 @@
 // its registry, its display adapter, its Windows folder and its access tokens.
 #include "machine/adapterKeys.h"
 #include "machine/administrator.h"
+#include "machine/deviceMapAdapters.h"
 #include "machine/registryValues.h"
 #include "machine/windows/win32Handles.h"
 #include "machine/windowsFolder.h"
@@ -241,6 +242,44 @@ void testRemoteComputers()
           "got " + quoted(remoteFolder) + ", expected " + quoted(expected));
 }
 
+// Wine's own \Device\Video0 entry of the device map, from "System" on, read straight from the registry.
+std::string firstDeviceMapKey()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\VIDEO", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return std::string();
+    const ownedRegistryKey owner(key);
+    char text[MAX_PATH] = {};
+    DWORD size = sizeof text - 1;
+    if (RegQueryValueExA(key, "\\Device\\Video0", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size)
+        != ERROR_SUCCESS)
+        return std::string();
+    const std::string target = text;
+    const std::size_t system = target.find("System");
+    return system == std::string::npos ? std::string() : target.substr(system);
+}
+
+// Discovery as for a remote computer, through a connection to the computer's own name.
+void testDeviceMapAdapters(const std::string& enumeratedPrimaryKey)
+{
+    const std::string self = localComputerName();
+    const std::string mapped = firstDeviceMapKey();
+    std::vector<std::string> names;
+    int primary = -2;
+    const bool listed = listDeviceMapAdapterKeys(self.c_str(), names, &primary);
+    const std::string listedPrimary = primary >= 0 && primary < int(names.size()) ? names[primary] : "(none)";
+    check(listed && !mapped.empty() && listedPrimary == mapped && mapped == enumeratedPrimaryKey,
+          "the device map's adapter is listed through a connection, with the key enumeration gives",
+          "name " + quoted(self) + ", " + std::to_string(names.size()) + " listed, primary " + quoted(listedPrimary)
+              + ", device map " + quoted(mapped) + ", enumeration " + quoted(enumeratedPrimaryKey));
+
+    std::vector<std::string> unreachableNames;
+    int unreachablePrimary = -2;
+    check(!listDeviceMapAdapterKeys(unknownComputer, unreachableNames, &unreachablePrimary)
+              && unreachableNames.empty() && unreachablePrimary == 0,
+          "no device map is read from a computer that does not exist");
+}
+
 void testAdapters()
 {
     // The primary adapter as the raw enumeration reports it.
@@ -267,6 +306,8 @@ void testAdapters()
     check(!listAdapterKeys(unknownComputer, remoteNames, &remotePrimary) && remoteNames.empty()
               && remotePrimary == 0,
           "no adapter is listed for a remote computer");
+
+    testDeviceMapAdapters(listedPrimary);
 }
 
 void testWindowsFolder()

@@ -1,0 +1,77 @@
+#include "app/cli/checkCommand.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/exitCode.h"
+#include "model/targetFiles.h"
+#include "model/descriptionLint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace {
+// As the panel looks: the target's description in the current folder, else next to the program.
+QString defaultDescriptionPath(bool oes)
+{
+    const QString name = (oes ? openGLESFiles() : openGLFiles()).descriptionFileName;
+    if (QFile::exists(name))
+        return name;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+QString severityText(lintFinding::severity level)
+{
+    return level == lintFinding::severity::error ? QStringLiteral("error") : QStringLiteral("warning");
+}
+
+void writeText(const QString& path, const QList<lintFinding>& findings, QTextStream& out)
+{
+    for (const lintFinding& finding : findings)
+        out << path << ':' << finding.line << ": " << severityText(finding.level) << ": " << finding.message << " ["
+            << finding.code << "]\n";
+    out << countFindings(findings, lintFinding::severity::error) << " errors, "
+        << countFindings(findings, lintFinding::severity::warning) << " warnings\n";
+}
+
+void writeJson(const QString& path, const QList<lintFinding>& findings, QTextStream& out)
+{
+    QJsonArray list;
+    for (const lintFinding& finding : findings)
+        list.append(QJsonObject{{QStringLiteral("line"), finding.line},
+                                {QStringLiteral("severity"), severityText(finding.level)},
+                                {QStringLiteral("code"), finding.code},
+                                {QStringLiteral("message"), finding.message}});
+    const QJsonObject document{{QStringLiteral("file"), path},
+                               {QStringLiteral("errors"), countFindings(findings, lintFinding::severity::error)},
+                               {QStringLiteral("warnings"), countFindings(findings, lintFinding::severity::warning)},
+                               {QStringLiteral("findings"), list}};
+    out << QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+}  // namespace
+
+int runCheckCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.arguments.size() > 1) {
+        err << "check takes at most one description file.\n";
+        return exitCode::badInput;
+    }
+    QString path = options.arguments.value(0, options.description);
+    if (path.isEmpty())
+        path = defaultDescriptionPath(options.oes);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "Cannot read the description " << path << ": " << file.errorString() << '\n';
+        return exitCode::badInput;
+    }
+    const QList<lintFinding> findings = lintDescription(file.readAll());
+    if (options.json)
+        writeJson(path, findings, out);
+    else
+        writeText(path, findings, out);
+    return countFindings(findings, lintFinding::severity::error) == 0 ? exitCode::done : exitCode::badInput;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// The whole command line: parses `arguments` (the program path first), runs the command, writes
+// results to `out` and messages to `err`, and returns the exit code.
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);

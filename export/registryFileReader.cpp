@@ -1,0 +1,223 @@
+#include "export/registryFileReader.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+// The file's text: UTF-16 by its byte order mark or, lacking one, by the zero byte after the first
+// ASCII character; UTF-8 when it decodes as such; otherwise 8-bit ANSI.
+QString decodedText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xff\xfe"))
+        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+    if (bytes.startsWith("\xfe\xff"))
+        return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.size() >= 2 && bytes.at(0) != '\0' && bytes.at(1) == '\0')
+        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+class registryFileParser {
+public:
+    registryFileReadResult parse(const QString& text);
+
+private:
+    bool parseLogicalLine(QString line, int lineNumber);
+    bool parseKey(const QString& line);
+    bool parseValue(const QString& line);
+    // Reads a quoted text at `position`, undoing \\ and \"; moves `position` past the closing quote.
+    bool readQuoted(const QString& line, qsizetype& position, QString& out);
+    bool parseData(const QString& data, registryFileEntry& entry);
+    bool parseBytes(const QString& list, QByteArray& out);
+    bool fail(const QString& message);
+
+    registryFileReadResult result;
+    int currentLine = 0;
+    QString currentKey;
+    bool inKey = false;
+};
+
+registryFileReadResult registryFileParser::parse(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    bool headerSeen = false;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        currentLine = static_cast<int>(index) + 1;
+        QString line = lines.at(index).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!headerSeen) {
+            if (line != QLatin1String("Windows Registry Editor Version 5.00") && line != QLatin1String("REGEDIT4")) {
+                fail(QStringLiteral("not a registry file: the first line must be "
+                                    "\"Windows Registry Editor Version 5.00\" or \"REGEDIT4\""));
+                return result;
+            }
+            headerSeen = true;
+            continue;
+        }
+        if (line.startsWith(QLatin1Char(';')))
+            continue;
+        const int startLine = currentLine;
+        while (line.endsWith(QLatin1Char('\\'))) {
+            line.chop(1);
+            const QString next = ++index < lines.size() ? lines.at(index).trimmed() : QString();
+            if (next.isEmpty()) {
+                fail(QStringLiteral("the file ends inside a value continued with a backslash, or a blank line follows it"));
+                return result;
+            }
+            line += next;
+        }
+        if (!parseLogicalLine(line, startLine))
+            return result;
+    }
+    if (!headerSeen) {
+        currentLine = 0;
+        fail(QStringLiteral("the file is empty"));
+    }
+    return result;
+}
+
+bool registryFileParser::parseLogicalLine(QString line, int lineNumber)
+{
+    currentLine = lineNumber;
+    if (line.startsWith(QLatin1Char('[')))
+        return parseKey(line);
+    if (line.startsWith(QLatin1Char('"')) || line.startsWith(QLatin1Char('@')))
+        return parseValue(line);
+    return fail(QStringLiteral("not a key, a value or a comment"));
+}
+
+bool registryFileParser::parseKey(const QString& line)
+{
+    if (!line.endsWith(QLatin1Char(']')))
+        return fail(QStringLiteral("a key line must end with ]"));
+    const QString path = line.mid(1, line.size() - 2);
+    if (path.startsWith(QLatin1Char('-')))
+        return fail(QStringLiteral("deleting keys is not supported"));
+    const qsizetype separator = path.indexOf(QLatin1Char('\\'));
+    const QString hive = path.left(separator);
+    if (hive.compare(QLatin1String("HKEY_LOCAL_MACHINE"), Qt::CaseInsensitive) != 0
+        && hive.compare(QLatin1String("HKLM"), Qt::CaseInsensitive) != 0)
+        return fail(QStringLiteral("only keys under HKEY_LOCAL_MACHINE can be read, not ") + hive);
+    currentKey = separator < 0 ? QString() : path.mid(separator + 1);
+    if (currentKey.isEmpty() || currentKey.contains(QLatin1String("\\\\")) || currentKey.endsWith(QLatin1Char('\\')))
+        return fail(QStringLiteral("the key path is empty or has an empty part"));
+    inKey = true;
+    bool known = false;
+    for (const QString& key : std::as_const(result.content.keys))
+        known = known || key.compare(currentKey, Qt::CaseInsensitive) == 0;
+    if (!known)
+        result.content.keys.append(currentKey);
+    return true;
+}
+
+bool registryFileParser::parseValue(const QString& line)
+{
+    if (!inKey)
+        return fail(QStringLiteral("a value before the first key"));
+    registryFileEntry entry;
+    entry.keyPath = currentKey;
+    qsizetype position = 0;
+    if (line.startsWith(QLatin1Char('@'))) {
+        position = 1;
+    } else if (!readQuoted(line, position, entry.valueName)) {
+        return false;
+    }
+    while (position < line.size() && line.at(position).isSpace())
+        ++position;
+    if (position >= line.size() || line.at(position) != QLatin1Char('='))
+        return fail(QStringLiteral("= expected after the value name"));
+    if (!parseData(line.mid(position + 1).trimmed(), entry))
+        return false;
+    result.content.values.append(entry);
+    return true;
+}
+
+bool registryFileParser::readQuoted(const QString& line, qsizetype& position, QString& out)
+{
+    out.clear();
+    for (qsizetype index = position + 1; index < line.size(); ++index) {
+        const QChar c = line.at(index);
+        if (c == QLatin1Char('"')) {
+            position = index + 1;
+            return true;
+        }
+        if (c == QLatin1Char('\\')) {
+            if (++index == line.size() || (line.at(index) != QLatin1Char('\\') && line.at(index) != QLatin1Char('"')))
+                return fail(QStringLiteral("only \\\\ and \\\" may follow a backslash in quotes"));
+        }
+        out += line.at(index);
+    }
+    return fail(QStringLiteral("a quoted text is not closed"));
+}
+
+bool registryFileParser::parseData(const QString& data, registryFileEntry& entry)
+{
+    if (data == QLatin1String("-"))
+        return fail(QStringLiteral("deleting values is not supported"));
+    if (data.startsWith(QLatin1Char('"'))) {
+        qsizetype position = 0;
+        QString text;
+        if (!readQuoted(data, position, text))
+            return false;
+        if (position != data.size())
+            return fail(QStringLiteral("text after the closing quote"));
+        entry = registryFileEntry::text(entry.keyPath, entry.valueName, text);
+        return true;
+    }
+    if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+        const QString digits = data.mid(6);
+        bool isNumber = false;
+        const uint value = digits.toUInt(&isNumber, 16);
+        if (!isNumber || digits.isEmpty() || digits.size() > 8 || digits.startsWith(QLatin1Char('+'))
+            || digits.startsWith(QLatin1Char('-')))
+            return fail(QStringLiteral("dword: needs 1 to 8 hexadecimal digits"));
+        entry = registryFileEntry::fourBytes(entry.keyPath, entry.valueName, registryFileEntry::regDword, value);
+        return true;
+    }
+    if (data.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+        entry.type = registryFileEntry::regBinary;
+        return parseBytes(data.mid(4), entry.data);
+    }
+    if (data.startsWith(QLatin1String("hex("), Qt::CaseInsensitive)) {
+        const qsizetype close = data.indexOf(QLatin1String("):"));
+        bool isNumber = false;
+        entry.type = close < 0 ? -1 : static_cast<int>(data.mid(4, close - 4).toUInt(&isNumber, 16));
+        if (!isNumber)
+            return fail(QStringLiteral("hex( needs a hexadecimal type number and ):"));
+        return parseBytes(data.mid(close + 2), entry.data);
+    }
+    return fail(QStringLiteral("unknown value data: ") + data.left(20));
+}
+
+bool registryFileParser::parseBytes(const QString& list, QByteArray& out)
+{
+    out.clear();
+    if (list.trimmed().isEmpty())
+        return true;
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        const QString digits = part.trimmed();
+        bool isNumber = false;
+        const uint byte = digits.toUInt(&isNumber, 16);
+        if (!isNumber || digits.isEmpty() || digits.size() > 2 || digits.startsWith(QLatin1Char('+')))
+            return fail(QStringLiteral("bytes are hexadecimal pairs separated by commas, not \"") + digits
+                        + QLatin1Char('"'));
+        out.append(static_cast<char>(byte));
+    }
+    return true;
+}
+
+bool registryFileParser::fail(const QString& message)
+{
+    result.errorLine = currentLine;
+    result.error = message;
+    result.content = registryFileContent();
+    return false;
+}
+}  // namespace
+
+registryFileReadResult readRegistryFile(const QByteArray& bytes) { return registryFileParser().parse(decodedText(bytes)); }

@@ -1,0 +1,134 @@
+#include "export/profile.h"
+#include "export/profileReader.h"
+#include "export/profileWriter.h"
+
+#include <QtTest>
+
+namespace {
+profile sampleProfile()
+{
+    profile content;
+    content.oesTarget = true;
+    content.entries = {{"oglAnisotropy", "Anisotropic filtering", "4"},
+                       {"oglCacheName", "Cache & <name>", "  two  spaces\tand a tab\nand a line \"quoted\" 'x' Ä"},
+                       {"oglEmpty", "", ""},
+                       {"oglLineEnds", "Carriage\rreturn", " \r\n "},
+                       {"oglMask", "Mask", "0x000000ff"}};
+    return content;
+}
+}  // namespace
+
+class tst_profile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenFormIsTheDocumentedOne();
+    void roundTripKeepsEveryText();
+    void writerRefusesWhatCannotBeReadBack_data();
+    void writerRefusesWhatCannotBeReadBack();
+    void readerRefusesWithALine_data();
+    void readerRefusesWithALine();
+};
+
+void tst_profile::writtenFormIsTheDocumentedOne()
+{
+    profile content;
+    content.entries = {{"oglAnisotropy", "Anisotropic filtering", "4"}, {"oglFog", "Fog & mist", "1"}};
+    const profileWriteResult written = writeProfile(content);
+    QVERIFY(written.ok());
+    QCOMPARE(written.text,
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
+                        "    <Setting MangledName=\"oglAnisotropy\" Name=\"Anisotropic filtering\" Value=\"4\"/>\n"
+                        "    <Setting MangledName=\"oglFog\" Name=\"Fog &amp; mist\" Value=\"1\"/>\n"
+                        "</drvTunerProfile>\n"));
+}
+
+void tst_profile::roundTripKeepsEveryText()
+{
+    const profile original = sampleProfile();
+    const profileWriteResult written = writeProfile(original);
+    QVERIFY2(written.ok(), qPrintable(written.error));
+    const profileReadResult read = readProfile(written.text);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.content.oesTarget, true);
+    QCOMPARE(read.content.entries.size(), original.entries.size());
+    for (qsizetype index = 0; index < original.entries.size(); ++index) {
+        QCOMPARE(read.content.entries.at(index).mangledName, original.entries.at(index).mangledName);
+        QCOMPARE(read.content.entries.at(index).displayName, original.entries.at(index).displayName);
+        QCOMPARE(read.content.entries.at(index).valueText, original.entries.at(index).valueText);
+        QCOMPARE(read.content.entries.at(index).line, static_cast<int>(index) + 3);
+    }
+}
+
+void tst_profile::writerRefusesWhatCannotBeReadBack_data()
+{
+    QTest::addColumn<QList<profileEntry>>("entries");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("no MangledName") << QList<profileEntry>{{"", "Fog", "1"}} << "without MangledName";
+    QTest::addRow("name given twice") << QList<profileEntry>{{"fog", "Fog", "1"}, {"fog", "Fog", "0"}} << "twice";
+    QTest::addRow("control character") << QList<profileEntry>{{"fog", "Fog", QString(QChar(7))}} << "cannot carry";
+    QTest::addRow("lone surrogate") << QList<profileEntry>{{"fog", QString(QChar(0xD800)), "1"}} << "cannot carry";
+}
+
+void tst_profile::writerRefusesWhatCannotBeReadBack()
+{
+    QFETCH(QList<profileEntry>, entries);
+    QFETCH(QString, reason);
+    profile content;
+    content.entries = entries;
+    const profileWriteResult written = writeProfile(content);
+    QVERIFY(!written.ok());
+    QVERIFY2(written.error.contains(reason), qPrintable(written.error));
+    QVERIFY(written.text.isEmpty());
+}
+
+void tst_profile::readerRefusesWithALine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray head("<?xml version=\"1.0\"?>\n<drvTunerProfile version=\"1\" target=\"OpenGL\">\n");
+    QTest::addRow("not XML") << head + "    <Setting MangledName=\"a\" Value=\"1\">\n</drvTunerProfile>\n" << 4 << "";
+    QTest::addRow("empty file") << QByteArray() << 1 << "";
+    QTest::addRow("another root") << QByteArray("<?xml version=\"1.0\"?>\n<OpenGL><Private/></OpenGL>\n") << 2
+                                  << "root element is OpenGL";
+    QTest::addRow("unknown version") << QByteArray("<drvTunerProfile version=\"2\" target=\"OpenGL\"/>") << 1
+                                     << "version \"2\" is not known";
+    QTest::addRow("no version") << QByteArray("<drvTunerProfile target=\"OpenGL\"/>") << 1 << "version \"\"";
+    QTest::addRow("unknown target") << QByteArray("<drvTunerProfile version=\"1\" target=\"Vulkan\"/>") << 1
+                                    << "unknown target \"Vulkan\"";
+    QTest::addRow("unknown element") << head + "\n    <Preferences/>\n</drvTunerProfile>\n" << 4
+                                     << "unknown element Preferences";
+    QTest::addRow("Setting without MangledName") << head + "    <Setting Value=\"1\"/>\n</drvTunerProfile>\n" << 3
+                                                 << "without MangledName";
+    QTest::addRow("Setting without Value") << head + "    <Setting MangledName=\"fog\"/>\n</drvTunerProfile>\n" << 3
+                                           << "fog has no Value";
+    QTest::addRow("Setting given twice")
+        << head + "    <Setting MangledName=\"fog\" Value=\"1\"/>\n    <Setting MangledName=\"fog\" Value=\"0\"/>\n"
+                  "</drvTunerProfile>\n"
+        << 4 << "first on line 3";
+    QTest::addRow("text inside a Setting")
+        << head + "    <Setting MangledName=\"fog\" Value=\"1\">on</Setting>\n</drvTunerProfile>\n" << 3 << "must be empty";
+    QTest::addRow("document type declaration")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE drvTunerProfile [<!ENTITY a \"b\">]>\n"
+                      "<drvTunerProfile version=\"1\" target=\"OpenGL\"/>\n")
+        << 2 << "document type declaration";
+    QTest::addRow("second root") << head + "</drvTunerProfile>\n<drvTunerProfile/>\n" << 4 << "";
+}
+
+void tst_profile::readerRefusesWithALine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    const profileReadResult read = readProfile(text);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.errorLine, line);
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY(read.content.entries.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_profile)
+#include "tst_profile.moc"
