@@ -46,7 +46,7 @@ void exportItems(const settingsCore& core, const QList<int>& settings, QDomEleme
 {
     const settingValues& values = core.values();
     for (int setting : settings) {
-        if (!values.isModified(setting))
+        if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = core.description().settings[std::size_t(setting)];
         const QString valueText = values.valueText(setting);
@@ -71,7 +71,7 @@ QList<int> modifiedRegistrySettings(const settingsCore& core, const QList<int>& 
 {
     QList<int> modified;
     for (int setting : settings)
-        if (core.values().isModified(setting) && !core.description().settings[std::size_t(setting)].registryKey.isEmpty())
+        if (core.values().isWrittenBySave(setting) && !core.description().settings[std::size_t(setting)].registryKey.isEmpty())
             modified.append(setting);
     return modified;
 }

@@ -29,6 +29,9 @@ public:
     QString defaultValueText(int setting) const;
     // Loaded from a layer, changed in a view, or changed back by restoring the default: a save writes it.
     bool isModified(int setting) const { return state(setting).modified; }
+    // Whether a save writes this setting (its registry value, or its element of the file). Every view
+    // that tells what a save will do asks this, so that it and the save cannot disagree.
+    bool isWrittenBySave(int setting) const { return isModified(setting); }
     valueLayer layer(int setting) const { return state(setting).layer; }
     // The texts the previous configuration file and the registry held at loading; null when none.
     const QString& storedText(int setting) const { return state(setting).storedText; }
