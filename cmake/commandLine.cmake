@@ -6,8 +6,26 @@ add_library(drvTunerCliProgram STATIC
   app/cli/checkCommand.cpp app/cli/checkCommand.h
   app/cli/computerList.cpp app/cli/computerList.h
   app/cli/computerRunner.cpp app/cli/computerRunner.h
-  app/cli/exitCode.h)
+  app/cli/exitCode.h
+  app/cli/changeCommands.cpp app/cli/changeCommands.h
+  app/cli/cliSession.cpp app/cli/cliSession.h
+  app/cli/exportCommand.cpp app/cli/exportCommand.h
+  app/cli/fleetApply.cpp app/cli/fleetApply.h
+  app/cli/generateCommand.cpp app/cli/generateCommand.h
+  app/cli/pageChoice.cpp app/cli/pageChoice.h
+  app/cli/profileFile.cpp app/cli/profileFile.h
+  app/cli/readCommands.cpp app/cli/readCommands.h
+  app/cli/sessionSave.cpp app/cli/sessionSave.h
+  app/cli/settingInput.cpp app/cli/settingInput.h
+  app/cli/settingLookup.cpp app/cli/settingLookup.h
+  app/cli/settingReport.cpp app/cli/settingReport.h)
+if(NOT WIN32)
+  # The store commands set up the substitute machine store, which only the Linux build has.
+  target_sources(drvTunerCliProgram PRIVATE app/cli/storeCommand.cpp app/cli/storeCommand.h)
+endif()
 target_link_libraries(drvTunerCliProgram PUBLIC drvTunerCore)
+# --version shows the project's version.
+target_compile_definitions(drvTunerCliProgram PRIVATE DRVTUNER_VERSION="${PROJECT_VERSION}")
 
 add_executable(drvTunerCli app/cli/main.cpp)
 target_link_libraries(drvTunerCli PRIVATE drvTunerCliProgram)

@@ -4,7 +4,7 @@
 
 namespace {
 const QString computerNamePrefix = QStringLiteral("-computerName:");
-const QString version = QStringLiteral("1.0");
+const QString version = QStringLiteral(DRVTUNER_VERSION);
 
 const char* const commandHelp =
     "Commands:\n"
@@ -17,9 +17,11 @@ const char* const commandHelp =
     "  diff FILE                                 what applying a profile would change\n"
     "  check [FILE]                              check a description for errors and warnings\n"
     "  generate [DIR]                            write the configuration reader source\n"
-    "  store init | store import FILE.reg        set up a substitute machine store\n"
+    "  store init [ADAPTER...]                   create a computer of the substitute machine store\n"
+    "  store import FILE.reg                     load a .reg file into its registry\n"
     "\n"
-    "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed;\n"
+    "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed or the\n"
+    "computer could not be reached;\n"
     "3 not run as administrator.\n";
 }  // namespace
 

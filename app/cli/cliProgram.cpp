@@ -1,11 +1,77 @@
 #include "app/cli/cliProgram.h"
 
+#include "app/cli/changeCommands.h"
 #include "app/cli/checkCommand.h"
 #include "app/cli/cliOptions.h"
 #include "app/cli/exitCode.h"
+#include "app/cli/exportCommand.h"
+#include "app/cli/fleetApply.h"
+#include "app/cli/generateCommand.h"
+#include "app/cli/readCommands.h"
+#ifndef _WIN32
+#include "app/cli/storeCommand.h"
+#endif
+#include "model/messageSink.h"
 
 #include <QStringList>
 #include <QTextStream>
+
+#include <utility>
+
+namespace {
+// Loading's notices go to standard error while a command runs; the handler before is put back after.
+class noticesTo {
+public:
+    explicit noticesTo(QTextStream& err)
+        : previous(setMessageHandler([&err](const QString& text) { err << text << '\n'; }))
+    {
+    }
+    ~noticesTo() { setMessageHandler(std::move(previous)); }
+    noticesTo(const noticesTo&) = delete;
+    noticesTo& operator=(const noticesTo&) = delete;
+
+private:
+    messageHandler previous;
+};
+
+using commandFunction = int (*)(const cliOptions&, QTextStream&, QTextStream&);
+
+commandFunction commandNamed(const QString& command)
+{
+    static const std::pair<const char*, commandFunction> commands[] = {
+        {"check", runCheckCommand},     {"list", runListCommand},     {"get", runGetCommand},
+        {"set", runSetCommand},         {"defaults", runDefaultsCommand}, {"export", runExportCommand},
+        {"apply", runApplyCommand},     {"diff", runDiffCommand},     {"generate", runGenerateCommand},
+#ifndef _WIN32
+        {"store", runStoreCommand},
+#endif
+    };
+    for (const auto& [name, function] : commands)
+        if (command == QLatin1String(name))
+            return function;
+    return nullptr;
+}
+
+int runCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    const commandFunction function = commandNamed(options.command);
+    if (!function) {
+        err << "The command \"" << options.command << "\" works only with the substitute machine store.\n";
+        return exitCode::badInput;
+    }
+    const bool severalComputers = options.computers.size() > 1 || !options.computersFile.isEmpty();
+    if (!severalComputers)
+        return function(options, out, err);
+    if (options.command != QLatin1String("apply")) {
+        err << "Only apply works on several computers at once.\n";
+        return exitCode::badInput;
+    }
+    QStringList computers;
+    if (!fleetComputers(options, computers, err))
+        return exitCode::badInput;
+    return runFleetApply(options, computers, out, err);
+}
+}  // namespace
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -21,8 +87,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     case cliParseResult::outcome::run:
         break;
     }
-    if (parsed.options.command == QLatin1String("check"))
-        return runCheckCommand(parsed.options, out, err);
-    err << "The command \"" << parsed.options.command << "\" is not available yet.\n";
-    return exitCode::badInput;
+    const noticesTo notices(err);
+    const int code = runCommand(parsed.options, out, err);
+    out.flush();
+    err.flush();
+    return code;
 }

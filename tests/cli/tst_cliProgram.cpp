@@ -63,8 +63,18 @@ void tst_cliProgram::exitCodes_data()
     QTest::addRow("unknown option") << QStringList{"--colour", "check"} << 1 << "colour";
     QTest::addRow("option without its value") << QStringList{"check", "--computer"} << 1 << "computer";
     QTest::addRow("bare -computerName: is no option") << QStringList{"-computerName:", "check", sample} << 1 << "";
-    for (const char* command : {"list", "get", "set", "defaults", "export", "apply", "diff", "generate", "store"})
-        QTest::addRow("%s not available yet", command) << QStringList{command} << 1 << "not available yet";
+    QTest::addRow("list with two filters") << QStringList{"list", "a", "b"} << 1 << "at most one filter";
+    QTest::addRow("get without names") << QStringList{"get"} << 1 << "needs the names";
+    QTest::addRow("set without values") << QStringList{"set"} << 1 << "NAME=VALUE";
+    QTest::addRow("defaults with an argument") << QStringList{"defaults", "Debug"} << 1 << "--page NAME";
+    QTest::addRow("export without a file") << QStringList{"export"} << 1 << "takes one file";
+    QTest::addRow("export with two files") << QStringList{"export", "--reg", "a.reg", "b.xml"} << 1 << "takes one file";
+    QTest::addRow("apply without a profile") << QStringList{"apply"} << 1 << "one profile file";
+    QTest::addRow("diff with two profiles") << QStringList{"diff", "a.xml", "b.xml"} << 1 << "one profile file";
+    QTest::addRow("generate into two folders") << QStringList{"generate", "a", "b"} << 1 << "at most one folder";
+    QTest::addRow("store without its action") << QStringList{"store"} << 1 << "store init";
+    QTest::addRow("several computers to list") << QStringList{"list", "--computer", "a", "--computer", "b"} << 1
+                                               << "Only apply";
 }
 
 void tst_cliProgram::exitCodes()

@@ -1,0 +1,223 @@
+#include "app/cli/changeCommands.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/cliSession.h"
+#include "app/cli/exitCode.h"
+#include "app/cli/pageChoice.h"
+#include "app/cli/profileFile.h"
+#include "app/cli/sessionSave.h"
+#include "app/cli/settingInput.h"
+#include "app/cli/settingLookup.h"
+#include "app/cli/settingReport.h"
+#include "export/profile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace {
+// The value of each setting before the command changed it, to tell old and new.
+struct valueChange {
+    int setting = 0;
+    QString before;
+    QString beforeText;
+};
+
+QJsonObject changeJson(const settingValues& values, const valueChange& change)
+{
+    const settingDescription& described = values.description(change.setting);
+    return {{QStringLiteral("name"), displayName(described)},
+            {QStringLiteral("mangledName"), described.mangledName},
+            {QStringLiteral("old"), change.before},
+            {QStringLiteral("oldText"), change.beforeText},
+            {QStringLiteral("new"), valueWords(values, change.setting)},
+            {QStringLiteral("newText"), values.valueText(change.setting)}};
+}
+
+// The settings whose value changed, each once, in the order first changed.
+QList<valueChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
+{
+    QList<valueChange> changed;
+    QList<int> seen;
+    for (const valueChange& change : changes) {
+        if (seen.contains(change.setting) || values.valueText(change.setting) == change.beforeText)
+            continue;
+        seen.append(change.setting);
+        changed.append(change);
+    }
+    return changed;
+}
+
+void printChanges(const settingValues& values, const QList<valueChange>& changes, QTextStream& out, QJsonObject& report)
+{
+    QJsonArray list;
+    for (const valueChange& change : changes) {
+        list.append(changeJson(values, change));
+        out << values.description(change.setting).mangledName << ": " << change.before << " -> "
+            << valueShown(values, change.setting) << '\n';
+    }
+    report.insert(QStringLiteral("changes"), list);
+}
+
+// Tells the changes, then saves (or shows what a dry run would write); the JSON document goes last.
+int finish(cliSession& session, const cliOptions& options, const QList<valueChange>& changes, QTextStream& out,
+           QTextStream& err)
+{
+    QString discarded;
+    QTextStream quiet(&discarded);
+    QJsonObject report;
+    const QList<valueChange> changed = changedOnly(session.values(), changes);
+    printChanges(session.values(), changed, options.json ? quiet : out, report);
+    const int code = saveSession(session, options, out, err, report);
+    if (options.json)
+        out << QJsonDocument(report).toJson(QJsonDocument::Indented);
+    return code;
+}
+
+valueChange before(const settingValues& values, int setting)
+{
+    return {setting, valueShown(values, setting), values.valueText(setting)};
+}
+
+// Applies the profile's entries to the session: every entry checked, unknown names reported
+// (refused with --strict). False when any entry was refused.
+bool applyProfile(cliSession& session, const profile& content, bool strict, QList<valueChange>& changes, QTextStream& err)
+{
+    bool accepted = true;
+    settingValues& values = session.values();
+    for (const profileEntry& entry : content.entries) {
+        int found = -1;
+        for (int setting = 0; setting < values.count() && found < 0; ++setting)
+            if (values.description(setting).mangledName == entry.mangledName)
+                found = setting;
+        if (found < 0) {
+            err << (strict ? "Error" : "Warning") << ": line " << entry.line << ": the description has no setting \""
+                << entry.mangledName << "\".\n";
+            accepted = accepted && !strict;
+            continue;
+        }
+        if (values.valueText(found) == entry.valueText)
+            continue;
+        changes.append(before(values, found));
+        const QString refusal = applyInput(values, found, entry.valueText, valueForm::valueText);
+        if (!refusal.isEmpty()) {
+            err << "Error: line " << entry.line << ": " << entry.mangledName << " = \"" << entry.valueText << "\": "
+                << displayName(values.description(found)) << ' ' << refusal << ".\n";
+            accepted = false;
+        }
+    }
+    return accepted;
+}
+
+// Loads the profile named by the command's one argument and checks it against the session's target.
+int loadProfileFor(const cliOptions& options, const QString& command, profile& content, QTextStream& err)
+{
+    if (options.arguments.size() != 1) {
+        err << command << " takes one profile file.\n";
+        return exitCode::badInput;
+    }
+    if (!readProfileForTarget(options.arguments.first(), cliOesTarget(options), content, err))
+        return exitCode::badInput;
+    return exitCode::done;
+}
+}  // namespace
+
+int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.arguments.isEmpty()) {
+        err << "set needs NAME=VALUE for each setting to change.\n";
+        return exitCode::badInput;
+    }
+    if (const int code = checkWriteRights(options, err); code != exitCode::done)
+        return code;
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    bool accepted = true;
+    QList<valueChange> changes;
+    for (const QString& argument : options.arguments) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            err << "\"" << argument << "\" is not NAME=VALUE.\n";
+            accepted = false;
+            continue;
+        }
+        const settingMatch match = findSetting(session.description(), argument.left(equals));
+        if (!match.found()) {
+            err << match.error << '\n';
+            accepted = false;
+            continue;
+        }
+        changes.append(before(session.values(), match.setting));
+        const QString value = argument.mid(equals + 1);
+        const QString refusal = applyInput(session.values(), match.setting, value, valueForm::typed);
+        if (!refusal.isEmpty()) {
+            err << displayName(session.values().description(match.setting)) << " (" << argument.left(equals) << ") "
+                << refusal << "; \"" << value << "\" is refused.\n";
+            accepted = false;
+        }
+    }
+    if (!accepted) {
+        err << "Nothing was written.\n";
+        return exitCode::badInput;
+    }
+    return finish(session, options, changes, out, err);
+}
+
+int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (!options.arguments.isEmpty()) {
+        err << "defaults takes no arguments; use --page NAME for one page.\n";
+        return exitCode::badInput;
+    }
+    if (const int code = checkWriteRights(options, err); code != exitCode::done)
+        return code;
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    QList<int> settings;
+    if (!settingsOfPage(session.description(), options.page, settings, err))
+        return exitCode::badInput;
+    QList<valueChange> changes;
+    for (int setting : settings)
+        changes.append(before(session.values(), setting));
+    session.values().restoreDefaults(settings);
+    return finish(session, options, changes, out, err);
+}
+
+int runApplyCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    profile content;
+    if (const int code = loadProfileFor(options, QStringLiteral("apply"), content, err); code != exitCode::done)
+        return code;
+    if (const int code = checkWriteRights(options, err); code != exitCode::done)
+        return code;
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    QList<valueChange> changes;
+    if (!applyProfile(session, content, options.strict, changes, err)) {
+        err << "Nothing was written.\n";
+        return exitCode::badInput;
+    }
+    return finish(session, options, changes, out, err);
+}
+
+int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    profile content;
+    if (const int code = loadProfileFor(options, QStringLiteral("diff"), content, err); code != exitCode::done)
+        return code;
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    QList<valueChange> changes;
+    const bool accepted = applyProfile(session, content, options.strict, changes, err);
+    QString discarded;
+    QTextStream quiet(&discarded);
+    QJsonObject report;
+    printChanges(session.values(), changedOnly(session.values(), changes), options.json ? quiet : out, report);
+    if (options.json)
+        out << QJsonDocument(report).toJson(QJsonDocument::Indented);
+    return accepted ? exitCode::done : exitCode::badInput;
+}

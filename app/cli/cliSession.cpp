@@ -1,0 +1,103 @@
+#include "app/cli/cliSession.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/exitCode.h"
+#include "machine/adapters.h"
+#include "machine/targetComputer.h"
+#include "model/randomName.h"
+#include "model/settingsLoader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <ctime>
+
+namespace {
+QString programFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+}
+
+// The computer name stays where the machine layer can read it for the rest of the process.
+void chooseComputer(const QString& computer)
+{
+    static QByteArray chosen;
+    chosen = computer.toLocal8Bit();
+    setRemoteComputerName(computer.isEmpty() ? nullptr : chosen.constData());
+}
+
+// The adapter --adapter names: its place in the panel's device list (from 0), else the one whose
+// shown text contains TEXT; -1 with `err` told why when none or several fit.
+int chooseAdapter(const QString& wanted, const QStringList& keys, int primary, QTextStream& err)
+{
+    if (wanted.isEmpty())
+        return primary < 0 ? 0 : primary;
+    bool isNumber = false;
+    const int number = wanted.toInt(&isNumber, 10);
+    if (isNumber) {
+        if (number >= 0 && number < keys.size())
+            return number;
+        err << "There is no adapter " << number << "; the computer has " << keys.size() << " (0 to "
+            << keys.size() - 1 << ").\n";
+        return -1;
+    }
+    QList<int> fitting;
+    for (int index = 0; index < keys.size(); ++index)
+        if (adapterDisplayText(keys.at(index)).contains(wanted, Qt::CaseInsensitive))
+            fitting.append(index);
+    if (fitting.size() == 1)
+        return fitting.first();
+    err << (fitting.isEmpty() ? "No adapter matches \"" : "Several adapters match \"") << wanted << "\". Adapters:\n";
+    for (int index = 0; index < keys.size(); ++index)
+        err << "  " << index << ": " << adapterDisplayText(keys.at(index)) << '\n';
+    return -1;
+}
+}  // namespace
+
+bool cliOesTarget(const cliOptions& options)
+{
+    if (options.oes)
+        return true;
+    QFile propertyFile(programFolder() + QStringLiteral(".drvTunerProp"));
+    if (!propertyFile.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QByteArray word = propertyFile.readLine();
+    if (word.endsWith('\n'))
+        word.chop(1);
+    return word == "OES";
+}
+
+int openSession(const cliOptions& options, QTextStream& err, cliSession& session)
+{
+    session.computer = options.computers.value(0);
+    chooseComputer(session.computer);
+    const QString computerText = session.computer.isEmpty() ? QStringLiteral("the local computer") : session.computer;
+
+    int primary = 0;
+    QStringList adapterKeys;
+    if (!enumerateAdapters(&primary, adapterKeys) || adapterKeys.isEmpty()) {
+        err << "Unable to retrieve adapters of " << computerText << ".\n";
+        return exitCode::writeFailed;
+    }
+    const int adapter = chooseAdapter(options.adapter, adapterKeys, primary, err);
+    if (adapter < 0)
+        return exitCode::badInput;
+
+    session.oesTarget = cliOesTarget(options);
+    session.context.files = session.oesTarget ? openGLESFiles() : openGLFiles();
+    if (!options.description.isEmpty()) {
+        if (!QFile::exists(options.description)) {
+            err << "The description " << options.description << " does not exist.\n";
+            return exitCode::badInput;
+        }
+        session.context.files.descriptionFileName = options.description;
+    }
+    session.context.programFolder = programFolder();
+    session.context.adapterKey = adapterKeys.at(adapter);
+    // Settings without a MangledName get new names at every start, as in the panel.
+    seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
+    session.core = loadSettings(session.context);
+    return exitCode::done;
+}

@@ -1,0 +1,48 @@
+#include "app/cli/generateCommand.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/cliSession.h"
+#include "app/cli/exitCode.h"
+#include "codegen/sourceGenerator.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+// Makes `folder` the current one while it lives; the generator writes below the current folder.
+class currentFolder {
+public:
+    explicit currentFolder(const QString& folder) : previous(QDir::currentPath()) { changed = QDir::setCurrent(folder); }
+    ~currentFolder() { QDir::setCurrent(previous); }
+    currentFolder(const currentFolder&) = delete;
+    currentFolder& operator=(const currentFolder&) = delete;
+    bool isChanged() const { return changed; }
+
+private:
+    QString previous;
+    bool changed = false;
+};
+}  // namespace
+
+int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.arguments.size() > 1) {
+        err << "generate takes at most one folder.\n";
+        return exitCode::badInput;
+    }
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    const QString folder = QDir(options.arguments.value(0, QStringLiteral("."))).absolutePath();
+    const currentFolder inFolder(folder);
+    if (!inFolder.isChanged()) {
+        err << "The folder " << folder << " does not exist.\n";
+        return exitCode::badInput;
+    }
+    if (!generateSourceFiles(session.description(), session.context)) {
+        err << "Cannot write the reader source into " << folder << "/KelpSrc.\n";
+        return exitCode::writeFailed;
+    }
+    out << "Wrote " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
+    return exitCode::done;
+}

@@ -1,0 +1,30 @@
+#include "app/cli/pageChoice.h"
+
+#include "model/descriptionData.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+QString withoutShortcut(QString name)
+{
+    return name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+}  // namespace
+
+bool settingsOfPage(const descriptionData& description, const QString& page, QList<int>& settings, QTextStream& err)
+{
+    bool named = page.isEmpty();
+    for (const pageDescription& described : description.pages) {
+        if (page.isEmpty() || withoutShortcut(described.name).compare(page, Qt::CaseInsensitive) == 0) {
+            named = true;
+            settings += described.settings;
+        }
+    }
+    if (named)
+        return true;
+    err << "No page is named \"" << page << "\". Pages:\n";
+    for (const pageDescription& described : description.pages)
+        err << "  " << withoutShortcut(described.name) << '\n';
+    return false;
+}

@@ -1,0 +1,90 @@
+#include "app/cli/readCommands.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/cliSession.h"
+#include "app/cli/exitCode.h"
+#include "app/cli/pageChoice.h"
+#include "app/cli/settingLookup.h"
+#include "app/cli/settingReport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace {
+bool fitsFilter(const settingDescription& described, const QString& filter)
+{
+    return filter.isEmpty() || described.mangledName.contains(filter, Qt::CaseInsensitive) ||
+           described.registryKey.contains(filter, Qt::CaseInsensitive) ||
+           displayName(described).contains(filter, Qt::CaseInsensitive);
+}
+
+void printSettings(const cliSession& session, const QList<int>& settings, bool json, QTextStream& out)
+{
+    const settingValues& values = session.core->values();
+    const QList<QString> pages = pageNames(session.description());
+    if (json) {
+        QJsonArray list;
+        for (int setting : settings)
+            list.append(settingJson(values, setting, pages.at(setting)));
+        out << QJsonDocument(QJsonObject{{QStringLiteral("registryKey"), session.context.adapterKey},
+                                         {QStringLiteral("settings"), list}})
+                   .toJson(QJsonDocument::Indented);
+        return;
+    }
+    out << settingLineHeader() << '\n';
+    for (int setting : settings)
+        out << settingLine(values, setting, pages.at(setting)) << '\n';
+}
+}  // namespace
+
+int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.arguments.size() > 1) {
+        err << "list takes at most one filter.\n";
+        return exitCode::badInput;
+    }
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    QList<int> settings;
+    if (!settingsOfPage(session.description(), options.page, settings, err))
+        return exitCode::badInput;
+    const QString filter = options.arguments.value(0);
+    const settingValues& values = session.core->values();
+    QList<int> shown;
+    for (int setting : settings) {
+        if (!fitsFilter(values.description(setting), filter))
+            continue;
+        if (options.modified && values.valueText(setting) == values.defaultValueText(setting))
+            continue;
+        shown.append(setting);
+    }
+    printSettings(session, shown, options.json, out);
+    return exitCode::done;
+}
+
+int runGetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.arguments.isEmpty()) {
+        err << "get needs the names of the settings.\n";
+        return exitCode::badInput;
+    }
+    cliSession session;
+    if (const int code = openSession(options, err, session); code != exitCode::done)
+        return code;
+    QList<int> settings;
+    bool allFound = true;
+    for (const QString& name : options.arguments) {
+        const settingMatch match = findSetting(session.description(), name);
+        if (!match.found()) {
+            err << match.error << '\n';
+            allFound = false;
+        }
+        settings.append(match.setting);
+    }
+    if (!allFound)
+        return exitCode::badInput;
+    printSettings(session, settings, options.json, out);
+    return exitCode::done;
+}

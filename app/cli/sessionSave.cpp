@@ -1,0 +1,73 @@
+#include "app/cli/sessionSave.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/cliSession.h"
+#include "app/cli/exitCode.h"
+#include "export/configWriter.h"
+#include "machine/administrator.h"
+
+#include <QJsonArray>
+#include <QTextStream>
+
+namespace {
+// What a save writes: registry values and file elements, as "NAME = TEXT".
+void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& file)
+{
+    const settingValues& values = session.core->values();
+    for (int setting : session.core->allSettings()) {
+        if (!values.isWrittenBySave(setting))
+            continue;
+        const settingDescription& described = values.description(setting);
+        if (described.registryKey.isEmpty())
+            file.append(described.mangledName + QStringLiteral(" = ") + values.valueText(setting));
+        else
+            registry.append(described.registryKey + QStringLiteral(" = ") + values.valueText(setting));
+    }
+}
+}  // namespace
+
+int checkWriteRights(const cliOptions& options, QTextStream& err)
+{
+    if (options.dryRun || isAdministrator())
+        return exitCode::done;
+    err << "Please run drvTunerCli as an administrator: the settings' registry values and files need its rights.\n";
+    return exitCode::notAdministrator;
+}
+
+int saveSession(cliSession& session, const cliOptions& options, QTextStream& out, QTextStream& err,
+                QJsonObject& report)
+{
+    QJsonArray registry;
+    QJsonArray file;
+    collectWrites(session, registry, file);
+    const QString configPath = session.core->configDirectory() + session.context.configFileName();
+    report.insert(QStringLiteral("registryKey"), session.context.adapterKey);
+    report.insert(QStringLiteral("configFile"), configPath);
+    report.insert(QStringLiteral("registryValues"), registry);
+    report.insert(QStringLiteral("fileElements"), file);
+    report.insert(QStringLiteral("dryRun"), options.dryRun);
+    if (options.dryRun) {
+        if (!options.json) {
+            out << "Would write under " << session.context.adapterKey << ":\n";
+            for (const auto& line : registry)
+                out << "  " << line.toString() << '\n';
+            out << "Would write " << configPath << " with:\n";
+            for (const auto& line : file)
+                out << "  " << line.toString() << '\n';
+        }
+        return exitCode::done;
+    }
+
+    const saveResult result = writeConfiguration(*session.core, session.context);
+    report.insert(QStringLiteral("saved"), !result.failed());
+    if (result.failed()) {
+        const QString message = result.message(session.description());
+        report.insert(QStringLiteral("error"), message);
+        err << message << '\n';
+        return exitCode::writeFailed;
+    }
+    if (!options.json)
+        out << "Saved " << registry.size() << " registry values under " << session.context.adapterKey << " and "
+            << file.size() << " elements to " << configPath << ".\n";
+    return exitCode::done;
+}

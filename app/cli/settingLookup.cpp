@@ -1,0 +1,73 @@
+#include "app/cli/settingLookup.h"
+
+#include "app/cli/settingReport.h"
+#include "model/descriptionData.h"
+
+#include <QStringList>
+
+namespace {
+constexpr int shownCandidates = 10;
+
+QString candidateText(const settingDescription& described)
+{
+    QString text = QStringLiteral("  ") + described.mangledName + QStringLiteral(" (") + displayName(described);
+    if (!described.registryKey.isEmpty())
+        text += QStringLiteral(", registry ") + described.registryKey;
+    return text + QLatin1Char(')');
+}
+
+QString candidateList(const descriptionData& description, const QList<int>& settings)
+{
+    QStringList lines;
+    for (int setting : settings.mid(0, shownCandidates))
+        lines.append(candidateText(description.settings[std::size_t(setting)]));
+    if (settings.size() > shownCandidates)
+        lines.append(QStringLiteral("  ... and %1 more").arg(settings.size() - shownCandidates));
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool namedBy(const settingDescription& described, const QString& name, Qt::CaseSensitivity sensitivity,
+             bool (*compare)(const QString&, const QString&, Qt::CaseSensitivity))
+{
+    return compare(described.mangledName, name, sensitivity) ||
+           (!described.registryKey.isEmpty() && compare(described.registryKey, name, sensitivity)) ||
+           compare(displayName(described), name, sensitivity);
+}
+
+bool equalTo(const QString& text, const QString& name, Qt::CaseSensitivity sensitivity)
+{
+    return text.compare(name, sensitivity) == 0;
+}
+
+bool containing(const QString& text, const QString& name, Qt::CaseSensitivity sensitivity)
+{
+    return text.contains(name, sensitivity);
+}
+}  // namespace
+
+settingMatch findSetting(const descriptionData& description, const QString& name)
+{
+    const int count = int(description.settings.size());
+    for (int setting = 0; setting < count; ++setting)
+        if (description.settings[std::size_t(setting)].mangledName == name)
+            return {setting, QString()};
+
+    QList<int> fitting;
+    for (int setting = 0; setting < count; ++setting)
+        if (namedBy(description.settings[std::size_t(setting)], name, Qt::CaseInsensitive, equalTo))
+            fitting.append(setting);
+    if (fitting.size() == 1)
+        return {fitting.first(), QString()};
+    if (!fitting.isEmpty())
+        return {-1, QStringLiteral("The name \"") + name + QStringLiteral("\" is ambiguous; it fits:\n") +
+                        candidateList(description, fitting)};
+
+    QList<int> similar;
+    for (int setting = 0; setting < count; ++setting)
+        if (namedBy(description.settings[std::size_t(setting)], name, Qt::CaseInsensitive, containing))
+            similar.append(setting);
+    QString error = QStringLiteral("No setting is named \"") + name + QStringLiteral("\".");
+    if (!similar.isEmpty())
+        error += QStringLiteral(" Settings with similar names:\n") + candidateList(description, similar);
+    return {-1, error};
+}

@@ -1,0 +1,142 @@
+#include "app/cli/settingReport.h"
+
+#include "model/descriptionData.h"
+#include "model/settingValues.h"
+
+#include <QStringList>
+
+QString displayName(const settingDescription& described)
+{
+    QString shown;
+    const QString& name = described.name;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (name.at(at) == QLatin1Char('&') && at + 1 < name.size())
+            ++at;
+        else if (name.at(at) == QLatin1Char('&'))
+            continue;
+        shown.append(name.at(at));
+    }
+    return shown;
+}
+
+QString kindWord(const settingDescription& described)
+{
+    switch (described.kind) {
+    case editorKind::checkBox:
+        return QStringLiteral("checkbox");
+    case editorKind::comboBox:
+        return QStringLiteral("combobox");
+    case editorKind::lineEdit:
+        return QStringLiteral("lineedit");
+    case editorKind::spinBox:
+        return QStringLiteral("spinbox");
+    case editorKind::bits:
+        return QStringLiteral("bits");
+    case editorKind::unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+QString storedWhere(const settingDescription& described)
+{
+    return described.registryKey.isEmpty() ? QStringLiteral("file ") + described.mangledName
+                                           : QStringLiteral("registry ") + described.registryKey;
+}
+
+QString valueWords(const settingValues& values, int setting)
+{
+    const settingDescription& described = values.description(setting);
+    switch (described.kind) {
+    case editorKind::checkBox:
+        return values.isChecked(setting) ? QStringLiteral("on") : QStringLiteral("off");
+    case editorKind::comboBox:
+        return described.choices.value(values.index(setting));
+    case editorKind::bits: {
+        QStringList set;
+        for (int box = 0; box < int(described.bitItems.size()); ++box) {
+            if (!values.bitState(setting, box))
+                continue;
+            const bitDescription& bit = described.bitItems[std::size_t(box)];
+            set.append(bit.label.isEmpty() ? QStringLiteral("bit %1").arg(bit.position) : bit.label);
+        }
+        return set.isEmpty() ? QStringLiteral("none") : set.join(QStringLiteral(", "));
+    }
+    case editorKind::spinBox:
+    case editorKind::lineEdit:
+    case editorKind::unknown:
+        break;
+    }
+    return values.valueText(setting);
+}
+
+QString valueShown(const settingValues& values, int setting)
+{
+    const QString words = valueWords(values, setting);
+    const QString text = values.valueText(setting);
+    return words == text ? text : words + QStringLiteral(" (") + text + QLatin1Char(')');
+}
+
+QString layerWord(const settingValues& values, int setting)
+{
+    switch (values.layer(setting)) {
+    case valueLayer::described:
+        return QStringLiteral("default");
+    case valueLayer::previousFile:
+        return QStringLiteral("file");
+    case valueLayer::registry:
+        return QStringLiteral("registry");
+    case valueLayer::edited:
+        return QStringLiteral("edited");
+    }
+    return QString();
+}
+
+QList<QString> pageNames(const descriptionData& description)
+{
+    QList<QString> names(qsizetype(description.settings.size()));
+    for (const pageDescription& page : description.pages)
+        for (int setting : page.settings)
+            names[setting] = page.name;
+    return names;
+}
+
+QString settingLineHeader()
+{
+    return QStringLiteral("page\tname\tmangledName\tkind\tvalue\tvalueText\tfrom\tdiffers\tstored");
+}
+
+QString settingLine(const settingValues& values, int setting, const QString& page)
+{
+    const settingDescription& described = values.description(setting);
+    const bool differs = values.valueText(setting) != values.defaultValueText(setting);
+    return QStringList{page,
+                       displayName(described),
+                       described.mangledName,
+                       kindWord(described),
+                       valueWords(values, setting),
+                       values.valueText(setting),
+                       layerWord(values, setting),
+                       differs ? QStringLiteral("yes") : QStringLiteral("no"),
+                       storedWhere(described)}
+        .join(QLatin1Char('\t'));
+}
+
+QJsonObject settingJson(const settingValues& values, int setting, const QString& page)
+{
+    const settingDescription& described = values.description(setting);
+    QJsonObject object{{QStringLiteral("page"), page},
+                       {QStringLiteral("name"), displayName(described)},
+                       {QStringLiteral("mangledName"), described.mangledName},
+                       {QStringLiteral("kind"), kindWord(described)},
+                       {QStringLiteral("value"), valueWords(values, setting)},
+                       {QStringLiteral("valueText"), values.valueText(setting)},
+                       {QStringLiteral("defaultText"), values.defaultValueText(setting)},
+                       {QStringLiteral("from"), layerWord(values, setting)},
+                       {QStringLiteral("differs"), values.valueText(setting) != values.defaultValueText(setting)}};
+    if (described.registryKey.isEmpty())
+        object.insert(QStringLiteral("fileElement"), described.mangledName);
+    else
+        object.insert(QStringLiteral("registryValue"), described.registryKey);
+    return object;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+struct descriptionData;
+struct settingDescription;
+class settingValues;
+
+// How the command line names and shows a setting.
+
+// The display name without the "&" of its keyboard shortcut ("&&" stays one "&").
+QString displayName(const settingDescription& described);
+// "checkbox", "combobox", "spinbox", "lineedit", "bits".
+QString kindWord(const settingDescription& described);
+// "registry VALUENAME" or "file ELEMENT".
+QString storedWhere(const settingDescription& described);
+// The value in words: "on"/"off", the choice's label, the number, the text, the named bits set.
+QString valueWords(const settingValues& values, int setting);
+// Words and value text together, "8x (4)", or the value text alone when they are the same.
+QString valueShown(const settingValues& values, int setting);
+// "default", "file", "registry", "edited".
+QString layerWord(const settingValues& values, int setting);
+
+// The page name of each setting, by setting index.
+QList<QString> pageNames(const descriptionData& description);
+
+// The header and the tab-separated line `list` and `get` print.
+QString settingLineHeader();
+QString settingLine(const settingValues& values, int setting, const QString& page);
+QJsonObject settingJson(const settingValues& values, int setting, const QString& page);

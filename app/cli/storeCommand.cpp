@@ -1,0 +1,83 @@
+#include "app/cli/storeCommand.h"
+
+#include "app/cli/cliOptions.h"
+#include "app/cli/exitCode.h"
+#include "export/registryFileReader.h"
+#include "machine/substitute/storeFolders.h"
+#include "machine/substitute/storeSeeding.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+const QString defaultAdapterName = QStringLiteral("drvTuner Graphics Adapter");
+
+// A .reg file's REG_SZ data is UTF-16LE; the store keeps 8-bit text with its zero.
+storeValue asStored(const registryFileEntry& entry)
+{
+    storeValue value{entry.keyPath, entry.valueName, entry.type, entry.data};
+    if (entry.type == registryFileEntry::regSz) {
+        QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(entry.data.constData()), entry.data.size() / 2);
+        const qsizetype end = text.indexOf(QChar(0));
+        if (end >= 0)
+            text.truncate(end);
+        value.data = text.toLocal8Bit() + '\0';
+    }
+    return value;
+}
+
+int initStore(const QString& computer, const QStringList& adapterNames, QTextStream& out, QTextStream& err)
+{
+    QStringList keys;
+    const QString failure = initComputerStore(computer, adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames, keys);
+    if (!failure.isEmpty()) {
+        err << failure << '\n';
+        return exitCode::writeFailed;
+    }
+    out << "Created " << computer << " in " << storeFolders::root() << " with the adapter keys:\n";
+    for (const QString& key : keys)
+        out << key << '\n';
+    return exitCode::done;
+}
+
+int importFile(const QString& computer, const QString& path, QTextStream& out, QTextStream& err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "Cannot read " << path << ": " << file.errorString() << '\n';
+        return exitCode::badInput;
+    }
+    const registryFileReadResult read = readRegistryFile(file.readAll());
+    if (!read.ok()) {
+        err << path << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
+        return exitCode::badInput;
+    }
+    QList<storeValue> values;
+    for (const registryFileEntry& entry : read.content.values)
+        values.append(asStored(entry));
+    const QString failure = importIntoComputerStore(computer, read.content.keys, values);
+    if (!failure.isEmpty()) {
+        err << failure << '\n';
+        return exitCode::writeFailed;
+    }
+    out << "Imported " << values.size() << " values under " << read.content.keys.size() << " keys into " << computer
+        << ".\n";
+    return exitCode::done;
+}
+}  // namespace
+
+int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
+{
+    const QString action = options.arguments.value(0);
+    if (options.computers.size() > 1 || !options.computersFile.isEmpty()) {
+        err << "store works on one computer at a time.\n";
+        return exitCode::badInput;
+    }
+    const QString computer = options.computers.value(0, storeFolders::localComputer);
+    if (action == QLatin1String("init"))
+        return initStore(computer, options.arguments.mid(1), out, err);
+    if (action == QLatin1String("import") && options.arguments.size() == 2)
+        return importFile(computer, options.arguments.at(1), out, err);
+    err << "Use store init [ADAPTER...] or store import FILE.reg.\n";
+    return exitCode::badInput;
+}
