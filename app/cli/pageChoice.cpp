@@ -1,16 +1,9 @@
 #include "app/cli/pageChoice.h"
 
+#include "app/cli/settingReport.h"
 #include "model/descriptionData.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
-
-namespace {
-QString withoutShortcut(QString name)
-{
-    return name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
-}  // namespace
 
 bool settingsOfPage(const descriptionData& description, const QString& page, QList<int>& settings, QTextStream& err)
 {

@@ -5,10 +5,11 @@
 
 #include <QStringList>
 
-QString displayName(const settingDescription& described)
+QString displayName(const settingDescription& described) { return withoutShortcut(described.name); }
+
+QString withoutShortcut(const QString& name)
 {
     QString shown;
-    const QString& name = described.name;
     for (qsizetype at = 0; at < name.size(); ++at) {
         if (name.at(at) == QLatin1Char('&') && at + 1 < name.size())
             ++at;
@@ -97,7 +98,7 @@ QList<QString> pageNames(const descriptionData& description)
     QList<QString> names(qsizetype(description.settings.size()));
     for (const pageDescription& page : description.pages)
         for (int setting : page.settings)
-            names[setting] = page.name;
+            names[setting] = withoutShortcut(page.name);
     return names;
 }
 

@@ -10,7 +10,9 @@ class settingValues;
 
 // How the command line names and shows a setting.
 
-// The display name without the "&" of its keyboard shortcut ("&&" stays one "&").
+// A name as shown: without the "&" of its keyboard shortcut ("&&" stays one "&").
+QString withoutShortcut(const QString& name);
+// The setting's display name as shown.
 QString displayName(const settingDescription& described);
 // "checkbox", "combobox", "spinbox", "lineedit", "bits".
 QString kindWord(const settingDescription& described);
@@ -23,7 +25,7 @@ QString valueShown(const settingValues& values, int setting);
 // "default", "file", "registry", "edited".
 QString layerWord(const settingValues& values, int setting);
 
-// The page name of each setting, by setting index.
+// The page name of each setting as shown, by setting index.
 QList<QString> pageNames(const descriptionData& description);
 
 // The header and the tab-separated line `list` and `get` print.

@@ -1,0 +1,425 @@
+#include "app/cli/cliProgram.h"
+#include "goldenFile.h"
+#include "testMachineStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString description = QStringLiteral(TEST_DATA_DIR "/cli/every-kind.xml");
+const QString adapterKey =
+    QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
+const QStringList registryNames{"OGL_Threaded", "OGL_Anisotropy", "OGL_FeatureMask", "VSync"};
+
+struct cliRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+cliRun cli(QStringList arguments)
+{
+    arguments = QStringList{"drvTunerCli", "--description", description} + arguments;
+    cliRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.code = runCli(arguments, out, err);
+    return run;
+}
+
+// What a computer holds: its settings' registry values (type and bytes) and its configuration file.
+struct machineState {
+    QMap<QString, QByteArray> registry;
+    QByteArray file;
+    bool fileExists = false;
+
+    bool operator==(const machineState& other) const
+    {
+        return registry == other.registry && file == other.file && fileExists == other.fileExists;
+    }
+};
+
+machineState stateOf(const testMachineStore& store, const QString& computer)
+{
+    machineState state;
+    for (const QString& name : registryNames) {
+        int type = 0;
+        QByteArray data;
+        if (store.storedValue(adapterKey, name, &type, &data, computer))
+            state.registry.insert(name, QByteArray::number(type) + ':' + data.toHex());
+    }
+    QFile file(store.computerFolder(computer) + QStringLiteral("/C$/Windows/glConfig.xml"));
+    state.fileExists = file.open(QIODevice::ReadOnly);
+    state.file = file.readAll();
+    return state;
+}
+
+QString valueTextOf(const QString& computer, const QString& name)
+{
+    const cliRun run = cli({"get", name, "--json", "--computer", computer});
+    return QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray().at(0).toObject().value("valueText").toString();
+}
+
+void initComputer(const QString& name)
+{
+    const cliRun run = cli({"store", "init", "--computer", name});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+}
+}  // namespace
+
+class tst_cliCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesResolve_data();
+    void namesResolve();
+    void valueForms_data();
+    void valueForms();
+    void listShowsLayersAndPlaces();
+    void profileRoundTripToASecondComputer();
+    void profileUnknownNamesAndStrict();
+    void diffTellsOldAndNew();
+    void registryFileIsGolden();
+    void storeImportLoadsARegistryFile();
+    void defaultsOfOnePage();
+    void dryRunWritesNothing();
+    void failedWriteSaysSoWithExitCode2();
+    void severalComputersOneUnreachable();
+    void unreachableComputerIsExitCode2();
+};
+
+void tst_cliCommands::namesResolve_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mangledName");  // empty: refused
+    QTest::addColumn<QString>("errorPart");
+
+    QTest::addRow("MangledName") << "VSync" << "VSync" << "";
+    QTest::addRow("RegistryKey, other case") << "ogl_threaded" << "ThreadedOpt" << "";
+    QTest::addRow("display name, other case") << "max frames ahead" << "MaxFrames" << "";
+    QTest::addRow("display name without its &") << "Vertical Sync" << "VSync" << "";
+    QTest::addRow("ambiguous: a MangledName and a RegistryKey") << "vsync" << "" << "ambiguous";
+    QTest::addRow("unknown, with candidates") << "Frames" << "" << "MaxFrames (Max Frames Ahead)";
+    QTest::addRow("unknown") << "nothing" << "" << "No setting is named \"nothing\".";
+}
+
+void tst_cliCommands::namesResolve()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mangledName);
+    QFETCH(QString, errorPart);
+    testMachineStore store;
+    initComputer("A");
+    const cliRun run = cli({"get", name, "--json", "--computer", "A"});
+    if (mangledName.isEmpty()) {
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(errorPart), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        return;
+    }
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    const QJsonArray settings = QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray();
+    QCOMPARE(settings.size(), 1);
+    QCOMPARE(settings.at(0).toObject().value("mangledName").toString(), mangledName);
+}
+
+void tst_cliCommands::valueForms_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("valueText");  // empty: refused
+
+    QTest::addRow("check box on") << "VSync=on" << "1";
+    QTest::addRow("check box true") << "VSync=TRUE" << "1";
+    QTest::addRow("check box 1") << "VSync=1" << "1";
+    QTest::addRow("check box off") << "ThreadedOpt=off" << "0";
+    QTest::addRow("check box 2") << "VSync=2" << "";
+    QTest::addRow("check box yes") << "VSync=yes" << "";
+    QTest::addRow("combo box by label") << "TexQuality=high" << "2";
+    QTest::addRow("combo box by index") << "TexQuality=0" << "0";
+    QTest::addRow("combo box past its last choice") << "TexQuality=3" << "";
+    QTest::addRow("combo box unknown label") << "TexQuality=Ultra" << "";
+    QTest::addRow("spin box at its top") << "MaxFrames=8" << "8";
+    QTest::addRow("spin box above its top") << "MaxFrames=9" << "";
+    QTest::addRow("spin box below its bottom") << "MaxFrames=0" << "";
+    QTest::addRow("spin box not a number") << "MaxFrames=3x" << "";
+    QTest::addRow("registry spin box") << "Anisotropy=16" << "16";
+    QTest::addRow("line edit text") << "ShaderCache=/tmp/shaders" << "/tmp/shaders";
+    QTest::addRow("line edit empty") << "ShaderCache=" << "";
+    QTest::addRow("line edit text XML cannot hold") << QString("ShaderCache=a") + QChar(1) << "";
+    QTest::addRow("integer line edit in range") << "CacheSize=100" << "100";
+    QTest::addRow("integer line edit above its top") << "CacheSize=101" << "";
+    QTest::addRow("integer line edit not a number") << "CacheSize=big" << "";
+    QTest::addRow("bits by name") << "DebugFlags=+validate shaders" << "0x00000010";
+    QTest::addRow("bits by names, set and cleared") << "DebugFlags=+Log calls,-Log calls,+Validate shaders" << "0x00000010";
+    QTest::addRow("bits as a number") << "DebugFlags=0x11" << "0x00000011";
+    QTest::addRow("bits as a decimal number") << "DebugFlags=17" << "0x00000011";
+    QTest::addRow("bits without a box") << "DebugFlags=0x2" << "";
+    QTest::addRow("bits unknown name") << "DebugFlags=+Trace" << "";
+    QTest::addRow("numbered bits, all 32") << "FeatureMask=0xffffffff" << "0xffffffff";
+    QTest::addRow("numbered bits by name") << "FeatureMask=+bit 3" << "";
+    QTest::addRow("no value at all") << "VSync" << "";
+}
+
+void tst_cliCommands::valueForms()
+{
+    QFETCH(QString, assignment);
+    QFETCH(QString, valueText);
+    testMachineStore store;
+    initComputer("A");
+    const QString name = assignment.section('=', 0, 0);
+    const machineState before = stateOf(store, "A");
+    // A good value beside the one tried: with a refusal, it must not be written either.
+    const cliRun run = cli({"set", "--computer", "A", "FramePacing=Smooth", assignment});
+    if (valueText.isEmpty()) {
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("Nothing was written."), qPrintable(run.err));
+        QVERIFY(stateOf(store, "A") == before);
+        return;
+    }
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(valueTextOf("A", name), valueText);
+    QCOMPARE(valueTextOf("A", "FramePacing"), QString("1"));
+}
+
+void tst_cliCommands::listShowsLayersAndPlaces()
+{
+    testMachineStore store;
+    initComputer("A");
+    store.setDword(adapterKey, "OGL_Threaded", 1, "A");
+    QVERIFY(cli({"set", "--computer", "A", "MaxFrames=5"}).code == 0);
+    store.setDword(adapterKey, "OGL_Anisotropy", 2, "A");
+
+    const cliRun run = cli({"list", "--modified", "--computer", "A"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(1), QString("Rendering\tMax Frames Ahead\tMaxFrames\tspinbox\t5\t5\tfile\tyes\tfile MaxFrames"));
+    QCOMPARE(lines.at(2), QString("Driver\tThreaded Optimization\tThreadedOpt\tcheckbox\ton\t1\tregistry\tyes\tregistry OGL_Threaded"));
+    QCOMPARE(lines.at(3), QString("Driver\tAnisotropy\tAnisotropy\tspinbox\t2\t2\tregistry\tyes\tregistry OGL_Anisotropy"));
+
+    const cliRun page = cli({"list", "--page", "rendering", "--json", "--computer", "A", "cache"});
+    QVERIFY2(page.code == 0, qPrintable(page.err));
+    const QJsonArray settings = QJsonDocument::fromJson(page.out.toUtf8()).object().value("settings").toArray();
+    QCOMPARE(settings.size(), 2);
+    QCOMPARE(settings.at(1).toObject().value("mangledName").toString(), QString("CacheSize"));
+    QCOMPARE(settings.at(1).toObject().value("from").toString(), QString("default"));
+
+    const cliRun unknownPage = cli({"list", "--page", "Audio", "--computer", "A"});
+    QCOMPARE(unknownPage.code, 1);
+    QVERIFY(unknownPage.err.contains("No page is named \"Audio\""));
+}
+
+void tst_cliCommands::profileRoundTripToASecondComputer()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    initComputer("B");
+    QVERIFY(cli({"set", "--computer", "A", "ThreadedOpt=on", "Anisotropy=8", "FeatureMask=0x80000001", "VSync=on",
+                 "TexQuality=Low", "ShaderCache=a & <b>", "DebugFlags=+Log calls"})
+                .code == 0);
+    const QString profilePath = folder.filePath("a.xml");
+    const cliRun exported = cli({"export", profilePath, "--computer", "A"});
+    QVERIFY2(exported.code == 0, qPrintable(exported.err));
+
+    const cliRun applied = cli({"apply", profilePath, "--computer", "B"});
+    QVERIFY2(applied.code == 0, qPrintable(applied.err));
+    const machineState a = stateOf(store, "A");
+    QVERIFY(a.fileExists);
+    QCOMPARE(a.registry.size(), 3);
+    QCOMPARE(stateOf(store, "B").registry, a.registry);
+    QCOMPARE(stateOf(store, "B").file, a.file);
+
+    // Applied again: nothing changes, and what is written stays the same.
+    const cliRun again = cli({"apply", profilePath, "--computer", "B"});
+    QVERIFY2(again.code == 0, qPrintable(again.err));
+    QVERIFY(stateOf(store, "B") == a);
+
+    // A profile of the other target is refused before anything is read or written.
+    const cliRun otherTarget = cli({"apply", profilePath, "--computer", "B", "--oes"});
+    QCOMPARE(otherTarget.code, 1);
+    QVERIFY(otherTarget.err.contains("OpenGL target"));
+}
+
+void tst_cliCommands::profileUnknownNamesAndStrict()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    const QString profilePath = folder.filePath("p.xml");
+    QFile file(profilePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
+               "  <Setting MangledName=\"MaxFrames\" Value=\"6\"/>\n"
+               "  <Setting MangledName=\"Gone\" Value=\"1\"/>\n"
+               "</drvTunerProfile>\n");
+    file.close();
+    const machineState before = stateOf(store, "A");
+
+    const cliRun strict = cli({"apply", "--strict", profilePath, "--computer", "A"});
+    QCOMPARE(strict.code, 1);
+    QVERIFY2(strict.err.contains("line 3") && strict.err.contains("\"Gone\""), qPrintable(strict.err));
+    QVERIFY(stateOf(store, "A") == before);
+
+    const cliRun lenient = cli({"apply", profilePath, "--computer", "A"});
+    QVERIFY2(lenient.code == 0, qPrintable(lenient.err));
+    QVERIFY(lenient.err.contains("Warning"));
+    QCOMPARE(valueTextOf("A", "MaxFrames"), QString("6"));
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
+               "  <Setting MangledName=\"VSync\" Value=\"1\"/>\n"
+               "  <Setting MangledName=\"MaxFrames\" Value=\"60\"/>\n"
+               "</drvTunerProfile>\n");
+    file.close();
+    const machineState applied = stateOf(store, "A");
+    const cliRun refused = cli({"apply", profilePath, "--computer", "A"});
+    QCOMPARE(refused.code, 1);
+    QVERIFY2(refused.err.contains("line 3") && refused.err.contains("Nothing was written."), qPrintable(refused.err));
+    QVERIFY(stateOf(store, "A") == applied);
+}
+
+void tst_cliCommands::diffTellsOldAndNew()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    initComputer("B");
+    QVERIFY(cli({"set", "--computer", "A", "TexQuality=High", "Anisotropy=8"}).code == 0);
+    const QString profilePath = folder.filePath("a.xml");
+    QVERIFY(cli({"export", profilePath, "--computer", "A"}).code == 0);
+    const machineState before = stateOf(store, "B");
+
+    const cliRun diff = cli({"diff", profilePath, "--computer", "B"});
+    QVERIFY2(diff.code == 0, qPrintable(diff.err));
+    QCOMPARE(diff.out, QString("TexQuality: Medium (1) -> High (2)\nAnisotropy: 1 -> 8\n"));
+    QVERIFY(stateOf(store, "B") == before);
+}
+
+void tst_cliCommands::registryFileIsGolden()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    QVERIFY(cli({"set", "--computer", "A", "ThreadedOpt=on", "Anisotropy=8", "FeatureMask=0x80000001"}).code == 0);
+    const QString regPath = folder.filePath("a.reg");
+    const cliRun run = cli({"export", "--reg", regPath, "--computer", "A"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QFile written(regPath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString mismatch = goldenMismatch(written.readAll(), QStringLiteral(TEST_DATA_DIR "/cli/every-kind.reg.ref"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void tst_cliCommands::storeImportLoadsARegistryFile()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    initComputer("B");
+    QVERIFY(cli({"set", "--computer", "A", "ThreadedOpt=on", "FeatureMask=+bit 3"}).code == 1);
+    QVERIFY(cli({"set", "--computer", "A", "ThreadedOpt=on", "FeatureMask=0x8"}).code == 0);
+    const QString regPath = folder.filePath("a.reg");
+    QVERIFY(cli({"export", "--reg", regPath, "--computer", "A"}).code == 0);
+
+    const cliRun imported = cli({"store", "import", regPath, "--computer", "B"});
+    QVERIFY2(imported.code == 0, qPrintable(imported.err));
+    // The file holds every registry-stored setting's value, so B now shows A's values.
+    for (const QString& name : registryNames)
+        QCOMPARE(valueTextOf("B", name), valueTextOf("A", name));
+    QCOMPARE(valueTextOf("B", "FeatureMask"), QString("0x00000008"));
+    QCOMPARE(stateOf(store, "B").registry.size(), registryNames.size());
+
+    const cliRun missing = cli({"store", "import", regPath, "--computer", "C"});
+    QCOMPARE(missing.code, 2);
+    QVERIFY(missing.err.contains("store init"));
+    const cliRun twice = cli({"store", "init", "--computer", "B"});
+    QCOMPARE(twice.code, 2);
+    QVERIFY(twice.err.contains("exists already"));
+}
+
+void tst_cliCommands::defaultsOfOnePage()
+{
+    testMachineStore store;
+    initComputer("A");
+    QVERIFY(cli({"set", "--computer", "A", "MaxFrames=7", "Anisotropy=8", "ThreadedOpt=on"}).code == 0);
+    const cliRun run = cli({"defaults", "--page", "Driver", "--computer", "A"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(valueTextOf("A", "MaxFrames"), QString("7"));
+    QCOMPARE(valueTextOf("A", "Anisotropy"), QString("1"));
+    QCOMPARE(valueTextOf("A", "ThreadedOpt"), QString("0"));
+    QVERIFY(cli({"defaults", "--computer", "A"}).code == 0);
+    QCOMPARE(valueTextOf("A", "MaxFrames"), QString("3"));
+}
+
+void tst_cliCommands::dryRunWritesNothing()
+{
+    testMachineStore store;
+    initComputer("A");
+    const machineState before = stateOf(store, "A");
+    const cliRun run = cli({"set", "--dry-run", "--json", "--computer", "A", "Anisotropy=8", "MaxFrames=4"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(report.value("dryRun").toBool(), true);
+    QCOMPARE(report.value("registryValues").toArray(), QJsonArray{"OGL_Anisotropy = 8"});
+    QVERIFY(report.value("fileElements").toArray().contains("MaxFrames = 4"));
+    QCOMPARE(report.value("changes").toArray().size(), 2);
+    QVERIFY(stateOf(store, "A") == before);
+}
+
+void tst_cliCommands::failedWriteSaysSoWithExitCode2()
+{
+    testMachineStore store;
+    initComputer("A");
+    QVERIFY(QDir(store.computerFolder("A") + "/C$/Windows").removeRecursively());
+    const cliRun run = cli({"set", "--computer", "A", "MaxFrames=4"});
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains("Cannot write") && run.err.contains("glConfig.xml"), qPrintable(run.err));
+}
+
+void tst_cliCommands::severalComputersOneUnreachable()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    initComputer("B");
+    initComputer("C");
+    QVERIFY(cli({"set", "--computer", "A", "Anisotropy=8", "MaxFrames=6"}).code == 0);
+    const QString profilePath = folder.filePath("a.xml");
+    QVERIFY(cli({"export", profilePath, "--computer", "A"}).code == 0);
+    const QString listPath = folder.filePath("computers.txt");
+    QFile list(listPath);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("# the lab\nNOPE\nC\nb\n");
+    list.close();
+
+    const cliRun run = cli({"apply", profilePath, "--computer", "B", "--computers", listPath});
+    QCOMPARE(run.code, 2);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).startsWith("B: done: Saved 1 registry values"), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith("NOPE: failed: exit code 2: Unable to retrieve adapters of NOPE."), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).startsWith("C: done"), qPrintable(lines.at(2)));
+    QCOMPARE(lines.at(3), QString("3 computers: 2 done, 1 failed"));
+    QCOMPARE(stateOf(store, "B").registry, stateOf(store, "A").registry);
+    QCOMPARE(stateOf(store, "C").file, stateOf(store, "A").file);
+}
+
+void tst_cliCommands::unreachableComputerIsExitCode2()
+{
+    testMachineStore store;
+    const cliRun run = cli({"set", "--computer", "NOPE", "MaxFrames=4"});
+    QCOMPARE(run.code, 2);
+    QVERIFY(run.err.contains("Unable to retrieve adapters of NOPE."));
+}
+
+QTEST_GUILESS_MAIN(tst_cliCommands)
+#include "tst_cliCommands.moc"
