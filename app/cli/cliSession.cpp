@@ -69,6 +69,24 @@ bool cliOesTarget(const cliOptions& options)
     return word == "OES";
 }
 
+int openDescription(const cliOptions& options, QTextStream& err, cliSession& session)
+{
+    session.oesTarget = cliOesTarget(options);
+    session.context.files = session.oesTarget ? openGLESFiles() : openGLFiles();
+    if (!options.description.isEmpty()) {
+        if (!QFile::exists(options.description)) {
+            err << "The description " << options.description << " does not exist.\n";
+            return exitCode::badInput;
+        }
+        session.context.files.descriptionFileName = options.description;
+    }
+    session.context.programFolder = programFolder();
+    // Settings without a MangledName get new names at every start, as in the panel.
+    seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
+    session.core = loadSettings(session.context);
+    return exitCode::done;
+}
+
 int openSession(const cliOptions& options, QTextStream& err, cliSession& session)
 {
     session.computer = options.computers.value(0);
@@ -84,20 +102,6 @@ int openSession(const cliOptions& options, QTextStream& err, cliSession& session
     const int adapter = chooseAdapter(options.adapter, adapterKeys, primary, err);
     if (adapter < 0)
         return exitCode::badInput;
-
-    session.oesTarget = cliOesTarget(options);
-    session.context.files = session.oesTarget ? openGLESFiles() : openGLFiles();
-    if (!options.description.isEmpty()) {
-        if (!QFile::exists(options.description)) {
-            err << "The description " << options.description << " does not exist.\n";
-            return exitCode::badInput;
-        }
-        session.context.files.descriptionFileName = options.description;
-    }
-    session.context.programFolder = programFolder();
     session.context.adapterKey = adapterKeys.at(adapter);
-    // Settings without a MangledName get new names at every start, as in the panel.
-    seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
-    session.core = loadSettings(session.context);
-    return exitCode::done;
+    return openDescription(options, err, session);
 }

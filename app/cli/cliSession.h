@@ -28,3 +28,6 @@ bool cliOesTarget(const cliOptions& options);
 // adapter and target, as the panel loads them; loading's notices go to `err`. Returns an exit
 // code: done, badInput for a bad --adapter, writeFailed when the computer's adapters are out of reach.
 int openSession(const cliOptions& options, QTextStream& err, cliSession& session);
+
+// Loads only the target's description, for what needs no computer (the generator).
+int openDescription(const cliOptions& options, QTextStream& err, cliSession& session);

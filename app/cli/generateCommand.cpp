@@ -31,7 +31,7 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
         return exitCode::badInput;
     }
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
+    if (const int code = openDescription(options, err, session); code != exitCode::done)
         return code;
     const QString folder = QDir(options.arguments.value(0, QStringLiteral("."))).absolutePath();
     const currentFolder inFolder(folder);

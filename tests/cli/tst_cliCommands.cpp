@@ -8,8 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 const QString description = QStringLiteral(TEST_DATA_DIR "/cli/every-kind.xml");
@@ -56,7 +60,8 @@ machineState stateOf(const testMachineStore& store, const QString& computer)
     }
     QFile file(store.computerFolder(computer) + QStringLiteral("/C$/Windows/glConfig.xml"));
     state.fileExists = file.open(QIODevice::ReadOnly);
-    state.file = file.readAll();
+    if (state.fileExists)
+        state.file = file.readAll();
     return state;
 }
 
@@ -92,6 +97,8 @@ private slots:
     void failedWriteSaysSoWithExitCode2();
     void severalComputersOneUnreachable();
     void unreachableComputerIsExitCode2();
+    void writesNeedAnAdministrator();
+    void generateWritesTheReaderSource();
 };
 
 void tst_cliCommands::namesResolve_data()
@@ -419,6 +426,47 @@ void tst_cliCommands::unreachableComputerIsExitCode2()
     const cliRun run = cli({"set", "--computer", "NOPE", "MaxFrames=4"});
     QCOMPARE(run.code, 2);
     QVERIFY(run.err.contains("Unable to retrieve adapters of NOPE."));
+}
+
+void tst_cliCommands::writesNeedAnAdministrator()
+{
+    // The administrator test is the machine layer's own; here it takes the superuser, so the
+    // program is run as another user.
+    if (geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("needs the superuser and setpriv to run the program as another user");
+    testMachineStore store;
+    initComputer("A");
+    QVERIFY(QFile::setPermissions(store.root(), QFile::permissions(store.root()) | QFileDevice::ExeOther | QFileDevice::ReadOther));
+    const machineState before = stateOf(store, "A");
+    const QStringList asNobody{"--reuid=65534", "--regid=65534", "--clear-groups", CLI_PROGRAM, "--description", description,
+                               "--computer", "A"};
+    QProcess program;
+    program.start("setpriv", asNobody + QStringList{"set", "MaxFrames=4"});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 3);
+    QVERIFY(program.readAllStandardError().contains("administrator"));
+    QVERIFY(stateOf(store, "A") == before);
+
+    program.start("setpriv", asNobody + QStringList{"set", "--dry-run", "MaxFrames=4"});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void tst_cliCommands::generateWritesTheReaderSource()
+{
+    QTemporaryDir folder;
+    cliRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.code = runCli({"drvTunerCli", "generate", folder.path(), "--description",
+                       QStringLiteral(TEST_DATA_DIR "/codegen-every-page-kind.xml")},
+                      out, err);
+    QCOMPARE(run.code, 0);
+    QFile header(folder.filePath("KelpSrc/glConfig.h"));
+    QVERIFY(header.open(QIODevice::ReadOnly));
+    const QString mismatch = goldenMismatch(header.readAll(), QStringLiteral(TEST_DATA_DIR "/codegen-every-page-kind.h.ref"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(QFile::exists(folder.filePath("KelpSrc/glConfig.cpp")));
 }
 
 QTEST_GUILESS_MAIN(tst_cliCommands)
