@@ -11,7 +11,9 @@ struct goal {
     const char* what;
     double floorRatio;  // 0: no goal against the floor
 };
-const goal goals[] = {{"load", 1.25}, {"save", 1.5}, {"generate", 0}, {"peak", 1.2}};
+// The command line's floors: `list` against the panel's eager floor (every widget built), `set`
+// against parsing the description plus the save.
+const goal goals[] = {{"load", 1.25}, {"save", 1.5}, {"generate", 0}, {"peak", 1.2}, {"cli-list", 0.1}, {"cli-set", 1.5}};
 constexpr double growthGoal = 11;
 constexpr int goalSize = 10000;
 

@@ -1,5 +1,6 @@
 #include "sizeRun.h"
 
+#include "commandLineRun.h"
 #include "floorPanel.h"
 #include "floorSave.h"
 #include "floorSource.h"
@@ -37,7 +38,7 @@ sizeRun::sizeRun(int settingCount, int runs)
 
 bool sizeRun::run()
 {
-    return prepare() && measurePeaks() && measureLoadSaveGenerate();
+    return prepare() && measurePeaks() && measureLoadSaveGenerate() && measureCommandLine(paths, settings, runs);
 }
 
 bool sizeRun::keepFiles()
