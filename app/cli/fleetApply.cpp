@@ -1,6 +1,5 @@
 #include "app/cli/fleetApply.h"
 
-#include "app/cli/changeCommands.h"
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliSession.h"
 #include "app/cli/computerList.h"
@@ -19,6 +18,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 constexpr int maxWorkers = 8;

@@ -97,6 +97,7 @@ private slots:
     void failedWriteSaysSoWithExitCode2();
     void severalComputersOneUnreachable();
     void unreachableComputerIsExitCode2();
+    void adapterByNumberOrText();
     void writesNeedAnAdministrator();
     void generateWritesTheReaderSource();
 };
@@ -426,6 +427,33 @@ void tst_cliCommands::unreachableComputerIsExitCode2()
     const cliRun run = cli({"set", "--computer", "NOPE", "MaxFrames=4"});
     QCOMPARE(run.code, 2);
     QVERIFY(run.err.contains("Unable to retrieve adapters of NOPE."));
+}
+
+void tst_cliCommands::adapterByNumberOrText()
+{
+    testMachineStore store;
+    const cliRun init = cli({"store", "init", "--computer", "A", "Graphics", "Compute"});
+    QVERIFY2(init.code == 0, qPrintable(init.err));
+    QString secondKey = adapterKey;
+    secondKey.replace("\\0000", "\\0001");
+    QVERIFY(init.out.contains(secondKey));
+
+    QVERIFY(cli({"set", "--computer", "A", "--adapter", "1", "Anisotropy=8"}).code == 0);
+    int type = 0;
+    QByteArray data;
+    QVERIFY(store.storedValue(secondKey, "OGL_Anisotropy", &type, &data, "A"));
+    QCOMPARE(data, QByteArray("\x08\0\0\0", 4));
+    QVERIFY(!store.storedValue(adapterKey, "OGL_Anisotropy", &type, &data, "A"));
+    QCOMPARE(valueTextOf("A", "Anisotropy"), QString("1"));  // the primary adapter by default
+
+    const cliRun past = cli({"get", "--computer", "A", "--adapter", "2", "Anisotropy"});
+    QCOMPARE(past.code, 1);
+    QVERIFY(past.err.contains("There is no adapter 2"));
+    const cliRun byText = cli({"get", "--computer", "A", "--adapter", "\\0001", "Anisotropy"});
+    QVERIFY2(byText.code == 0 && byText.out.contains("\t8\t"), qPrintable(byText.out + byText.err));
+    const cliRun several = cli({"get", "--computer", "A", "--adapter", "4D36E968", "Anisotropy"});
+    QCOMPARE(several.code, 1);
+    QVERIFY(several.err.contains("Several adapters match"));
 }
 
 void tst_cliCommands::writesNeedAnAdministrator()
