@@ -124,8 +124,8 @@ void tst_configWriter::savesUnderTheAdapterSelectedNow()
 
     int type = 0;
     QByteArray data;
-    QVERIFY(fixture.store.storedValue(secondKey, "ThreadedOpt", &type, &data));
-    QCOMPARE(data, littleEndian(1));
+    // Only read, under the first adapter: written under neither.
+    QVERIFY(!fixture.store.storedValue(secondKey, "ThreadedOpt", &type, &data));
     QVERIFY(fixture.store.storedValue(secondKey, "Anisotropy", &type, &data));
     QCOMPARE(data, littleEndian(16));
     QVERIFY(!fixture.store.storedValue(fixture.adapterKey, "Anisotropy", &type, &data));
@@ -242,13 +242,14 @@ void tst_configWriter::unreadablePreviousFileIsKeptOnce()
     modalCloser closer;
     QCOMPARE(panel->writeConfigFile(), fileOk);
     QCOMPARE(fileBytes(backupPath), damaged);
-    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
+    // The cut-off element holds no text the setting takes: it is carried over as read.
+    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"TexQuality=", "VSync=1"}));
 
     // Later saves replace the file, never the copy.
     editSettings(*panel, {"MaxFrames"});
     QCOMPARE(panel->writeConfigFile(), fileOk);
     QCOMPARE(fileBytes(backupPath), damaged);
-    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=1", "MaxFrames=8"}));
+    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"TexQuality=", "VSync=1", "MaxFrames=8"}));
     QVERIFY(closer.texts().isEmpty());
 }
 

@@ -283,7 +283,7 @@ void tst_storedValuesKept::rejectedStoredTextsCarriedOverAndReported()
              QStringLiteral("These settings hold stored values the panel cannot show. Each stored value is kept as it "
                             "is until you set that setting:\n"
                             "Level: stored \"500\", shown 50\n"
-                            "Pick: stored \"9\", shown Second\n"
+                            "Pick: stored \"9\", shown First\n"
                             "Texture Bias: stored \"500\", shown 2"));
     if (!setLevel.isNull())
         core->values().setNumber(settingNamed(*core, "lvl"), setLevel.toInt());
