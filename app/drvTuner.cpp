@@ -6,9 +6,11 @@
 #include "app/screenFit.h"
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
+#include "export/storeChanges.h"
 #include "machine/fileAccess.h"
 #include "machine/windowsDirectory.h"
 #include "model/messageSink.h"
+#include "model/questionSink.h"
 #include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
@@ -34,6 +36,10 @@
 namespace {
 const QString oesWord = QStringLiteral("OES");
 const QString openGLWord = QStringLiteral("OGL");
+const QString changedSinceLoadQuestion = QStringLiteral(
+    "The configuration file or registry values this save writes were changed by another program since the panel "
+    "read them. Overwrite them with the values shown here? Cancel saves nothing and keeps your changes, so that "
+    "you can start the panel again to see the stored values.");
 
 QString propertyFileName() { return applicationDirectory() + QStringLiteral("/.drvTunerProp"); }
 }  // namespace
@@ -47,6 +53,8 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, fla
     // Messages are modal boxes unless a test or another front end has set its own handler.
     if (!hasMessageHandler())
         setMessageHandler(showMessageBox);
+    if (!hasQuestionHandler())
+        setQuestionHandler(askOverwriteBox);
 
     // Generated setting names must differ from one start to the next.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
@@ -187,6 +195,11 @@ void drvTuner::loadDescription()
 fileStatus drvTuner::writeConfigFile()
 {
     setSaveFlagAndAction(false);
+    // Another panel or the driver's tools may have saved since loading: overwrite only when the user says so.
+    if (changedSinceLoad(*core, context()) && !askQuestion(changedSinceLoadQuestion)) {
+        setSaveFlagAndAction(true);
+        return saveCancelled;
+    }
     // The adapter selected now, which may differ from the one the values were read under.
     const saveResult result = writeConfiguration(*core, context());
     if (!result.failed())

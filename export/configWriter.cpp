@@ -1,6 +1,7 @@
 #include "export/configWriter.h"
 
 #include "export/configDocumentWriter.h"
+#include "export/storeChanges.h"
 #include "export/xmlStorable.h"
 #include "model/fileRefusal.h"
 #include "machine/fileAccess.h"
@@ -16,13 +17,30 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 namespace {
-// Adds the previous file's elements that no setting consumed, by name and text only.
-void carryOver(const QList<std::pair<QString, QString>>& unconsumed, QDomElement& privateOut)
+// The element names the settings of the file write in this save.
+QSet<QString> writtenElementNames(const settingsCore& core)
+{
+    QSet<QString> written;
+    for (int setting = 0; setting < core.values().count(); ++setting) {
+        const settingDescription& described = core.description().settings[std::size_t(setting)];
+        if (described.registryKey.isEmpty() && core.values().isWrittenBySave(setting))
+            written.insert(described.mangledName);
+    }
+    return written;
+}
+
+// Adds the previous file's elements that no setting consumed, by name and text only. An element
+// named like one a setting writes is left out: the next load would take whichever comes first.
+void carryOver(const settingsCore& core, QDomElement& privateOut)
 {
     QDomDocument outputDoc = privateOut.ownerDocument();
-    for (const auto& [name, text] : unconsumed) {
+    const QSet<QString> written = writtenElementNames(core);
+    for (const auto& [name, text] : core.unconsumedElements()) {
+        if (written.contains(name))
+            continue;
         QDomElement copy = outputDoc.createElement(name);
         copy.appendChild(outputDoc.createTextNode(text));
         privateOut.appendChild(copy);
@@ -55,13 +73,18 @@ void exportItems(const settingsCore& core, const QList<int>& settings, QDomEleme
                 result.registryNotSaved.append(setting);
             continue;
         }
-        // A name or text that XML cannot carry would make the whole file unreadable.
+        // A name or text that XML cannot carry would make the whole file unreadable; the element
+        // the previous file held for the setting then stays as it was.
+        QString storedText = valueText;
         if (!isStorableInXml(described.mangledName, valueText)) {
-            result.fileNotSaved.append(setting);
-            continue;
+            storedText = values.storedText(setting);
+            const bool keepsPrevious = !storedText.isNull() && isStorableInXml(described.mangledName, storedText);
+            (keepsPrevious ? result.fileKeptPrevious : result.fileNotSaved).append(setting);
+            if (!keepsPrevious)
+                continue;
         }
         QDomElement element = privateOut.ownerDocument().createElement(detachedText(described.mangledName));
-        element.appendChild(privateOut.ownerDocument().createTextNode(valueText));
+        element.appendChild(privateOut.ownerDocument().createTextNode(storedText));
         privateOut.appendChild(element);
     }
 }
@@ -84,6 +107,7 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     // The new file replaces the old one only once it is written whole.
     const QString nativePath = nativeFilePath(result.filePath);
     const fileAccess access = nativeFileAccess(nativePath);
+    result.fileExisted = !nativePath.isEmpty() && QFile::exists(nativePath);
     QSaveFile file(nativePath);
     // An empty path reaches no file; QSaveFile would open a temporary one all the same.
     const bool opened = !nativePath.isEmpty() && access == fileAccess::allowed &&
@@ -101,7 +125,7 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     outputDoc.appendChild(root);
     QDomElement privateOut = outputDoc.createElement(names::privateSection);
     root.appendChild(privateOut);
-    carryOver(core.unconsumedElements(), privateOut);
+    carryOver(core, privateOut);
 
     const QList<int> settings = core.allSettings();
     {
@@ -119,5 +143,6 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     else
         result.fileReplaceFailed = true;
     result.status = result.failed() ? fileWriteError : fileOk;
+    rememberSavedState(core, context, result);
     return result;
 }

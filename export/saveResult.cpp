@@ -9,8 +9,7 @@ QString settingNames(const QList<int>& settings, const descriptionData& descript
 {
     QStringList names;
     for (int setting : settings) {
-        const settingDescription& described = description.settings.at(std::size_t(setting));
-        names.append(described.name.isEmpty() ? described.mangledName : described.name);
+        names.append(description.settings.at(std::size_t(setting)).shownName());
     }
     return names.join(QStringLiteral(", "));
 }
@@ -18,7 +17,8 @@ QString settingNames(const QList<int>& settings, const descriptionData& descript
 
 bool saveResult::failed() const
 {
-    return fileOpenFailed || fileReplaceFailed || !registryNotSaved.isEmpty() || !fileNotSaved.isEmpty();
+    return fileOpenFailed || fileReplaceFailed || !registryNotSaved.isEmpty() || !fileNotSaved.isEmpty() ||
+           !fileKeptPrevious.isEmpty();
 }
 
 QString saveResult::message(const descriptionData& description) const
@@ -33,10 +33,15 @@ QString saveResult::message(const descriptionData& description) const
     QStringList lines;
     if (fileReplaceFailed)
         lines.append(QStringLiteral("Error: Cannot write ") + filePath +
-                     QStringLiteral("! The file was left as it was."));
+                     (fileExisted ? QStringLiteral("! The file was left as it was.")
+                                  : QStringLiteral("! The file was not created.")));
     if (!fileNotSaved.isEmpty())
         lines.append(QStringLiteral("Error: These settings cannot be stored in ") + filePath +
                      QStringLiteral(" and were not saved: ") + settingNames(fileNotSaved, description));
+    if (!fileKeptPrevious.isEmpty())
+        lines.append(QStringLiteral("Error: These settings cannot be stored in ") + filePath +
+                     QStringLiteral(" and were not saved; the file keeps their previous values as they were: ") +
+                     settingNames(fileKeptPrevious, description));
     if (!registryNotSaved.isEmpty())
         lines.append(QStringLiteral("Error: These settings were not saved in the registry: ") +
                      settingNames(registryNotSaved, description));

@@ -14,9 +14,11 @@ struct saveResult {
     QString filePath;               // the configuration file, as the panel names it
     bool fileOpenFailed = false;    // nothing at all was written
     QString fileRefusal;            // why the file was not even opened, when it was refused
-    bool fileReplaceFailed = false; // the previous file was left as it was
+    bool fileExisted = false;       // a file stood at filePath when the save began
+    bool fileReplaceFailed = false; // the new file did not replace the previous one (or was not created)
     QList<int> registryNotSaved;    // settings whose registry value was not written
     QList<int> fileNotSaved;        // settings that XML cannot carry, left out of the file
+    QList<int> fileKeptPrevious;    // settings that XML cannot carry, their previous element kept as it was
 
     bool failed() const;
     // The notice for the user; empty when the save did everything.

@@ -9,3 +9,7 @@ enum class fileAccess { allowed, outsideStore, notRegularFile };
 
 // The access to `nativePath` as this platform's file functions reach it; a missing file is allowed.
 fileAccess nativeFileAccess(const QString& nativePath);
+
+// The registry file of `computer` (the local one when null) when the substitute store holds one it
+// refuses to open, for the user to be told which; empty otherwise, and always on Windows.
+QString refusedRegistryFile(const char* computer);

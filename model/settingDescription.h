@@ -57,6 +57,9 @@ struct settingDescription {
     const QString& sourceName() const { return genName.isNull() ? name : genName; }
     // The widget shows a label in front of it (combo box, line edit, spin box).
     bool hasLabel() const { return kind == editorKind::comboBox || kind == editorKind::lineEdit || kind == editorKind::spinBox; }
+    // The name as a message shows it: without the mnemonic "&" ("&&" stays one "&"); the mangled
+    // name when the setting has none.
+    QString shownName() const;
     // The value's type in generated source.
     QString typeName() const;
 };

@@ -84,8 +84,13 @@ bool settingValues::setValueText(int setting, const QString& text, valueLayer fr
     else if (from == valueLayer::registry)
         value.registryText = text;
     const bool accepted = applyText(setting, text);
-    if (accepted)
+    if (accepted) {
         value.layer = from;
+        // A registry setting counts as modified only once the user changes it: a value read at
+        // loading is what the computer holds, and writing it back would change its type or size.
+        if (!description(setting).registryKey.isEmpty() && from != valueLayer::edited)
+            value.modified = from == valueLayer::registry ? false : before.modified;
+    }
     reportIfChanged(setting, before);
     return accepted;
 }

@@ -27,7 +27,9 @@ public:
     QString valueText(int setting) const;
     // The value text the setting has right after restoring its default.
     QString defaultValueText(int setting) const;
-    // Loaded from a layer, changed in a view, or changed back by restoring the default: a save writes it.
+    // A setting of the file: loaded from a layer, changed in a view, or changed back by restoring
+    // the default. A registry setting: changed in a view or by restoring the default since loading.
+    // A save writes it.
     bool isModified(int setting) const { return state(setting).modified; }
     // Whether a save writes this setting (its registry value, or its element of the file). Every view
     // that tells what a save will do asks this, so that it and the save cannot disagree.

@@ -7,9 +7,11 @@
 #include "model/storedElementIndex.h"
 
 #include <QDomElement>
+#include <QSet>
 
 settingsCore::settingsCore(descriptionData description)
-    : data(std::move(description)), settingValueSet(std::make_unique<settingValues>(data.settings))
+    : data(std::move(description)), settingValueSet(std::make_unique<settingValues>(data.settings)),
+      seenRegistryTexts(data.settings.size())
 {
 }
 
@@ -23,29 +25,41 @@ void settingsCore::applyPreviousFile(const storedElementIndex& stored)
         QDomElement element = stored.first(elementName);
         if (element.isNull())
             continue;
-        values().setValueText(setting, element.text(), valueLayer::previousFile);
-        // Consumed even when the text is dropped, so the writer does not carry it over.
+        const QString text = element.text();
+        // A text the setting cannot take stays unconsumed, so the save carries it over unchanged.
+        if (!values().setValueText(setting, text, valueLayer::previousFile)) {
+            unshown.append({setting, text});
+            continue;
+        }
         element.setAttribute(names::processed, QStringLiteral("1"));
     }
 }
 
 void settingsCore::keepUnconsumed(const QDomElement& configPrivate)
 {
+    // A later element of a consumed element's name would hide the saved value from the next load.
+    QSet<QString> consumedNames;
     for (QDomElement stored = configPrivate.firstChildElement(); !stored.isNull(); stored = stored.nextSiblingElement()) {
-        if (!stored.hasAttribute(names::processed))
+        if (stored.hasAttribute(names::processed))
+            consumedNames.insert(stored.tagName());
+        else if (!consumedNames.contains(stored.tagName()))
             unconsumed.append({detachedText(stored.tagName()), detachedText(stored.text())});
     }
 }
 
 void settingsCore::applyRegistry(const QString& adapterKey)
 {
+    seenAdapterKey = adapterKey;
     for (int setting = 0; setting < values().count(); ++setting) {
         const settingDescription& described = data.settings[std::size_t(setting)];
         if (described.registryKey.isEmpty())
             continue;
         QString text;
-        if (registryRead(adapterKey, described.registryKey, described.registryType, &text))
-            values().setValueText(setting, text, valueLayer::registry);
+        if (!registryRead(adapterKey, described.registryKey, described.registryType, &text))
+            continue;
+        seenRegistryTexts[std::size_t(setting)] = text;
+        if (!values().setValueText(setting, text, valueLayer::registry))
+            unshown.append({setting, text});
     }
 }
 

@@ -3,11 +3,13 @@
 #include "model/descriptionData.h"
 #include "model/settingValues.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QDomElement;
 class storedElementIndex;
@@ -25,18 +27,33 @@ public:
     const settingValues& values() const { return *settingValueSet; }
 
     // The file layer: each setting takes the first element of the previous file's "Private" named
-    // by its mangled name, which is then marked "Processed" (also when the text is dropped).
+    // by its mangled name, which is then marked "Processed"; a text the setting cannot take is
+    // left unmarked, so that the save carries it over.
     void applyPreviousFile(const storedElementIndex& stored);
-    // Remembers, by name and text in document order, the elements of "Private" no setting consumed.
+    // Remembers, by name and text in document order, the elements of "Private" no setting consumed,
+    // leaving out those named like an element consumed before them.
     void keepUnconsumed(const QDomElement& configPrivate);
     // The registry layer, read under `adapterKey`.
     void applyRegistry(const QString& adapterKey);
 
+    // The stored texts, from the previous file or the registry, that a setting could not take, in
+    // the order read: the setting shows another value and the stored one stays as it is.
+    const QList<std::pair<int, QString>>& unshownStoredTexts() const { return unshown; }
     // What every save carries over from the previous file.
     const QList<std::pair<QString, QString>>& unconsumedElements() const { return unconsumed; }
     // The previous file exists but could not be read whole: the first save keeps a copy of it.
     bool previousFileUnreadable() const { return unreadablePreviousFile; }
     void setPreviousFileUnreadable(bool unreadable) { unreadablePreviousFile = unreadable; }
+
+    // What the configuration file held when it was last read or written: the digest of its bytes,
+    // null when there was none. A save that finds another asks before it overwrites.
+    const QByteArray& configDigest() const { return digest; }
+    void setConfigDigest(const QByteArray& fileDigest) { digest = fileDigest; }
+    // The registry value of `setting` as last read or written under registryAdapterKey(); null when
+    // there was none.
+    const QString& registrySeen(int setting) const { return seenRegistryTexts.at(std::size_t(setting)); }
+    void setRegistrySeen(int setting, const QString& text) { seenRegistryTexts.at(std::size_t(setting)) = text; }
+    const QString& registryAdapterKey() const { return seenAdapterKey; }
 
     // The folder of the configuration file, ending with a separator: the description's SysPath
     // (as the target computer reaches it), else the target computer's Windows folder.
@@ -50,6 +67,10 @@ private:
     descriptionData data;
     std::unique_ptr<settingValues> settingValueSet;
     QList<std::pair<QString, QString>> unconsumed;
+    QList<std::pair<int, QString>> unshown;
+    QByteArray digest;
+    std::vector<QString> seenRegistryTexts;
+    QString seenAdapterKey;
     bool unreadablePreviousFile = false;
     QString sysPath;
 };

@@ -6,24 +6,30 @@
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
 #include "model/descriptionParser.h"
+#include "model/fileDigest.h"
 #include "model/fileRefusal.h"
 #include "model/messageSink.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
+#include "model/unshownValues.h"
 
 #include <QDomDocument>
 #include <QFile>
 
 namespace {
 // False when the file opened but is not well-formed; `document` keeps what was read before the error.
-bool loadDocument(const QString& fileName, QDomDocument& document)
+// `digest`, when given, receives the digest of the bytes read (left null when the file did not open).
+bool loadDocument(const QString& fileName, QDomDocument& document, QByteArray* digest = nullptr)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    return document.setContent(&file, false);
+    const QByteArray bytes = file.readAll();
+    if (digest)
+        *digest = fileDigest(bytes);
+    return document.setContent(bytes, false);
 }
 
 // The first description found in the current folder, the program's folder, and share/drvTuner beside
@@ -70,14 +76,19 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     if (configAccess != fileAccess::allowed) {
         showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
                     refusalReason(configAccess));
-    } else if (!loadDocument(nativeConfigPath, configDoc)) {
-        // What follows the damage is unknown; the first save keeps the old file as a copy.
-        core->setPreviousFileUnreadable(true);
-        showMessage(QStringLiteral("The configuration file ") + configPath +
-                    QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
-                                   "show their registry value or default. The first save keeps a copy of the "
-                                   "old file as ") +
-                    configPath + QStringLiteral(".bak."));
+    } else {
+        QByteArray digest;
+        const bool wellFormed = loadDocument(nativeConfigPath, configDoc, &digest);
+        core->setConfigDigest(digest);
+        if (!wellFormed) {
+            // What follows the damage is unknown; the first save keeps the old file as a copy.
+            core->setPreviousFileUnreadable(true);
+            showMessage(QStringLiteral("The configuration file ") + configPath +
+                        QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
+                                       "show their registry value or default. The first save keeps a copy of the "
+                                       "old file as ") +
+                        configPath + QStringLiteral(".bak."));
+        }
     }
     for (const QString& message : core->description().messages)
         showMessage(message);
@@ -88,11 +99,18 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         stored.removeAttribute(names::processed);
     // Indexed once: looking each setting's element up among all of them would grow with their square.
     core->applyPreviousFile(storedElementIndex(configPrivate));
+    const QString refusedRegistry = refusedRegistryFile(remoteComputerName());
+    if (!refusedRegistry.isEmpty())
+        showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
+                    refusalReason(nativeFileAccess(refusedRegistry)));
     {
         // Every setting reads its registry value; the registry stays at hand until all are read.
         const auto registryReads = platform::beginRegistryReads(remoteComputerName());
         core->applyRegistry(context.adapterKey);
     }
     core->keepUnconsumed(configPrivate);
+    const QString unshown = unshownValuesMessage(*core);
+    if (!unshown.isEmpty())
+        showMessage(unshown);
     return core;
 }

@@ -58,3 +58,15 @@ fileAccess nativeFileAccess(const QString& nativePath)
         return fileAccess::notRegularFile;
     return fileAccess::allowed;
 }
+
+QString refusedRegistryFile(const char* computer)
+{
+    const QString folder =
+        storeFolders::computerFolder(computer ? QString::fromLocal8Bit(computer) : storeFolders::localComputer);
+    if (folder.isEmpty())
+        return QString();
+    const QString registryFile = folder + QStringLiteral("/registry.db");
+    if (!QFileInfo(registryFile).exists() && !QFileInfo(registryFile).isSymLink())
+        return QString();
+    return nativeFileAccess(registryFile) == fileAccess::allowed ? QString() : registryFile;
+}

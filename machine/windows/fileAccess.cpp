@@ -9,3 +9,5 @@ fileAccess nativeFileAccess(const QString& nativePath)
     const QFileInfo info(nativePath);
     return info.exists() && !info.isFile() ? fileAccess::notRegularFile : fileAccess::allowed;
 }
+
+QString refusedRegistryFile(const char*) { return QString(); }

@@ -1,6 +1,7 @@
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
+#include "model/questionSink.h"
 #include "modalCloser.h"
 #include "saveFixture.h"
 
@@ -67,6 +68,8 @@ private slots:
     void partlyFailedSaveIsReported();
     void unreadablePreviousFileIsKeptOnce();
     void savedValuesShowAfterRestart();
+    void secondPanelAsksBeforeOverwriting_data();
+    void secondPanelAsksBeforeOverwriting();
 };
 
 void tst_configWriter::registryAndFileKeptApart()
@@ -121,8 +124,8 @@ void tst_configWriter::savesUnderTheAdapterSelectedNow()
 
     int type = 0;
     QByteArray data;
-    QVERIFY(fixture.store.storedValue(secondKey, "ThreadedOpt", &type, &data));
-    QCOMPARE(data, littleEndian(1));
+    // Only read, under the first adapter: written under neither.
+    QVERIFY(!fixture.store.storedValue(secondKey, "ThreadedOpt", &type, &data));
     QVERIFY(fixture.store.storedValue(secondKey, "Anisotropy", &type, &data));
     QCOMPARE(data, littleEndian(16));
     QVERIFY(!fixture.store.storedValue(fixture.adapterKey, "Anisotropy", &type, &data));
@@ -139,7 +142,8 @@ void tst_configWriter::secondSaveWritesTheSameAgain()
     modalCloser closer;
     QCOMPARE(panel->writeConfigFile(), fileOk);
     const QByteArray firstFile = fixture.configBytes();
-    // Changed behind the panel's back; the next save restores both.
+    QVERIFY(closer.texts().isEmpty());
+    // Changed behind the panel's back; the next save asks, and, told to overwrite, restores both.
     QVERIFY(QFile::remove(fixture.configPath()));
     fixture.store.setDword(fixture.adapterKey, "ThreadedOpt", 0);
 
@@ -149,7 +153,8 @@ void tst_configWriter::secondSaveWritesTheSameAgain()
     QByteArray data;
     QVERIFY(fixture.store.storedValue(fixture.adapterKey, "ThreadedOpt", &type, &data));
     QCOMPARE(data, littleEndian(1));
-    QVERIFY(closer.texts().isEmpty());
+    QCOMPARE(closer.texts().size(), 1);
+    QVERIFY2(closer.texts().first().contains("changed by another program"), qPrintable(closer.texts().first()));
 }
 
 void tst_configWriter::failedSaveKeepsEverything_data()
@@ -237,13 +242,14 @@ void tst_configWriter::unreadablePreviousFileIsKeptOnce()
     modalCloser closer;
     QCOMPARE(panel->writeConfigFile(), fileOk);
     QCOMPARE(fileBytes(backupPath), damaged);
-    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
+    // The cut-off element holds no text the setting takes: it is carried over as read.
+    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"TexQuality=", "VSync=1"}));
 
     // Later saves replace the file, never the copy.
     editSettings(*panel, {"MaxFrames"});
     QCOMPARE(panel->writeConfigFile(), fileOk);
     QCOMPARE(fileBytes(backupPath), damaged);
-    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=1", "MaxFrames=8"}));
+    QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"TexQuality=", "VSync=1", "MaxFrames=8"}));
     QVERIFY(closer.texts().isEmpty());
 }
 
@@ -268,6 +274,49 @@ void tst_configWriter::savedValuesShowAfterRestart()
     for (const QString& name : everyFileSetting + everyRegistrySetting)
         shown.append(name + '=' + findSetting(*restarted, name)->valueText());
     QCOMPARE(shown, edited);
+}
+
+void tst_configWriter::secondPanelAsksBeforeOverwriting_data()
+{
+    QTest::addColumn<bool>("overwrite");
+
+    QTest::addRow("overwrite") << true;
+    QTest::addRow("cancel") << false;
+}
+
+void tst_configWriter::secondPanelAsksBeforeOverwriting()
+{
+    QFETCH(bool, overwrite);
+
+    saveFixture fixture;
+    fixture.usePreviousConfig("save-previous-values.xml");
+    std::unique_ptr<drvTuner> first = fixture.start("save-every-kind.xml");
+    std::unique_ptr<drvTuner> second = fixture.start("save-every-kind.xml");
+    QStringList questions;
+    const questionHandler previous = setQuestionHandler([&questions, overwrite](const QString& text) {
+        questions.append(text);
+        return overwrite;
+    });
+    modalCloser closer;
+    editSettings(*first, {"MaxFrames"});
+    QCOMPARE(first->writeConfigFile(), fileOk);
+    QVERIFY(questions.isEmpty());
+    const QByteArray firstFile = fixture.configBytes();
+
+    editSettings(*second, {"VSync"});
+    const fileStatus status = second->writeConfigFile();
+    setQuestionHandler(previous);
+
+    QCOMPARE(status, overwrite ? fileOk : saveCancelled);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(closer.texts().isEmpty());
+    // Cancelled: nothing written, the edits still pending.
+    QCOMPARE(second->hasUnsavedChanges(), !overwrite);
+    QCOMPARE(second->saveConfAction()->isEnabled(), !overwrite);
+    if (overwrite)
+        QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=0", "TexQuality=2"}));
+    else
+        QCOMPARE(fixture.configBytes(), firstFile);
 }
 
 QTEST_MAIN(tst_configWriter)

@@ -247,9 +247,10 @@ void tst_descriptionLoading::saveDisabledAfterLoading()
     QCOMPARE(panel->pageWidget()->count(), withDescription ? 2 : 0);
     QVERIFY(!panel->hasUnsavedChanges());
     QVERIFY(!panel->saveConfAction()->isEnabled());
+    // Values from the file count as modified; a registry value only read does not, so no save rewrites it.
     for (tab* page : panel->pages())
         for (configItem* item : page->items())
-            QVERIFY(item->isModified());
+            QCOMPARE(item->isModified(), !item->hasRegistryValue());
 }
 
 void tst_descriptionLoading::restoreDefaults()

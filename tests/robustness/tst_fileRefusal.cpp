@@ -50,7 +50,7 @@ void tst_fileRefusal::refusedWithItsName_data()
     const QString notRegular = QStringLiteral("It is not a regular file.");
     QTest::addRow("configuration file links out") << trap::configLinkOut << linkOut << fileOpenError;
     QTest::addRow("drive folder C$ links out") << trap::driveFolderLinkOut << linkOut << fileOpenError;
-    QTest::addRow("registry.db links out") << trap::registryLinkOut << QString() << fileWriteError;
+    QTest::addRow("registry.db links out") << trap::registryLinkOut << linkOut << fileWriteError;
     QTest::addRow("configuration file is a FIFO") << trap::configFifo << notRegular << fileOpenError;
     QTest::addRow("description is a FIFO") << trap::descriptionFifo << notRegular << fileOk;
     QTest::addRow("property file is a FIFO") << trap::propertyFifo << notRegular << fileOk;
@@ -88,6 +88,7 @@ void tst_fileRefusal::refusedWithItsName()
         outsidePath = outside.filePath(QStringLiteral("registry.db"));
         QVERIFY(QFile::rename(machine.store.registryFile(), outsidePath));
         QVERIFY(QFile::link(outsidePath, machine.store.registryFile()));
+        refusedPath = machine.store.registryFile();
         break;
     case trap::configFifo:
         QVERIFY(makeFifo(configPath));

@@ -1,0 +1,332 @@
+#include "testMachineStore.h"
+
+#include "export/configWriter.h"
+#include "export/storeChanges.h"
+#include "model/messageSink.h"
+#include "model/settingsCore.h"
+#include "model/settingsLoader.h"
+#include "model/targetContext.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QByteArray littleEndian(quint32 value)
+{
+    const char bytes[4] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    return QByteArray(bytes, 4);
+}
+
+// A store with one adapter, the description save-stored-kept.xml in the program folder, and the
+// messages of loading and saving collected.
+class storedFixture {
+public:
+    storedFixture()
+    {
+        windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
+        context.files = openGLFiles();
+        context.adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
+        context.programFolder = programFolder.path() + QLatin1Char('/');
+        QFile::copy(QStringLiteral(TEST_DATA_DIR "/save-stored-kept.xml"), programFolder.filePath("glDescription.xml"));
+        previousHandler = setMessageHandler([this](const QString& text) { messages.append(text); });
+    }
+    ~storedFixture() { setMessageHandler(previousHandler); }
+    storedFixture(const storedFixture&) = delete;
+    storedFixture& operator=(const storedFixture&) = delete;
+
+    QString configPath() const { return windowsFolder + QStringLiteral("/glConfig.xml"); }
+    void usePreviousConfig(const QString& fixture) const
+    {
+        QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + fixture, configPath());
+    }
+    void writeConfig(const QByteArray& bytes) const
+    {
+        QFile file(configPath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+    }
+    QByteArray configBytes() const
+    {
+        QFile file(configPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The stored elements, in order, as name=text.
+    QStringList storedElements() const
+    {
+        QDomDocument document;
+        document.setContent(configBytes());
+        QStringList elements;
+        const QDomElement configPrivate = document.documentElement().firstChildElement(QStringLiteral("Private"));
+        for (QDomElement e = configPrivate.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            elements.append(e.tagName() + QLatin1Char('=') + e.text());
+        return elements;
+    }
+    std::unique_ptr<settingsCore> load() const { return loadSettings(context); }
+
+    testMachineStore store;
+    targetContext context;
+    QString windowsFolder;
+    QStringList messages;
+
+private:
+    QTemporaryDir programFolder;
+    messageHandler previousHandler;
+};
+
+int settingNamed(const settingsCore& core, const QString& mangledName)
+{
+    const auto& settings = core.description().settings;
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        if (settings[i].mangledName == mangledName)
+            return int(i);
+    qFatal("no setting %s", qPrintable(mangledName));
+}
+}  // namespace
+
+// What a save keeps as the computer holds it: registry values only read, elements it cannot take
+// or store, and what another program saved since loading.
+class tst_storedValuesKept : public QObject {
+    Q_OBJECT
+
+private slots:
+    void untouchedRegistryValueStaysAsStored_data();
+    void untouchedRegistryValueStaysAsStored();
+    void changedRegistryValueIsWritten_data();
+    void changedRegistryValueIsWritten();
+    void changedSinceLoad_data();
+    void changedSinceLoad();
+    void duplicateElementDoesNotHideTheSave_data();
+    void duplicateElementDoesNotHideTheSave();
+    void rejectedStoredTextsCarriedOverAndReported_data();
+    void rejectedStoredTextsCarriedOverAndReported();
+    void unstorableTextKeepsPreviousElement_data();
+    void unstorableTextKeepsPreviousElement();
+};
+
+void tst_storedValuesKept::untouchedRegistryValueStaysAsStored_data()
+{
+    QTest::addColumn<QString>("valueName");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::addRow("REG_SZ text under a DWORD setting") << "TexBias" << 1 << QByteArray("5\0", 2);
+    QTest::addRow("1-byte REG_BINARY") << "SwapMode" << 3 << QByteArray("\x07", 1);
+    QTest::addRow("4-byte DWORD the setting takes") << "TexBias" << 4 << littleEndian(3);
+}
+
+void tst_storedValuesKept::untouchedRegistryValueStaysAsStored()
+{
+    QFETCH(QString, valueName);
+    QFETCH(int, type);
+    QFETCH(QByteArray, bytes);
+
+    storedFixture fixture;
+    fixture.store.setValue(fixture.context.adapterKey, valueName, type, bytes);
+    const auto core = fixture.load();
+    QVERIFY(!core->values().isWrittenBySave(settingNamed(*core, valueName)));
+    core->values().setChecked(settingNamed(*core, "zeta"), true);
+
+    QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+    int storedType = 0;
+    QByteArray stored;
+    QVERIFY(fixture.store.storedValue(fixture.context.adapterKey, valueName, &storedType, &stored));
+    QCOMPARE(storedType, type);
+    QCOMPARE(stored, bytes);
+    QCOMPARE(fixture.storedElements(), QStringList{"zeta=1"});
+}
+
+void tst_storedValuesKept::changedRegistryValueIsWritten_data()
+{
+    QTest::addColumn<bool>("restoreDefault");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::addRow("edited") << false << littleEndian(10);
+    QTest::addRow("default restored") << true << littleEndian(2);
+}
+
+void tst_storedValuesKept::changedRegistryValueIsWritten()
+{
+    QFETCH(bool, restoreDefault);
+    QFETCH(QByteArray, written);
+
+    storedFixture fixture;
+    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 7);
+    const auto core = fixture.load();
+    const int texBias = settingNamed(*core, "TexBias");
+    if (restoreDefault)
+        core->values().restoreDefault(texBias);
+    else
+        core->values().setNumber(texBias, 10);
+    QVERIFY(core->values().isWrittenBySave(texBias));
+
+    QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+    int type = 0;
+    QByteArray stored;
+    QVERIFY(fixture.store.storedValue(fixture.context.adapterKey, "TexBias", &type, &stored));
+    QCOMPARE(type, 4);
+    QCOMPARE(stored, written);
+    // Written by a save, the value is what the next save compares with.
+    QVERIFY(!::changedSinceLoad(*core, fixture.context));
+}
+
+namespace {
+enum class storeChange { none, fileChanged, fileRemoved, fileCreated, writtenValueChanged, readValueChanged, afterOwnSave };
+}
+Q_DECLARE_METATYPE(storeChange)
+
+void tst_storedValuesKept::changedSinceLoad_data()
+{
+    QTest::addColumn<storeChange>("change");
+    QTest::addColumn<bool>("changed");
+
+    QTest::addRow("nothing changed") << storeChange::none << false;
+    QTest::addRow("file changed") << storeChange::fileChanged << true;
+    QTest::addRow("file removed") << storeChange::fileRemoved << true;
+    QTest::addRow("file created where none was") << storeChange::fileCreated << true;
+    QTest::addRow("registry value the save writes changed") << storeChange::writtenValueChanged << true;
+    QTest::addRow("registry value only read changed") << storeChange::readValueChanged << false;
+    QTest::addRow("file changed, then saved by this core") << storeChange::afterOwnSave << false;
+}
+
+void tst_storedValuesKept::changedSinceLoad()
+{
+    QFETCH(storeChange, change);
+    QFETCH(bool, changed);
+
+    storedFixture fixture;
+    if (change != storeChange::fileCreated)
+        fixture.usePreviousConfig("config-line-edit-stored.xml");
+    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 3);
+    fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(4));
+    const auto core = fixture.load();
+    core->values().setNumber(settingNamed(*core, "TexBias"), 5);
+
+    switch (change) {
+    case storeChange::none:
+        break;
+    case storeChange::fileChanged:
+    case storeChange::afterOwnSave:
+        fixture.writeConfig("<OpenGL><Private><path>another</path></Private></OpenGL>");
+        break;
+    case storeChange::fileRemoved:
+        QVERIFY(QFile::remove(fixture.configPath()));
+        break;
+    case storeChange::fileCreated:
+        fixture.writeConfig("<OpenGL/>");
+        break;
+    case storeChange::writtenValueChanged:
+        fixture.store.setDword(fixture.context.adapterKey, "TexBias", 4);
+        break;
+    case storeChange::readValueChanged:
+        fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(9));
+        break;
+    }
+    if (change == storeChange::afterOwnSave)
+        QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+    QCOMPARE(::changedSinceLoad(*core, fixture.context), changed);
+}
+
+void tst_storedValuesKept::duplicateElementDoesNotHideTheSave_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("saved");
+
+    QTest::addRow("edited") << true << "0";
+    QTest::addRow("not edited") << false << "1";
+}
+
+void tst_storedValuesKept::duplicateElementDoesNotHideTheSave()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, saved);
+
+    storedFixture fixture;
+    fixture.usePreviousConfig("config-duplicate-element.xml");
+    const auto core = fixture.load();
+    const int zeta = settingNamed(*core, "zeta");
+    QCOMPARE(core->values().valueText(zeta), QStringLiteral("1"));
+    if (edit)
+        core->values().setChecked(zeta, false);
+
+    QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+    QCOMPARE(fixture.storedElements(), (QStringList{"other=kept", "zeta=" + saved}));
+    const auto reloaded = fixture.load();
+    QCOMPARE(reloaded->values().valueText(zeta), saved);
+}
+
+void tst_storedValuesKept::rejectedStoredTextsCarriedOverAndReported_data()
+{
+    QTest::addColumn<QString>("setLevel");
+    QTest::addColumn<QStringList>("saved");
+
+    QTest::addRow("not set: carried over unchanged")
+        << QString() << QStringList{"lvl=500", "pick=9", "zeta=1"};
+    QTest::addRow("level set: written once, the other carried over")
+        << "70" << QStringList{"pick=9", "zeta=1", "lvl=70"};
+}
+
+void tst_storedValuesKept::rejectedStoredTextsCarriedOverAndReported()
+{
+    QFETCH(QString, setLevel);
+    QFETCH(QStringList, saved);
+
+    storedFixture fixture;
+    fixture.usePreviousConfig("config-rejected-stored-values.xml");
+    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 500);
+    const auto core = fixture.load();
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages.first(),
+             QStringLiteral("These settings hold stored values the panel cannot show. Each stored value is kept as it "
+                            "is until you set that setting:\n"
+                            "Level: stored \"500\", shown 50\n"
+                            "Pick: stored \"9\", shown First\n"
+                            "Texture Bias: stored \"500\", shown 2"));
+    if (!setLevel.isNull())
+        core->values().setNumber(settingNamed(*core, "lvl"), setLevel.toInt());
+
+    QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+    QCOMPARE(fixture.storedElements(), saved);
+    int type = 0;
+    QByteArray stored;
+    QVERIFY(fixture.store.storedValue(fixture.context.adapterKey, "TexBias", &type, &stored));
+    QCOMPARE(stored, littleEndian(500));
+}
+
+void tst_storedValuesKept::unstorableTextKeepsPreviousElement_data()
+{
+    QTest::addColumn<QString>("previousConfig");
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("previous element kept")
+        << "config-line-edit-stored.xml" << QStringList{"path=old"}
+        << " and were not saved; the file keeps their previous values as they were: Path";
+    QTest::addRow("no previous element")
+        << QString() << QStringList() << " and were not saved: Path";
+}
+
+void tst_storedValuesKept::unstorableTextKeepsPreviousElement()
+{
+    QFETCH(QString, previousConfig);
+    QFETCH(QStringList, saved);
+    QFETCH(QString, message);
+
+    storedFixture fixture;
+    if (!previousConfig.isEmpty())
+        fixture.usePreviousConfig(previousConfig);
+    const auto core = fixture.load();
+    core->values().setText(settingNamed(*core, "path"), QStringLiteral("   "));
+
+    const saveResult result = writeConfiguration(*core, fixture.context);
+    QCOMPARE(result.status, fileWriteError);
+    QCOMPARE(fixture.storedElements(), saved);
+    QCOMPARE(result.message(core->description()),
+             QStringLiteral("Error: These settings cannot be stored in ") + result.filePath + message);
+}
+
+QTEST_GUILESS_MAIN(tst_storedValuesKept)
+#include "tst_storedValuesKept.moc"
