@@ -5,10 +5,11 @@
 
 #include <QSet>
 
-void recordSavedTexts(settingsCore& core, const saveResult& result)
+QList<int> recordSavedTexts(settingsCore& core, const saveResult& result)
 {
+    QList<int> stored;
     if (result.fileOpenFailed)
-        return;
+        return stored;
     settingValues& values = core.values();
     const bool fileReplaced = !result.fileReplaceFailed;
     const QSet<int> registryNotSaved(result.registryNotSaved.begin(), result.registryNotSaved.end());
@@ -22,6 +23,8 @@ void recordSavedTexts(settingsCore& core, const saveResult& result)
             // The setting's element was consumed at loading, so the new file no longer holds it.
             if (fileReplaced)
                 fileText = QString();
+            if (!registryNotSaved.contains(setting))
+                stored.append(setting);
             if (written && !registryNotSaved.contains(setting)) {
                 registryValueText = values.valueText(setting);
                 from = valueLayer::registry;
@@ -31,7 +34,10 @@ void recordSavedTexts(settingsCore& core, const saveResult& result)
             fileText = inFile ? values.valueText(setting) : QString();
             if (inFile)
                 from = valueLayer::previousFile;
+            if (!fileNotSaved.contains(setting))
+                stored.append(setting);
         }
         values.setStoredTexts(setting, fileText, registryValueText, from);
     }
+    return stored;
 }
