@@ -16,7 +16,7 @@ enum column { pageColumn, settingColumn, whereColumn, storedColumn, newColumn, r
 
 QString valueCell(const QString& words, const QString& text)
 {
-    if (text.isNull())
+    if (text.isNull() || words == text)
         return words;
     return words + QStringLiteral(" (") + text + QLatin1Char(')');
 }
@@ -50,7 +50,7 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
     layout->addWidget(summary);
     layout->addWidget(rows);
     layout->addWidget(buttons);
-    resize(900, 360);
+    resize(1100, 360);
 
     connect(&core.values(), &settingValues::valueChanged, this, &pendingChangesDialog::scheduleFill);
     fillRows();

@@ -306,7 +306,7 @@ void tst_changesView::pendingChangesAndRevert()
     QCOMPARE(tableRow(table, 0), (QStringList{"Main", "Vertical sync", "Registry: OGL_VSync (REG_DWORD) of " + adapter,
                                               "checked (1)", "not checked (0)"}));
     QCOMPARE(tableRow(table, 1), (QStringList{"Main", "Frames ahead", "Registry: OGL_FramesAhead (REG_DWORD) of " + adapter,
-                                              "not stored", "3 (3)"}));
+                                              "not stored", "3"}));
     QCOMPARE(tableRow(table, 2), (QStringList{"Bits", "Log file", "File: element logFile of glConfig.xml", "not stored",
                                               "\"debug.log\" (debug.log)"}));
 
