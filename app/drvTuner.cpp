@@ -1,12 +1,19 @@
 #include "app/drvTuner.h"
 
 #include "model/fileRefusal.h"
+#include "app/adapterSwitch.h"
 #include "app/messageBox.h"
+#include "app/pageTabWidget.h"
+#include "app/pendingChangesDialog.h"
+#include "app/searchBar.h"
+#include "app/viewState.h"
 #include "app/processValues.h"
 #include "app/screenFit.h"
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
 #include "export/storeChanges.h"
+#include "export/savedTexts.h"
+#include "machine/adapters.h"
 #include "machine/fileAccess.h"
 #include "machine/windowsDirectory.h"
 #include "model/messageSink.h"
@@ -70,8 +77,10 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, fla
 
     assignFileNames();
     loadDescription();
+    createViewState();
 
     mainLayout->addLayout(deviceRow);
+    mainLayout->addWidget(searchRow);
     mainLayout->addWidget(tabWidget);
     setLayout(mainLayout);
 
@@ -119,6 +128,10 @@ void drvTuner::createMenus()
     connect(defaultAllAction, &QAction::triggered, this, &drvTuner::setDefault);
     QAction* defaultTabAction = toolsMenu->addAction(QStringLiteral("Set Default for &Tab"));
     connect(defaultTabAction, &QAction::triggered, this, &drvTuner::setDefaultForTab);
+    QAction* pendingAction = toolsMenu->addAction(QStringLiteral("&Pending Changes..."));
+    connect(pendingAction, &QAction::triggered, this, &drvTuner::showPendingChanges);
+    saveAction->setShortcut(QKeySequence::Save);
+    addAction(saveAction);
     menuBar->addMenu(toolsMenu);
 }
 
@@ -171,7 +184,7 @@ QString drvTuner::selectedAdapterKey() const
 
 void drvTuner::loadDescription()
 {
-    tabWidget = new QTabWidget;
+    tabWidget = new pageTabWidget;
     tabWidget->setElideMode(Qt::ElideRight);
     core = loadSettings(context());
     const panelPreferences& preferences = core->description().preferences;
@@ -202,11 +215,30 @@ fileStatus drvTuner::writeConfigFile()
     }
     // The adapter selected now, which may differ from the one the values were read under.
     const saveResult result = writeConfiguration(*core, context());
+    viewOfSettings->recordLoaded(recordSavedTexts(*core, result));
     if (!result.failed())
         return fileOk;
     setSaveFlagAndAction(true);
     showMessage(result.message(core->description()));
     return result.status;
+}
+
+void drvTuner::createViewState()
+{
+    viewOfSettings = new viewState(*core, tabWidget, tabs, files.configFileName, this);
+    searchRow = new searchBar;
+    searchRow->installFindShortcut(this);
+    connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);
+    connect(viewOfSettings, &viewState::matchesChanged, searchRow, &searchBar::showMatches);
+    new adapterSwitch(*this, *viewOfSettings);
+}
+
+void drvTuner::showPendingChanges()
+{
+    const QString adapter = QStringLiteral("adapter ") + adapterDisplayText(selectedAdapterKey());
+    auto* dialog = new pendingChangesDialog(*core, adapter, files.configFileName, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 bool drvTuner::createSourceFiles() { return generateSourceFiles(core->description(), context()); }

@@ -16,8 +16,10 @@ class QMenuBar;
 class QTabWidget;
 class QAction;
 class QVBoxLayout;
+class searchBar;
 class settingsCore;
 class tab;
+class viewState;
 
 // The panel's only window: the adapter row, one tab page per described page, and the menus.
 class drvTuner : public QDialog, public saveFlagHolder {
@@ -35,6 +37,8 @@ public:
     bool hasUnsavedChanges() const { return saveFlag; }
     const QList<tab*>& pages() const { return tabs; }
     QComboBox* adapterCombo() const { return deviceCombo; }
+    // The registry key of each adapter, in combo-box order.
+    const QStringList& adapterKeys() const { return adapterNames; }
     QTabWidget* pageWidget() const { return tabWidget; }
     QAction* saveConfAction() const { return saveAction; }
     QMenuBar* panelMenuBar() const { return menuBar; }
@@ -42,6 +46,9 @@ public:
     settingsCore* settings() const { return core.get(); }
     // The target's file names, the program folder and the adapter selected now.
     targetContext context() const;
+    // The marks, tool tips and search filter; applyViewState brings a built page to them.
+    viewState* view() const { return viewOfSettings; }
+    searchBar* search() const { return searchRow; }
 
 public slots:
     bool createSourceFiles();
@@ -50,12 +57,16 @@ public slots:
     void setDefaultForTab();
     void setTarget(bool oes);
     void setSaveFlag(bool val) override;
+    // Opens the list of what "&Save Conf File" would write now.
+    void showPendingChanges();
 
 private:
     void assignFileNames();
     bool fillAdapterList();
     void loadDescription();
     void createMenus();
+    // The marks, tool tips, search row and adapter switch, on the loaded settings.
+    void createViewState();
     void setSaveFlagAndAction(bool val);
     QString selectedAdapterKey() const;
 
@@ -73,6 +84,8 @@ private:
     int windowY = 200;
     bool saveFlag = false;
     QAction* saveAction = nullptr;
+    viewState* viewOfSettings = nullptr;
+    searchBar* searchRow = nullptr;
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;

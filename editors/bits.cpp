@@ -37,6 +37,10 @@ void bits::createWidgets()
                                                       values.bitState(settingIndex, int(bit))));
         if (!item.enabled)
             bitItems.back()->checkBox()->setEnabled(false);
+        // A screen reader names the box by its field and bit; a numbered field's boxes have no label.
+        const QString bitName = QStringLiteral("%1 bit %2").arg(described.name).arg(item.position);
+        bitItems.back()->checkBox()->setAccessibleName(item.label.isEmpty() ? bitName
+                                                                            : item.label + QStringLiteral(" (") + bitName + QLatin1Char(')'));
     }
     addChildren(described.bitLayout, topLayout);
 }
@@ -69,6 +73,9 @@ void bits::addChildren(const layoutNode& node, QBoxLayout* layout)
 
 void bits::bitChanged(int bit, bool state)
 {
+    // The box showing the setting's own value is no change.
+    if (values.bitState(settingIndex, bit) == state)
+        return;
     reportChange();
     values.setBitState(settingIndex, bit, state);
 }

@@ -27,6 +27,9 @@ void checkBoxItem::createWidget()
 
 void checkBoxItem::setState(int state)
 {
+    // The box showing the setting's own value is no change.
+    if ((state != 0) == values.isChecked(settingIndex))
+        return;
     reportChange();
     values.setChecked(settingIndex, state != 0);
 }

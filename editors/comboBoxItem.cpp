@@ -27,6 +27,9 @@ void comboBoxItem::createWidget()
 
 void comboBoxItem::setIndex(int index)
 {
+    // The box showing the setting's own value is no change.
+    if (index == values.index(settingIndex))
+        return;
     reportChange();
     values.setIndex(settingIndex, index);
 }

@@ -43,8 +43,10 @@ QString itemType::valueText() { return values.valueText(settingIndex); }
 
 void itemType::setValueText(const QString& text)
 {
-    // A bit field reports through the boxes that change; the others report every accepted text.
-    if (values.setValueText(settingIndex, text, valueLayer::edited) && description().kind != editorKind::bits)
+    // A bit field reports when a box changes; the others report every accepted text.
+    const QString before = values.valueText(settingIndex);
+    if (values.setValueText(settingIndex, text, valueLayer::edited)
+        && (description().kind != editorKind::bits || values.valueText(settingIndex) != before))
         reportChange();
 }
 

@@ -28,6 +28,9 @@ void spinBoxItem::createWidget()
 
 void spinBoxItem::setValue(int val)
 {
+    // The box showing the setting's own value is no change.
+    if (val == values.number(settingIndex))
+        return;
     reportChange();
     values.setNumber(settingIndex, val);
 }

@@ -17,17 +17,22 @@ bool sameValue(const QString& a, const QString& b) { return a == b && a.isNull()
 settingValues::settingValues(const std::vector<settingDescription>& settings, QObject* parent)
     : QObject(parent), settings(settings), states(settings.size())
 {
-    for (int setting = 0; setting < count(); ++setting) {
-        const settingDescription& described = description(setting);
-        valueState& value = states[std::size_t(setting)];
-        value.checked = described.defaultState;
-        value.index = described.defaultIndex;
-        value.number = std::clamp(described.defaultNumber, lowestNumber(setting), std::max(described.maximum, lowestNumber(setting)));
-        value.text = described.defaultText;
-        value.bitStates.assign(described.bitItems.size(), described.defaultState);
-        for (const auto& [box, checked] : described.startStates)
-            applyBit(setting, box, checked);
-    }
+    for (int setting = 0; setting < count(); ++setting)
+        setInitialState(setting, states[std::size_t(setting)]);
+}
+
+void settingValues::setInitialState(int setting, valueState& value) const
+{
+    const settingDescription& described = description(setting);
+    value.checked = described.defaultState;
+    value.index = described.defaultIndex;
+    value.number = std::clamp(described.defaultNumber, lowestNumber(setting), std::max(described.maximum, lowestNumber(setting)));
+    value.text = described.defaultText;
+    value.bitStates.assign(described.bitItems.size(), described.defaultState);
+    value.modified = false;
+    value.layer = valueLayer::described;
+    for (const auto& [box, checked] : described.startStates)
+        applyBitTo(value, box, checked);
 }
 
 int settingValues::index(int setting) const
@@ -68,6 +73,13 @@ QString settingValues::valueTextOf(int setting, const valueState& value) const
     return QString();
 }
 
+QString settingValues::valueTextFor(int setting, const QString& text) const
+{
+    valueState loaded;
+    setInitialState(setting, loaded);
+    return applyTextTo(setting, loaded, text) ? valueTextOf(setting, loaded) : QString();
+}
+
 QString settingValues::defaultValueText(int setting) const
 {
     valueState restored = state(setting);
@@ -83,7 +95,7 @@ bool settingValues::setValueText(int setting, const QString& text, valueLayer fr
         value.storedText = text;
     else if (from == valueLayer::registry)
         value.registryText = text;
-    const bool accepted = applyText(setting, text);
+    const bool accepted = applyTextTo(setting, value, text);
     if (accepted) {
         value.layer = from;
         // A registry setting counts as modified only once the user changes it: a value read at
@@ -95,12 +107,11 @@ bool settingValues::setValueText(int setting, const QString& text, valueLayer fr
     return accepted;
 }
 
-bool settingValues::applyText(int setting, const QString& text)
+bool settingValues::applyTextTo(int setting, valueState& value, const QString& text) const
 {
     if (text.isEmpty())
         return false;
     const settingDescription& described = description(setting);
-    valueState& value = states[std::size_t(setting)];
     bool ok = false;
     switch (described.kind) {
     case editorKind::checkBox: {
@@ -146,7 +157,7 @@ bool settingValues::applyText(int setting, const QString& text)
             const auto entry = std::find_if(bitItems.begin(), bitItems.end(),
                                             [bit](const bitDescription& candidate) { return candidate.position == bit; });
             if (entry != bitItems.end())
-                applyBit(setting, int(entry - bitItems.begin()), ((number >> bit) & 1u) != 0);
+                applyBitTo(value, int(entry - bitItems.begin()), ((number >> bit) & 1u) != 0);
         }
         return true;
     }
@@ -154,11 +165,6 @@ bool settingValues::applyText(int setting, const QString& text)
         break;
     }
     return false;
-}
-
-bool settingValues::applyBit(int setting, int bit, bool checked)
-{
-    return applyBitTo(states[std::size_t(setting)], bit, checked);
 }
 
 bool settingValues::applyBitTo(valueState& value, int bit, bool checked)
@@ -271,11 +277,36 @@ bool settingValues::restoreDefaults(const QList<int>& settingList)
     return changed;
 }
 
+bool settingValues::restoreLoaded(int setting)
+{
+    const valueState before = state(setting);
+    valueState& value = states[std::size_t(setting)];
+    setInitialState(setting, value);
+    if (!value.storedText.isNull() && applyTextTo(setting, value, value.storedText))
+        value.layer = valueLayer::previousFile;
+    if (!value.registryText.isNull() && applyTextTo(setting, value, value.registryText))
+        value.layer = valueLayer::registry;
+    const bool changed = valueTextOf(setting, before) != valueTextOf(setting, value);
+    reportIfChanged(setting, before);
+    return changed;
+}
+
+void settingValues::setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from)
+{
+    const valueState before = state(setting);
+    valueState& value = states[std::size_t(setting)];
+    value.storedText = fileText;
+    value.registryText = registryValueText;
+    value.layer = from;
+    reportIfChanged(setting, before);
+}
+
 void settingValues::reportIfChanged(int setting, const valueState& before)
 {
     const valueState& after = state(setting);
     if (before.checked != after.checked || before.index != after.index || before.number != after.number
         || !sameValue(before.text, after.text) || before.bitStates != after.bitStates || before.modified != after.modified
-        || before.layer != after.layer)
+        || before.layer != after.layer || !sameValue(before.storedText, after.storedText)
+        || !sameValue(before.registryText, after.registryText))
         emit valueChanged(setting);
 }

@@ -27,6 +27,9 @@ public:
     QString valueText(int setting) const;
     // The value text the setting has right after restoring its default.
     QString defaultValueText(int setting) const;
+    // The value text that `text` (a stored or registry text) gives the setting when loaded onto its
+    // default; null when the kind's rule drops it. A registry's "16" is a bit field's "0x00000010".
+    QString valueTextFor(int setting, const QString& text) const;
     // A setting of the file: loaded from a layer, changed in a view, or changed back by restoring
     // the default. A registry setting: changed in a view or by restoring the default since loading.
     // A save writes it.
@@ -64,8 +67,15 @@ public:
     // The same for several settings, in order; true when any changed.
     bool restoreDefaults(const QList<int>& settingList);
 
+    // Puts back what loading makes of the kept texts: the default, then the previous file's text,
+    // then the registry's; modified and layer as loading leaves them. True when the value changed.
+    bool restoreLoaded(int setting);
+    // The texts stored now (null: none) and where the value now comes from: after a save, or with
+    // the registry text forgotten before another adapter's value is read.
+    void setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from);
+
 signals:
-    // The setting's value, modified flag or layer changed.
+    // The setting's value, modified flag, layer or stored texts changed.
     void valueChanged(int setting);
 
 private:
@@ -82,13 +92,14 @@ private:
     };
 
     const valueState& state(int setting) const { return states.at(std::size_t(setting)); }
+    // The setting as it stands before any layer: its default with a numbered bit field's start states.
+    void setInitialState(int setting, valueState& value) const;
     // Sets one box of a bit field; a box that changes marks the setting modified. True when it changed.
-    bool applyBit(int setting, int bit, bool checked);
     static bool applyBitTo(valueState& value, int bit, bool checked);
     QString valueTextOf(int setting, const valueState& value) const;
     // Puts `value` back to the setting's default; true when that changed it.
     bool restoreState(int setting, valueState& value) const;
-    bool applyText(int setting, const QString& text);
+    bool applyTextTo(int setting, valueState& value, const QString& text) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 

@@ -21,6 +21,16 @@ QBoxLayout* orientedLayout(bool vertical)
         return new QVBoxLayout;
     return new QHBoxLayout;
 }
+
+void collectSettings(const layoutNode& node, QList<int>& settings)
+{
+    for (const layoutNode& child : node.children) {
+        if (child.kind == layoutNode::nodeKind::setting || child.kind == layoutNode::nodeKind::bit)
+            settings.append(child.index);
+        else
+            collectSettings(child, settings);
+    }
+}
 }  // namespace
 
 tab::tab(saveFlagHolder* panel) : QWidget(nullptr), panel(panel) {}
@@ -67,6 +77,9 @@ void tab::addChildren(const layoutNode& node, QBoxLayout* layout, settingValues&
         case layoutNode::nodeKind::group: {
             auto* groupBox = new QGroupBox(child.title);
             layout->addWidget(groupBox);
+            QList<int> inside;
+            collectSettings(child, inside);
+            groupBoxes.append({groupBox, inside});
             QBoxLayout* inner = orientedLayout(child.vertical);
             addChildren(child, inner, values);
             groupBox->setLayout(inner);
@@ -93,7 +106,11 @@ void tab::addItem(int setting, QBoxLayout* layout, settingValues& values)
     } else if (placed->hasLabel()) {
         // Label, 20 pixels, then the control at the left of the remaining space.
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(placed->displayName()));
+        // The label names its control for screen readers; an ampersand in the name stays one.
+        auto* label = new QLabel(QString(placed->displayName()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        label->setBuddy(placed->widget());
+        labelsBySetting.insert(setting, label);
+        row->addWidget(label);
         row->insertSpacing(1, 20);
         row->addWidget(placed->widget(), 10, Qt::AlignLeft);
         layout->addLayout(row);

@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QBoxLayout;
+class QGroupBox;
+class QLabel;
 class configItem;
 class saveFlagHolder;
 class settingValues;
@@ -34,6 +37,12 @@ public:
     const QString& name() const { return pageName; }
     const QString& sourceName() const;
     const QList<configItem*>& items() const { return pageItems; }
+    // The item of `setting` on this page; null when the page does not show it (or is not built).
+    configItem* itemOf(int setting) const { return itemsBySetting.value(setting); }
+    // The label in front of the setting's control; null for check boxes and bit fields.
+    QLabel* labelOf(int setting) const { return labelsBySetting.value(setting); }
+    // Every group box of the page with the settings inside it, nested ones included.
+    const QList<std::pair<QGroupBox*, QList<int>>>& groups() const { return groupBoxes; }
 
 private:
     void build(settingsCore& core, const pageDescription& page);
@@ -47,5 +56,7 @@ private:
     QString genName;
     QList<configItem*> pageItems;
     QHash<int, configItem*> itemsBySetting;
+    QHash<int, QLabel*> labelsBySetting;
+    QList<std::pair<QGroupBox*, QList<int>>> groupBoxes;
     saveFlagHolder* panel = nullptr;
 };

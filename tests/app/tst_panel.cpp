@@ -74,7 +74,8 @@ void tst_panel::layoutAndMenus()
     QCOMPARE(entryTexts(menus.at(0)->menu()), (QStringList{"OES", "E&xit"}));
     QCOMPARE(menus.at(1)->text(), QStringLiteral("&Tools"));
     QCOMPARE(entryTexts(menus.at(1)->menu()),
-             (QStringList{"&Create Kelp Source", "&Save Conf File", "Set &Default All", "Set Default for &Tab"}));
+             (QStringList{"&Create Kelp Source", "&Save Conf File", "Set &Default All", "Set Default for &Tab",
+                          "&Pending Changes..."}));
     QVERIFY(!toolsEntry(panel, "&Create Kelp Source")->isEnabled());
 }
 

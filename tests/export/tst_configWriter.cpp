@@ -1,3 +1,4 @@
+#include "app/adapterSwitch.h"
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
@@ -116,15 +117,24 @@ void tst_configWriter::savesUnderTheAdapterSelectedNow()
     std::unique_ptr<drvTuner> panel = fixture.start("save-every-kind.xml");
     editSettings(*panel, {"Anisotropy"});
 
+    // Switching asks about the unsaved change; discarded, the second adapter's values are shown.
+    int questions = 0;
+    const adapterSwitch::question previous = adapterSwitch::setQuestion([&questions](const QString&) {
+        ++questions;
+        return adapterSwitch::answer::discard;
+    });
     QComboBox* adapters = panel->adapterCombo();
     QCOMPARE(adapters->count(), 2);
     adapters->setCurrentIndex(1);
+    adapterSwitch::setQuestion(previous);
+    QCOMPARE(questions, 1);
+    editSettings(*panel, {"Anisotropy"});
     modalCloser closer;
     QCOMPARE(panel->writeConfigFile(), fileOk);
 
     int type = 0;
     QByteArray data;
-    // Only read, under the first adapter: written under neither.
+    // The first adapter's value is not copied over: the second adapter had none.
     QVERIFY(!fixture.store.storedValue(secondKey, "ThreadedOpt", &type, &data));
     QVERIFY(fixture.store.storedValue(secondKey, "Anisotropy", &type, &data));
     QCOMPARE(data, littleEndian(16));

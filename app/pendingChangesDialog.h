@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QTableWidget;
+class settingsCore;
+
+// Lists what "&Save Conf File" would write now: page, setting, where, the stored value and the new
+// one; each row can be put back to its stored value. Follows the values while it is open.
+class pendingChangesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `adapter` names the adapter a save writes the registry values under.
+    pendingChangesDialog(settingsCore& core, const QString& adapter, const QString& configFileName,
+                         QWidget* parent = nullptr);
+
+    QTableWidget* table() const { return rows; }
+    QLabel* summaryLabel() const { return summary; }
+
+private:
+    void fillRows();
+    // Rows are filled again once the current event is done: a revert button may be the sender.
+    void scheduleFill();
+
+    settingsCore& core;
+    QString adapter;
+    QString configFileName;
+    QLabel* summary = nullptr;
+    QTableWidget* rows = nullptr;
+    bool fillScheduled = false;
+};

@@ -1,0 +1,216 @@
+#include "app/viewState.h"
+
+#include "model/settingPlace.h"
+#include "model/settingsCore.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+// A small round mark for a tab title: filled for edits not saved yet, a ring for values that only
+// differ from the default.
+QIcon pageMark(bool edited)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = edited ? QColor(0xc0, 0x50, 0x00) : QColor(0x20, 0x50, 0xa0);
+    painter.setPen(QPen(color, 2));
+    painter.setBrush(edited ? QBrush(color) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(QRectF(2, 2, 8, 8));
+    return QIcon(pixmap);
+}
+
+void setMarkFont(QWidget* widget, bool differs, bool edited)
+{
+    if (!widget)
+        return;
+    QFont font = widget->font();
+    if (font.bold() == differs && font.italic() == edited)
+        return;
+    font.setBold(differs);
+    font.setItalic(edited);
+    widget->setFont(font);
+}
+
+// Hides or shows a placed widget; a widget not yet in a page is left alone.
+void setShown(QWidget* widget, bool shown)
+{
+    if (widget && widget->parentWidget() && widget->isHidden() == shown)
+        widget->setHidden(!shown);
+}
+}  // namespace
+
+viewState::viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
+                     QObject* parent)
+    : QObject(parent), core(core), settingMarkSet(core.values()), tabs(tabs), pages(pages), configFileName(configFileName),
+      pageOfSetting(std::size_t(core.values().count()), -1), flags(std::size_t(core.values().count())),
+      counts(core.description().pages.size())
+{
+    const auto& described = core.description().pages;
+    for (int page = 0; page < int(described.size()); ++page)
+        for (int setting : described[std::size_t(page)].settings)
+            pageOfSetting[std::size_t(setting)] = page;
+    for (int setting = 0; setting < core.values().count(); ++setting)
+        updateFlags(setting);
+    for (int page = 0; page < int(counts.size()); ++page)
+        showPageMark(page);
+    for (tab* page : pages)
+        applyViewState(page);
+    connect(&core.values(), &settingValues::valueChanged, this, &viewState::settingChanged);
+}
+
+void viewState::applyViewState(tab* page)
+{
+    const int index = int(pages.indexOf(page));
+    if (index < 0 || index >= int(counts.size()))
+        return;
+    for (int setting : core.description().pages[std::size_t(index)].settings)
+        showSetting(page, setting);
+    showGroups(page);
+}
+
+bool viewState::updateFlags(int setting)
+{
+    settingFlags& flag = flags[std::size_t(setting)];
+    const settingFlags before = flag;
+    flag.differs = settingMarkSet.differsFromDefault(setting);
+    flag.edited = settingMarkSet.isEdited(setting);
+    flag.shown = !currentFilter.isActive()
+                 || currentFilter.matches(core.values().description(setting), settingMarkSet, setting);
+    const int page = pageOfSetting[std::size_t(setting)];
+    if (page >= 0) {
+        pageCounts& count = counts[std::size_t(page)];
+        count.differing += int(flag.differs) - int(before.differs);
+        count.edited += int(flag.edited) - int(before.edited);
+        count.shown += int(flag.shown) - int(before.shown);
+    }
+    return flag.shown != before.shown;
+}
+
+void viewState::settingChanged(int setting)
+{
+    const int page = pageOfSetting[std::size_t(setting)];
+    if (page < 0)
+        return;
+    const bool shownChanged = updateFlags(setting);
+    if (page < pages.size()) {
+        showSetting(pages.at(page), setting);
+        if (shownChanged)
+            showGroups(pages.at(page));
+    }
+    showPageMark(page);
+    if (shownChanged) {
+        showPageMatches();
+        emit matchesChanged(matchingSettings(), matchingPages());
+    }
+}
+
+void viewState::showSetting(tab* page, int setting) const
+{
+    configItem* item = page->itemOf(setting);
+    if (!item)
+        return;
+    const settingFlags& flag = flags[std::size_t(setting)];
+    QWidget* control = item->itemKind() == configItem::bitsKind ? static_cast<QWidget*>(item->groupBox()) : item->widget();
+    QLabel* label = page->labelOf(setting);
+    setMarkFont(label ? static_cast<QWidget*>(label) : control, flag.differs, flag.edited);
+    if (control)
+        control->setToolTip(toolTipOf(setting));
+    setShown(label, flag.shown);
+    setShown(control, flag.shown);
+}
+
+void viewState::showGroups(tab* page) const
+{
+    for (const auto& [groupBox, settings] : page->groups()) {
+        const bool anyShown = !currentFilter.isActive()
+                              || std::any_of(settings.begin(), settings.end(),
+                                             [this](int setting) { return flags[std::size_t(setting)].shown; });
+        setShown(groupBox, anyShown);
+    }
+}
+
+void viewState::showPageMark(int page) const
+{
+    if (!tabs || page >= tabs->count())
+        return;
+    const pageCounts& count = counts[std::size_t(page)];
+    QStringList notes;
+    if (count.differing > 0)
+        notes.append(QStringLiteral("%1 setting(s) differ from the default").arg(count.differing));
+    if (count.edited > 0)
+        notes.append(QStringLiteral("%1 setting(s) edited since the last load or save").arg(count.edited));
+    tabs->setTabIcon(page, count.edited > 0 ? pageMark(true) : count.differing > 0 ? pageMark(false) : QIcon());
+    tabs->setTabToolTip(page, notes.join(QLatin1Char('\n')));
+}
+
+void viewState::setFilter(const settingFilter& filter)
+{
+    currentFilter = filter;
+    for (int setting = 0; setting < core.values().count(); ++setting)
+        updateFlags(setting);
+    for (tab* page : pages)
+        applyViewState(page);
+    showPageMatches();
+    emit matchesChanged(matchingSettings(), matchingPages());
+}
+
+void viewState::showPageMatches()
+{
+    if (!tabs)
+        return;
+    // Disabling the current page makes the tab bar pick another one; the choice is made here.
+    const int current = tabs->currentIndex();
+    int firstMatch = -1;
+    for (int page = 0; page < tabs->count() && page < int(counts.size()); ++page) {
+        const bool match = !currentFilter.isActive() || counts[std::size_t(page)].shown > 0;
+        tabs->setTabEnabled(page, match);
+        if (match && firstMatch < 0)
+            firstMatch = page;
+    }
+    const bool currentMatches = current >= 0 && current < int(counts.size())
+                                && (!currentFilter.isActive() || counts[std::size_t(current)].shown > 0);
+    tabs->setCurrentIndex(currentMatches || firstMatch < 0 ? current : firstMatch);
+}
+
+void viewState::recordLoaded()
+{
+    settingMarkSet.recordLoaded();
+    for (int setting = 0; setting < core.values().count(); ++setting)
+        settingChanged(setting);
+}
+
+void viewState::recordLoaded(const QList<int>& settings)
+{
+    settingMarkSet.recordLoaded(settings);
+    for (int setting : settings)
+        settingChanged(setting);
+}
+
+int viewState::matchingSettings() const
+{
+    return int(std::count_if(flags.begin(), flags.end(), [](const settingFlags& flag) { return flag.shown; }));
+}
+
+int viewState::matchingPages() const
+{
+    return int(std::count_if(counts.begin(), counts.end(), [](const pageCounts& count) { return count.shown > 0; }));
+}
+
+QString viewState::toolTipOf(int setting) const
+{
+    const settingValues& values = core.values();
+    const settingDescription& described = values.description(setting);
+    return described.toolTip + QLatin1Char('\n') + settingPlaceText(described, QStringLiteral("the selected adapter"), configFileName)
+           + QLatin1Char('\n') + valueSourceText(values.layer(setting));
+}

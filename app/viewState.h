@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/settingFilter.h"
+#include "model/settingMarks.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QTabWidget;
+class QWidget;
+class settingsCore;
+class tab;
+
+// What the panel shows about the settings besides their values: the marks of settings that differ
+// from the default or were edited since the last load or save, the tool tips that tell where a value
+// lives and came from, and the search filter. Everything is worked out from the settings' values;
+// the widgets of a page follow through applyViewState, also for a page built later.
+class viewState : public QObject {
+    Q_OBJECT
+
+public:
+    // `pages` are the dialog's pages, one per described page, in `tabs`.
+    viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
+              QObject* parent = nullptr);
+
+    // Brings the widgets of a built page to the marks, tool tips and filter.
+    void applyViewState(tab* page);
+    void setFilter(const settingFilter& filter);
+    const settingMarks& marks() const { return settingMarkSet; }
+    // The values as they are now are the loaded or saved ones: every setting's, or those of `settings`.
+    void recordLoaded();
+    void recordLoaded(const QList<int>& settings);
+
+    int matchingSettings() const;
+    int matchingPages() const;
+
+signals:
+    // The filter or a value changed which settings and pages match.
+    void matchesChanged(int settings, int pages);
+
+private:
+    struct settingFlags {
+        bool differs = false;
+        bool edited = false;
+        bool shown = false;  // counted in once the filter is first applied
+    };
+    struct pageCounts {
+        int differing = 0;
+        int edited = 0;
+        int shown = 0;
+    };
+
+    void settingChanged(int setting);
+    // Recomputes the flags of `setting` and its page's counts; true when whether it is shown changed.
+    bool updateFlags(int setting);
+    void showSetting(tab* page, int setting) const;
+    void showGroups(tab* page) const;
+    void showPageMark(int page) const;
+    // Enables the pages with a match and moves off a page without one.
+    void showPageMatches();
+    QString toolTipOf(int setting) const;
+
+    settingsCore& core;
+    settingMarks settingMarkSet;
+    QTabWidget* tabs;
+    const QList<tab*>& pages;
+    QString configFileName;
+    settingFilter currentFilter;
+    std::vector<int> pageOfSetting;
+    std::vector<settingFlags> flags;
+    std::vector<pageCounts> counts;
+};

@@ -1,0 +1,416 @@
+#include "app/adapterSwitch.h"
+#include "app/drvTuner.h"
+#include "app/pendingChangesDialog.h"
+#include "app/searchBar.h"
+#include "app/searchField.h"
+#include "editors/itemType.h"
+#include "pages/configItem.h"
+#include "pages/tab.h"
+#include "panelMachine.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QByteArray stored = QByteArrayLiteral("<OpenGL><Private><filtering>2</filtering></Private></OpenGL>");
+
+QAction* toolsEntry(drvTuner& panel, const QString& text)
+{
+    for (QAction* action : panel.panelMenuBar()->actions().at(1)->menu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+configItem* itemNamed(drvTuner& panel, const QString& name)
+{
+    for (tab* page : panel.pages())
+        for (configItem* item : page->items())
+            if (item->displayName() == name)
+                return item;
+    return nullptr;
+}
+
+// The widget that carries the setting's marks: its label, or the check box or bit field itself.
+QWidget* markedWidget(drvTuner& panel, const QString& name)
+{
+    configItem* item = itemNamed(panel, name);
+    for (tab* page : panel.pages())
+        if (QLabel* label = page->labelOf(item->setting()))
+            return label;
+    return item->groupBox() ? static_cast<QWidget*>(item->groupBox()) : item->widget();
+}
+
+QWidget* control(drvTuner& panel, const QString& name)
+{
+    configItem* item = itemNamed(panel, name);
+    return item->groupBox() ? static_cast<QWidget*>(item->groupBox()) : item->widget();
+}
+
+// "B" for bold, "I" for italic, "-" for neither.
+QString marks(drvTuner& panel, const QString& name)
+{
+    const QFont font = markedWidget(panel, name)->font();
+    const QString text = QString(font.bold() ? "B" : "") + QString(font.italic() ? "I" : "");
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+bool pageMarked(drvTuner& panel, int page) { return !panel.pageWidget()->tabIcon(page).isNull(); }
+
+QStringList tableRow(QTableWidget* table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < 5; ++column)
+        cells.append(table->item(row, column)->text());
+    return cells;
+}
+}  // namespace
+
+class tst_changesView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void marksAfterLoadEditDefaultAndSave();
+    void toolTipLines();
+    void labelsAndBitBoxesNamed();
+    void search_data();
+    void search();
+    void searchKeys();
+    void pendingChangesAndRevert();
+    void adapterSwitch_data();
+    void adapterSwitch();
+    void tabTitlesWhole_data();
+    void tabTitlesWhole();
+
+private:
+    std::unique_ptr<panelMachine> machine;
+    std::unique_ptr<drvTuner> panel;
+    QString secondAdapterKey;
+};
+
+void tst_changesView::init()
+{
+    machine = std::make_unique<panelMachine>();
+    secondAdapterKey = machine->store.addAdapter(1, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0001"), false);
+    machine->store.setDword(machine->adapterKey, QStringLiteral("OGL_VSync"), 1);
+    machine->store.setDword(secondAdapterKey, QStringLiteral("OGL_VSync"), 0);
+    machine->store.setDword(secondAdapterKey, QStringLiteral("OGL_FramesAhead"), 7);
+    machine->putDescription(panelMachine::fixture(QStringLiteral("changes-two-pages.xml")));
+    machine->putConfigFile(stored);
+}
+
+void tst_changesView::cleanup()
+{
+    panel.reset();
+    machine.reset();
+}
+
+void tst_changesView::marksAfterLoadEditDefaultAndSave()
+{
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+
+    // Loaded: the registry's and the file's values differ from the default, nothing is edited.
+    QCOMPARE(marks(*panel, "Vertical sync"), QStringLiteral("B"));
+    QCOMPARE(marks(*panel, "Filtering"), QStringLiteral("B"));
+    QCOMPARE(marks(*panel, "Frames ahead"), QStringLiteral("-"));
+    QVERIFY(pageMarked(*panel, 0));
+    QVERIFY(!pageMarked(*panel, 1));
+    QCOMPARE(panel->pageWidget()->tabText(0), QStringLiteral("Main"));
+
+    QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
+    QCOMPARE(marks(*panel, "Frames ahead"), QStringLiteral("BI"));
+    QVERIFY(panel->pageWidget()->tabToolTip(0).contains("edited since the last load or save"));
+
+    auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
+    panel->pageWidget()->setCurrentIndex(1);
+    log->setFocus();
+    log->selectAll();
+    QTest::keyClicks(log, "debug.log");
+    QTest::keyClick(log, Qt::Key_Return);
+    QCOMPARE(marks(*panel, "Log file"), QStringLiteral("BI"));
+    QVERIFY(pageMarked(*panel, 1));
+
+    // Defaults of the first page: its values are the defaults now, changed since loading.
+    panel->pageWidget()->setCurrentIndex(0);
+    toolsEntry(*panel, "Set Default for &Tab")->trigger();
+    QCOMPARE(marks(*panel, "Vertical sync"), QStringLiteral("I"));
+    QCOMPARE(marks(*panel, "Filtering"), QStringLiteral("I"));
+    QCOMPARE(marks(*panel, "Frames ahead"), QStringLiteral("-"));
+    QCOMPARE(marks(*panel, "Log file"), QStringLiteral("BI"));
+
+    // Ctrl+S saves: nothing is edited since then.
+    QTest::keyClick(panel.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!panel->saveConfAction()->isEnabled());
+    QCOMPARE(marks(*panel, "Vertical sync"), QStringLiteral("-"));
+    QCOMPARE(marks(*panel, "Filtering"), QStringLiteral("-"));
+    QCOMPARE(marks(*panel, "Log file"), QStringLiteral("B"));
+    QVERIFY(!pageMarked(*panel, 0));
+    QVERIFY(pageMarked(*panel, 1));
+    QVERIFY(!panel->pageWidget()->tabToolTip(1).contains("edited"));
+
+    toolsEntry(*panel, "Set &Default All")->trigger();
+    QCOMPARE(marks(*panel, "Log file"), QStringLiteral("I"));
+    QVERIFY(!pageMarked(*panel, 0));
+}
+
+void tst_changesView::toolTipLines()
+{
+    panel = machine->startPanel();
+    QCOMPARE(control(*panel, "Vertical sync")->toolTip(),
+             QStringLiteral("Waits for the vertical blank.\nRegistry: OGL_VSync (REG_DWORD) of the selected adapter\n"
+                            "Value from the registry"));
+    QCOMPARE(control(*panel, "Filtering")->toolTip(),
+             QStringLiteral("filtering\nFile: element filtering of glConfig.xml\nValue from the configuration file"));
+    QCOMPARE(control(*panel, "Sample counts")->toolTip(),
+             QStringLiteral("sampleMask\nRegistry: OGL_SampleMask (REG_BINARY) of the selected adapter\nValue from the default"));
+
+    static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
+    QVERIFY(control(*panel, "Vertical sync")->toolTip().endsWith("\nValue changed here, not saved yet"));
+    panel->writeConfigFile();
+    QVERIFY(control(*panel, "Vertical sync")->toolTip().endsWith("\nValue from the registry"));
+}
+
+void tst_changesView::labelsAndBitBoxesNamed()
+{
+    panel = machine->startPanel();
+    const configItem* filtering = itemNamed(*panel, "Filtering");
+    QCOMPARE(panel->pages().at(0)->labelOf(filtering->setting())->buddy(), filtering->widget());
+    QStringList names;
+    for (const QCheckBox* box : itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>())
+        names.append(box->accessibleName());
+    QCOMPARE(names, (QStringList{"1x (Sample counts bit 0)", "2x (Sample counts bit 1)", "4x (Sample counts bit 2)"}));
+}
+
+void tst_changesView::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("changedOnly");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<bool>>("pagesEnabled");
+    QTest::addColumn<int>("currentPage");
+
+    const QStringList all{"Vertical sync", "Filtering", "Frames ahead", "Sample counts", "Log file"};
+    QTest::addRow("nothing typed") << "" << false << all << QList<bool>{true, true} << 0;
+    QTest::addRow("display name, any case") << "SYNC" << false << QStringList{"Vertical sync"} << QList<bool>{true, false} << 0;
+    QTest::addRow("mangled name inside a group") << "framesahead" << false << QStringList{"Frames ahead"}
+                                                 << QList<bool>{true, false} << 0;
+    QTest::addRow("registry key on the second page") << "ogl_sample" << false << QStringList{"Sample counts"}
+                                                     << QList<bool>{false, true} << 1;
+    QTest::addRow("no match") << "nowhere" << false << QStringList{} << QList<bool>{false, false} << 0;
+    QTest::addRow("changed only") << "" << true << QStringList{"Vertical sync", "Filtering"} << QList<bool>{true, false} << 0;
+    QTest::addRow("changed only and text") << "filter" << true << QStringList{"Filtering"} << QList<bool>{true, false} << 0;
+}
+
+void tst_changesView::search()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, changedOnly);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<bool>, pagesEnabled);
+    QFETCH(int, currentPage);
+
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QTest::keyClick(panel.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel->search()->line()));
+    QTest::keyClicks(panel->search()->line(), text);
+    if (changedOnly)
+        panel->search()->changedOnlyBox()->click();
+
+    QStringList visible;
+    for (const QString& name : {"Vertical sync", "Filtering", "Frames ahead", "Sample counts", "Log file"})
+        if (!control(*panel, name)->isHidden() && !markedWidget(*panel, name)->isHidden())
+            visible.append(name);
+    QCOMPARE(visible, shown);
+    // The group shows while it holds a shown setting.
+    QCOMPARE(!panel->pages().at(0)->groups().at(0).first->isHidden(), shown.contains("Frames ahead"));
+    QList<bool> enabled;
+    for (int page = 0; page < panel->pageWidget()->count(); ++page)
+        enabled.append(panel->pageWidget()->isTabEnabled(page));
+    QCOMPARE(enabled, pagesEnabled);
+
+    // Pasted on the first page: the current page is the first one with a match.
+    panel->search()->line()->clear();
+    panel->pageWidget()->setCurrentIndex(0);
+    panel->search()->line()->setText(text);
+    QCOMPARE(panel->pageWidget()->currentIndex(), currentPage);
+    if (shown.isEmpty())
+        QCOMPARE(panel->search()->matchLabel()->text(), QStringLiteral("No setting matches"));
+}
+
+void tst_changesView::searchKeys()
+{
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    searchField* line = panel->search()->line();
+    QTest::keyClick(panel.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(line, "sync");
+    QVERIFY(control(*panel, "Filtering")->isHidden());
+
+    // Escape clears the text and keeps the window; with the field empty it closes as everywhere.
+    QTest::keyClick(line, Qt::Key_Escape);
+    QVERIFY(line->text().isEmpty());
+    QVERIFY(panel->isVisible());
+    QVERIFY(!control(*panel, "Filtering")->isHidden());
+    QVERIFY(panel->pageWidget()->isTabEnabled(1));
+    QTest::keyClick(line, Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(panel->result(), int(QDialog::Rejected));
+}
+
+void tst_changesView::pendingChangesAndRevert()
+{
+    panel = machine->startPanel();
+    QAction* pending = toolsEntry(*panel, "&Pending Changes...");
+    QVERIFY(pending);
+    const QList<QAction*> entries = panel->panelMenuBar()->actions().at(1)->menu()->actions();
+    QCOMPARE(entries.indexOf(pending), entries.indexOf(toolsEntry(*panel, "Set Default for &Tab")) + 1);
+
+    pending->trigger();
+    auto* dialog = panel->findChild<pendingChangesDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    // Loaded values are what is stored: nothing to write.
+    QCOMPARE(dialog->table()->rowCount(), 0);
+
+    static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
+    QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
+    auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
+    log->setText("debug.log");
+    emit log->editingFinished();
+
+    QTableWidget* table = dialog->table();
+    QTRY_COMPARE(table->rowCount(), 3);
+    const QString adapter = QStringLiteral("adapter {4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
+    QCOMPARE(tableRow(table, 0), (QStringList{"Main", "Vertical sync", "Registry: OGL_VSync (REG_DWORD) of " + adapter,
+                                              "checked (1)", "not checked (0)"}));
+    QCOMPARE(tableRow(table, 1), (QStringList{"Main", "Frames ahead", "Registry: OGL_FramesAhead (REG_DWORD) of " + adapter,
+                                              "not stored", "3"}));
+    QCOMPARE(tableRow(table, 2), (QStringList{"Bits", "Log file", "File: element logFile of glConfig.xml", "not stored",
+                                              "\"debug.log\" (debug.log)"}));
+
+    // Reverted: back to the registry's value, and to the default where nothing is stored.
+    qobject_cast<QPushButton*>(table->cellWidget(0, 5))->click();
+    QTRY_COMPARE(table->rowCount(), 2);
+    QVERIFY(static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->isChecked());
+    qobject_cast<QPushButton*>(table->cellWidget(0, 5))->click();
+    QTRY_COMPARE(table->rowCount(), 1);
+    QCOMPARE(static_cast<QSpinBox*>(control(*panel, "Frames ahead"))->value(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Log file"));
+
+    // After the save nothing differs from what is stored.
+    panel->writeConfigFile();
+    QTRY_COMPARE(table->rowCount(), 0);
+    QVERIFY(!machine->store.storedValue(machine->adapterKey, "OGL_FramesAhead", nullptr, nullptr));
+}
+
+void tst_changesView::adapterSwitch_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("framesAheadShown");
+    QTest::addColumn<bool>("firstAdapterWritten");
+
+    const int none = -1;
+    QTest::addRow("no unsaved change") << false << none << 1 << 7 << false;
+    QTest::addRow("save to the first adapter") << true << int(adapterSwitch::answer::save) << 1 << 7 << true;
+    QTest::addRow("discard") << true << int(adapterSwitch::answer::discard) << 1 << 7 << false;
+    QTest::addRow("stay") << true << int(adapterSwitch::answer::stay) << 0 << 3 << false;
+}
+
+void tst_changesView::adapterSwitch()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(int, selected);
+    QFETCH(int, framesAheadShown);
+    QFETCH(bool, firstAdapterWritten);
+
+    QStringList questions;
+    const adapterSwitch::question previous = adapterSwitch::setQuestion([&](const QString& text) {
+        questions.append(text);
+        return adapterSwitch::answer(answer);
+    });
+    panel = machine->startPanel();
+    auto* framesAhead = static_cast<QSpinBox*>(control(*panel, "Frames ahead"));
+    if (edited)
+        QTest::keyClick(framesAhead, Qt::Key_Up);
+    // A file setting's edit is not the adapter's: it neither asks nor goes.
+    static_cast<QComboBox*>(control(*panel, "Filtering"))->setCurrentIndex(1);
+
+    QComboBox* adapters = panel->adapterCombo();
+    adapters->setCurrentIndex(1);
+    adapterSwitch::setQuestion(previous);
+
+    QCOMPARE(questions.size(), edited ? 1 : 0);
+    QCOMPARE(adapters->currentIndex(), selected);
+    QCOMPARE(framesAhead->value(), framesAheadShown);
+    QCOMPARE(static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->isChecked(), selected == 0);
+    QCOMPARE(static_cast<QComboBox*>(control(*panel, "Filtering"))->currentIndex(), 1);
+    int type = 0;
+    QByteArray data;
+    QCOMPARE(machine->store.storedValue(machine->adapterKey, "OGL_FramesAhead", &type, &data), firstAdapterWritten);
+    if (firstAdapterWritten)
+        QCOMPARE(data, QByteArray::fromHex("03000000"));
+    QVERIFY(machine->store.storedValue(machine->adapterKey, "OGL_VSync", &type, &data));
+    QCOMPARE(data, QByteArray::fromHex("01000000"));
+    // The other adapter's stored values stay as they were.
+    QVERIFY(machine->store.storedValue(secondAdapterKey, "OGL_FramesAhead", &type, &data));
+    QCOMPARE(data, QByteArray::fromHex("07000000"));
+    QVERIFY(machine->store.storedValue(secondAdapterKey, "OGL_VSync", &type, &data));
+    QCOMPARE(data, QByteArray::fromHex("00000000"));
+    if (selected == 1)
+        QCOMPARE(control(*panel, "Frames ahead")->font().italic(), false);
+}
+
+void tst_changesView::tabTitlesWhole_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addRow("two short names") << panelMachine::fixture(QStringLiteral("changes-two-pages.xml"));
+    QTest::addRow("one page") << QByteArrayLiteral("<Description><Tab Name=\"Main\"/></Description>");
+}
+
+void tst_changesView::tabTitlesWhole()
+{
+    QFETCH(QByteArray, description);
+    machine->putDescription(description);
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->resize(600, 600);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+
+    QTabBar* bar = panel->pageWidget()->tabBar();
+    for (int page = 0; page < bar->count(); ++page) {
+        const int textWidth = bar->fontMetrics().horizontalAdvance(bar->tabText(page));
+        QVERIFY2(bar->tabRect(page).width() > textWidth, qPrintable(bar->tabText(page)));
+        QVERIFY(bar->rect().contains(bar->tabRect(page)));
+    }
+    for (const QToolButton* scroll : bar->findChildren<QToolButton*>())
+        QVERIFY(!scroll->isVisible());
+}
+
+QTEST_MAIN(tst_changesView)
+#include "tst_changesView.moc"
