@@ -12,6 +12,7 @@
 #include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
+#include "pages/panelPages.h"
 #include "pages/tab.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,10 +80,14 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, fla
 
 drvTuner::~drvTuner()
 {
+    pageSet.reset();
     delete tabWidget;
     tabWidget = nullptr;
-    tabs.clear();
 }
+
+const QList<tab*>& drvTuner::pages() const { return pageSet->pages(); }
+
+void drvTuner::buildPage(int index) { pageSet->buildPage(index); }
 
 void drvTuner::createMenus()
 {
@@ -137,7 +141,7 @@ void drvTuner::setDefault()
 void drvTuner::setDefaultForTab()
 {
     const int index = tabWidget ? tabWidget->currentIndex() : -1;
-    if (index < 0 || index >= tabs.size())
+    if (index < 0 || index >= pages().size())
         return;
     // A setting whose value changes is something to save, shown or not.
     if (core->values().restoreDefaults(core->description().pages.at(std::size_t(index)).settings))
@@ -172,14 +176,10 @@ void drvTuner::loadDescription()
     windowX = preferences.x;
     windowY = preferences.y;
 
-    for (int index = 0; index < int(core->description().pages.size()); ++index) {
-        auto* page = new tab(this);
-        page->buildPage(*core, index);
-        auto* scrollArea = new QScrollArea;
-        scrollArea->setWidget(page);
-        tabWidget->addTab(scrollArea, page->name());
-        tabs.append(page);
-    }
+    pageSet = std::make_unique<panelPages>(*core, tabWidget, this);
+    connect(pageSet.get(), &panelPages::pageBuilt, this, &drvTuner::pageBuilt);
+    // Only the page shown first is built now, every other one when it is first shown.
+    pageSet->buildPage(tabWidget->currentIndex());
     // Values applied while loading are what is stored, not unsaved changes.
     setSaveFlagAndAction(false);
 }

@@ -16,6 +16,7 @@ class QMenuBar;
 class QTabWidget;
 class QAction;
 class QVBoxLayout;
+class panelPages;
 class settingsCore;
 class tab;
 
@@ -33,7 +34,10 @@ public:
     QString configDirectory() const;
 
     bool hasUnsavedChanges() const { return saveFlag; }
-    const QList<tab*>& pages() const { return tabs; }
+    // Every page, built or not; the current page is built at loading, every other one when it is
+    // first shown (pageBuilt), or by buildPage.
+    const QList<tab*>& pages() const;
+    void buildPage(int index);
     QComboBox* adapterCombo() const { return deviceCombo; }
     QTabWidget* pageWidget() const { return tabWidget; }
     QAction* saveConfAction() const { return saveAction; }
@@ -51,6 +55,11 @@ public slots:
     void setTarget(bool oes);
     void setSaveFlag(bool val) override;
 
+signals:
+    // The widgets of page `index` have just been built. The current page is built during the
+    // construction, before anyone can connect: tab::isBuilt tells.
+    void pageBuilt(int index);
+
 private:
     void assignFileNames();
     bool fillAdapterList();
@@ -65,7 +74,7 @@ private:
     QStringList adapterNames;
     int primaryAdapterIndex = 0;
     QTabWidget* tabWidget = nullptr;
-    QList<tab*> tabs;
+    std::unique_ptr<panelPages> pageSet;
     QMenuBar* menuBar = nullptr;
     int windowWidth = 600;
     int windowHeight = 600;
