@@ -11,7 +11,8 @@ struct goal {
     const char* what;
     double floorRatio;  // 0: no goal against the floor
 };
-const goal goals[] = {{"load", 1.25}, {"save", 1.5}, {"generate", 0}, {"peak", 1.2}};
+// The floor builds every page; the panel builds the shown one only.
+const goal goals[] = {{"load", 0.25}, {"save", 1.5}, {"generate", 0}, {"peak", 0.5}};
 constexpr double growthGoal = 11;
 constexpr int goalSize = 10000;
 
