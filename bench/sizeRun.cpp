@@ -66,7 +66,7 @@ bool sizeRun::prepare()
 
 bool sizeRun::measurePeaks()
 {
-    for (const char* who : {"empty", "floor", "ours"}) {
+    for (const char* who : {"empty", "floor", "firstPage", "ours"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -87,7 +87,7 @@ bool sizeRun::measurePeaks()
 bool sizeRun::measureLoadSaveGenerate()
 {
     messageGuard guard;
-    runTimes loadOurs, loadFloor, saveOurs, saveFloor, generateOurs, generateFloor;
+    runTimes loadOurs, loadFloor, loadFirstPage, saveOurs, saveFloor, generateOurs, generateFloor;
 
     // The last window of each side stays open for the saves and the generation.
     std::unique_ptr<drvTuner> panel = openPanel();
@@ -97,6 +97,9 @@ bool sizeRun::measureLoadSaveGenerate()
         loadOurs.time([&] { panel = openPanel(); });
         closeWindow(floor);
         loadFloor.time([&] { floor = openFloor(paths); });
+        std::unique_ptr<floorPanel> firstPage;
+        loadFirstPage.time([&] { firstPage = openFloor(paths, false); });
+        closeWindow(firstPage);
     }
     if (settingsShown(*panel) != settingCount || floor->settingCount() != settingCount) {
         std::fprintf(stderr, "%d settings described, the panel shows %d and the floor %d\n", settingCount,
@@ -143,6 +146,7 @@ bool sizeRun::measureLoadSaveGenerate()
 
     report("load", "ours", loadOurs.median());
     report("load", "floor", loadFloor.median());
+    report("load", "firstPage", loadFirstPage.median());
     report("save", "ours", saveOurs.median());
     report("save", "floor", saveFloor.median());
     report("generate", "ours", generateOurs.median());
