@@ -21,6 +21,7 @@
 #include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
+#include "pages/panelPages.h"
 #include "pages/tab.h"
 
 #include <QAction>
@@ -33,7 +34,6 @@
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -97,10 +97,14 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, fla
 
 drvTuner::~drvTuner()
 {
+    pageSet.reset();
     delete tabWidget;
     tabWidget = nullptr;
-    tabs.clear();
 }
+
+const QList<tab*>& drvTuner::pages() const { return pageSet->pages(); }
+
+void drvTuner::buildPage(int index) { pageSet->buildPage(index); }
 
 void drvTuner::createMenus()
 {
@@ -158,7 +162,7 @@ void drvTuner::setDefault()
 void drvTuner::setDefaultForTab()
 {
     const int index = tabWidget ? tabWidget->currentIndex() : -1;
-    if (index < 0 || index >= tabs.size())
+    if (index < 0 || index >= pages().size())
         return;
     // A setting whose value changes is something to save, shown or not.
     if (core->values().restoreDefaults(core->description().pages.at(std::size_t(index)).settings))
@@ -193,14 +197,10 @@ void drvTuner::loadDescription()
     windowX = preferences.x;
     windowY = preferences.y;
 
-    for (int index = 0; index < int(core->description().pages.size()); ++index) {
-        auto* page = new tab(this);
-        page->buildPage(*core, index);
-        auto* scrollArea = new QScrollArea;
-        scrollArea->setWidget(page);
-        tabWidget->addTab(scrollArea, page->name());
-        tabs.append(page);
-    }
+    pageSet = std::make_unique<panelPages>(*core, tabWidget, this);
+    connect(pageSet.get(), &panelPages::pageBuilt, this, &drvTuner::pageBuilt);
+    // Only the page shown first is built now, every other one when it is first shown.
+    pageSet->buildPage(tabWidget->currentIndex());
     // Values applied while loading are what is stored, not unsaved changes.
     setSaveFlagAndAction(false);
 }
@@ -225,7 +225,10 @@ fileStatus drvTuner::writeConfigFile()
 
 void drvTuner::createViewState()
 {
-    viewOfSettings = new viewState(*core, tabWidget, tabs, files.configFileName, this);
+    viewOfSettings = new viewState(*core, tabWidget, pages(), files.configFileName, this);
+    // A page built later, when first shown, takes the marks, tool tips and filter as it appears.
+    connect(this, &drvTuner::pageBuilt, viewOfSettings,
+            [this](int index) { viewOfSettings->applyViewState(pages().at(index)); });
     searchRow = new searchBar;
     searchRow->installFindShortcut(this);
     connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);

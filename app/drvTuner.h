@@ -16,6 +16,7 @@ class QMenuBar;
 class QTabWidget;
 class QAction;
 class QVBoxLayout;
+class panelPages;
 class searchBar;
 class settingsCore;
 class tab;
@@ -35,7 +36,10 @@ public:
     QString configDirectory() const;
 
     bool hasUnsavedChanges() const { return saveFlag; }
-    const QList<tab*>& pages() const { return tabs; }
+    // Every page, built or not; the current page is built at loading, every other one when it is
+    // first shown (pageBuilt), or by buildPage.
+    const QList<tab*>& pages() const;
+    void buildPage(int index);
     QComboBox* adapterCombo() const { return deviceCombo; }
     // The registry key of each adapter, in combo-box order.
     const QStringList& adapterKeys() const { return adapterNames; }
@@ -60,6 +64,11 @@ public slots:
     // Opens the list of what "&Save Conf File" would write now.
     void showPendingChanges();
 
+signals:
+    // The widgets of page `index` have just been built. The current page is built during the
+    // construction, before anyone can connect: tab::isBuilt tells.
+    void pageBuilt(int index);
+
 private:
     void assignFileNames();
     bool fillAdapterList();
@@ -76,7 +85,7 @@ private:
     QStringList adapterNames;
     int primaryAdapterIndex = 0;
     QTabWidget* tabWidget = nullptr;
-    QList<tab*> tabs;
+    std::unique_ptr<panelPages> pageSet;
     QMenuBar* menuBar = nullptr;
     int windowWidth = 600;
     int windowHeight = 600;

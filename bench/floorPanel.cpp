@@ -51,7 +51,7 @@ void addLabelledRow(QBoxLayout* layout, const QString& label, QWidget* control)
 }
 }  // namespace
 
-floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey)
+floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey, bool everyPage)
 {
     readRegistry(paths.floorRegistryFile, adapterKey);
     config = parsedFile(paths.configFile());
@@ -82,6 +82,10 @@ floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey)
     const QDomElement root = description.documentElement();
     for (QDomElement tab = root.firstChildElement(QStringLiteral("Tab")); !tab.isNull();
          tab = tab.nextSiblingElement(QStringLiteral("Tab"))) {
+        if (!everyPage && !pageList.empty()) {
+            tabWidget->addTab(new QWidget, tab.attribute(QStringLiteral("Name")));
+            continue;
+        }
         floorPage page;
         page.sourceName = tab.attribute(QStringLiteral("GenName"), tab.attribute(QStringLiteral("Name")));
         auto* pageWidget = new QWidget;

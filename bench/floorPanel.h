@@ -21,7 +21,9 @@ struct benchPaths;
 // values in one query, and build the same widgets, layouts, scroll areas and tabs as the panel.
 class floorPanel : public QDialog {
 public:
-    floorPanel(const benchPaths& paths, const QString& adapterKey);
+    // With `everyPage` false only the first page is built; every other tab holds an empty widget,
+    // the least a window that builds a page when it is shown must have.
+    floorPanel(const benchPaths& paths, const QString& adapterKey, bool everyPage = true);
 
     const std::vector<floorPage>& pages() const { return pageList; }
     // The previous file's elements that no setting took, by name and text, in file order.

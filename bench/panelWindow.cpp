@@ -37,9 +37,9 @@ std::unique_ptr<drvTuner> openPanel()
     return panel;
 }
 
-std::unique_ptr<floorPanel> openFloor(const benchPaths& paths)
+std::unique_ptr<floorPanel> openFloor(const benchPaths& paths, bool everyPage)
 {
-    auto floor = std::make_unique<floorPanel>(paths, workload::adapterKey);
+    auto floor = std::make_unique<floorPanel>(paths, workload::adapterKey, everyPage);
     showAsProgramDoes(*floor, false);
     return floor;
 }

@@ -25,6 +25,9 @@ int runPeakChild(const QString& who, const QString& root)
     } else if (who == QLatin1String("floor")) {
         const auto floor = openFloor(paths);
         std::printf("%lld\n", peakResidentBytes());
+    } else if (who == QLatin1String("firstPage")) {
+        const auto floor = openFloor(paths, false);
+        std::printf("%lld\n", peakResidentBytes());
     } else if (who == QLatin1String("empty")) {
         QDialog window;
         window.setGeometry(200, 200, 600, 600);

@@ -11,9 +11,10 @@ struct goal {
     const char* what;
     double floorRatio;  // 0: no goal against the floor
 };
-// The command line's floors: `list` against the panel's eager floor (every widget built), `set`
-// against parsing the description plus the save.
-const goal goals[] = {{"load", 1.25}, {"save", 1.5}, {"generate", 0}, {"peak", 1.2}, {"cli-list", 0.1}, {"cli-set", 1.5}};
+// The floor builds every page; the panel builds the shown one only. The command line's floors:
+// `list` against the panel's eager floor (every widget built), `set` against parsing the
+// description plus the save.
+const goal goals[] = {{"load", 0.25}, {"save", 1.5}, {"generate", 0}, {"peak", 0.5}, {"cli-list", 0.1}, {"cli-set", 1.5}};
 constexpr double growthGoal = 11;
 constexpr int goalSize = 10000;
 
@@ -101,6 +102,24 @@ QString resultTable::row(const QString& what, int settings, QStringList& missed)
              goalTexts.join(QStringLiteral("; ")));
 }
 
+QString resultTable::firstPageRow(const QString& what, int settings, double goalRatio, QStringList& missed) const
+{
+    const bool memory = what == QLatin1String("peak");
+    const double ours = figure(what, QStringLiteral("ours"), settings);
+    const double floor = figure(what, QStringLiteral("firstPage"), settings);
+    const double ratio = floor > 0 ? ours / floor : 0;
+    QString goalText;
+    if (settings == goalSize && goalRatio > 0) {
+        const bool met = ratio <= goalRatio;
+        goalText = QStringLiteral("ours / first-page floor ≤ %1: %2").arg(number(goalRatio, 2), met ? "met" : "missed");
+        if (!met)
+            missed.append(what + QStringLiteral(" against the first-page floor"));
+    }
+    return QStringLiteral("| %1 (first-page floor) | %2 | %3 | %4 | %5 | - | - | - | %6 |")
+        .arg(what, settingsText(settings), memory ? megabytes(ours) : timeText(ours),
+             memory ? megabytes(floor) : timeText(floor), number(ratio, 2), goalText);
+}
+
 bool resultTable::print() const
 {
     QStringList missed;
@@ -111,6 +130,10 @@ bool resultTable::print() const
         for (int settings : sizes)
             std::printf("%s\n", qPrintable(row(QString::fromLatin1(g.what), settings, missed)));
     }
+    for (int settings : sizes)
+        std::printf("%s\n", qPrintable(firstPageRow(QStringLiteral("load"), settings, 1.5, missed)));
+    for (int settings : sizes)
+        std::printf("%s\n", qPrintable(firstPageRow(QStringLiteral("peak"), settings, 0, missed)));
     std::printf("\nTimes: median of %d runs (%d for save and generate) after a warm-up, %s build. Peak: VmHWM "
                 "after load, each in a fresh process; its cost per setting and growth count what it holds above an "
                 "empty window (",

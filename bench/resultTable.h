@@ -24,6 +24,8 @@ private:
     // Memory above what an empty window of the same process costs, which does not grow with the settings.
     double grown(const QString& what, const QString& who, int settings) const;
     QString row(const QString& what, int settings, QStringList& missed) const;
+    // The panel against the floor that builds the first page only; `goalRatio` 0: no goal.
+    QString firstPageRow(const QString& what, int settings, double goalRatio, QStringList& missed) const;
 
     int runs;
     QList<int> sizes;

@@ -9,8 +9,7 @@
 #include "runTimes.h"
 
 #include "app/drvTuner.h"
-#include "editors/itemType.h"
-#include "pages/configItem.h"
+#include "model/settingsCore.h"
 #include "pages/tab.h"
 
 #include <QCoreApplication>
@@ -22,11 +21,15 @@
 namespace {
 void report(const char* what, const char* who, double value) { std::printf("%s %s %.9g\n", what, who, value); }
 
-int settingsShown(const drvTuner& panel)
+// The settings the panel loaded, on every page, built or not.
+int settingsShown(const drvTuner& panel) { return int(panel.settings()->allSettings().size()); }
+
+// Pages whose widgets exist: the panel builds the first one at loading, the others when shown.
+int pagesBuilt(const drvTuner& panel)
 {
     int count = 0;
     for (const tab* page : panel.pages())
-        count += int(page->items().size());
+        count += page->isBuilt() ? 1 : 0;
     return count;
 }
 }  // namespace
@@ -64,7 +67,7 @@ bool sizeRun::prepare()
 
 bool sizeRun::measurePeaks()
 {
-    for (const char* who : {"empty", "floor", "ours"}) {
+    for (const char* who : {"empty", "floor", "firstPage", "ours"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -85,7 +88,7 @@ bool sizeRun::measurePeaks()
 bool sizeRun::measureLoadSaveGenerate()
 {
     messageGuard guard;
-    runTimes loadOurs, loadFloor, saveOurs, saveFloor, generateOurs, generateFloor;
+    runTimes loadOurs, loadFloor, loadFirstPage, saveOurs, saveFloor, generateOurs, generateFloor;
 
     // The last window of each side stays open for the saves and the generation.
     std::unique_ptr<drvTuner> panel = openPanel();
@@ -95,6 +98,9 @@ bool sizeRun::measureLoadSaveGenerate()
         loadOurs.time([&] { panel = openPanel(); });
         closeWindow(floor);
         loadFloor.time([&] { floor = openFloor(paths); });
+        std::unique_ptr<floorPanel> firstPage;
+        loadFirstPage.time([&] { firstPage = openFloor(paths, false); });
+        closeWindow(firstPage);
     }
     if (settingsShown(*panel) != settingCount || floor->settingCount() != settingCount) {
         std::fprintf(stderr, "%d settings described, the panel shows %d and the floor %d\n", settingCount,
@@ -102,12 +108,10 @@ bool sizeRun::measureLoadSaveGenerate()
         return false;
     }
 
-    // Every setting modified, as a user who changed them all.
-    std::size_t index = 0;
-    for (tab* page : panel->pages()) {
-        for (configItem* item : page->items())
-            item->editorOf()->setValueText(settings.settings().at(index++).editedText);
-    }
+    // Every setting modified, as a user who changed them all, most of them on pages never shown.
+    settingValues& values = panel->settings()->values();
+    for (const int setting : panel->settings()->allSettings())
+        values.setValueText(setting, settings.settings().at(std::size_t(setting)).editedText, valueLayer::edited);
     floorSave floorWriter(paths, workload::adapterKey);
     bool saved = panel->writeConfigFile() == fileOk && floorWriter.save(settings.settings(), floor->carriedOver());
     for (int i = 0; i < shortRuns(runs); ++i) {
@@ -121,6 +125,10 @@ bool sizeRun::measureLoadSaveGenerate()
         generateFloor.time([&] { generated = writeFloorSources(paths.floorFolder, floor->pages()) && generated; });
     }
 
+    if (pagesBuilt(*panel) != 1) {
+        std::fprintf(stderr, "the save or the generation built %d pages\n", pagesBuilt(*panel) - 1);
+        return false;
+    }
     if (!guard.texts().isEmpty()) {
         std::fprintf(stderr, "the panel showed messages: %s\n", qPrintable(guard.texts().join(QLatin1String(" / "))));
         return false;
@@ -139,6 +147,7 @@ bool sizeRun::measureLoadSaveGenerate()
 
     report("load", "ours", loadOurs.median());
     report("load", "floor", loadFloor.median());
+    report("load", "firstPage", loadFirstPage.median());
     report("save", "ours", saveOurs.median());
     report("save", "floor", saveFloor.median());
     report("generate", "ours", generateOurs.median());

@@ -42,6 +42,19 @@ void tab::buildPage(settingsCore& core, int page)
     build(core, core.description().pages.at(std::size_t(page)));
 }
 
+void tab::takePage(settingsCore& core, int page)
+{
+    takenCore = &core;
+    takenPage = page;
+    takeNames(core.description().pages.at(std::size_t(page)));
+}
+
+void tab::buildWidgets()
+{
+    if (!built && takenCore)
+        build(*takenCore, takenCore->description().pages.at(std::size_t(takenPage)));
+}
+
 void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey)
 {
     descriptionData data;
@@ -54,10 +67,16 @@ void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, c
     build(*ownCore, ownCore->description().pages.front());
 }
 
-void tab::build(settingsCore& core, const pageDescription& page)
+void tab::takeNames(const pageDescription& page)
 {
     pageName = page.name;
     genName = page.genName;
+}
+
+void tab::build(settingsCore& core, const pageDescription& page)
+{
+    built = true;
+    takeNames(page);
     auto* pageLayout = new QVBoxLayout;
     addChildren(page.layout, pageLayout, core.values());
     // The content stays at the top; the free space collects below it.

@@ -29,6 +29,11 @@ public:
 
     // Builds the page `page` of the loaded settings, whose values the editors then follow.
     void buildPage(settingsCore& core, int page);
+    // Takes the page `page` of the loaded settings, named as described, without building its
+    // widgets yet: buildWidgets does that.
+    void takePage(settingsCore& core, int page);
+    void buildWidgets();
+    bool isBuilt() const { return built; }
     // A page of its own: the Tab element read with values of its own, which take the elements of
     // `configPrivate` named by their settings and then the registry values under `adapterKey`.
     void buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey);
@@ -46,12 +51,17 @@ public:
 
 private:
     void build(settingsCore& core, const pageDescription& page);
+    void takeNames(const pageDescription& page);
     void addChildren(const layoutNode& node, QBoxLayout* layout, settingValues& values);
     void addItem(int setting, QBoxLayout* layout, settingValues& values);
     // Brings the editor of `setting` to its value, when the setting is on this page.
     void showValue(int setting);
 
     std::unique_ptr<settingsCore> ownCore;
+    // The loaded settings and the page of them that takePage gave, until the widgets are built.
+    settingsCore* takenCore = nullptr;
+    int takenPage = -1;
+    bool built = false;
     QString pageName;
     QString genName;
     QList<configItem*> pageItems;

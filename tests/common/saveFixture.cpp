@@ -5,6 +5,7 @@
 #include "editors/itemType.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
+#include "everyPage.h"
 #include "modalCloser.h"
 
 #include <QCheckBox>
@@ -55,6 +56,8 @@ QByteArray saveFixture::configBytes() const
 
 configItem* findSetting(drvTuner& panel, const QString& mangledName)
 {
+    // The setting is changed through its widget, wherever its page is.
+    buildEveryPage(panel);
     for (tab* page : panel.pages())
         for (configItem* item : page->items())
             if (item->mangledName() == mangledName)

@@ -1,5 +1,6 @@
 #include "savedOutcome.h"
 
+#include "everyPage.h"
 #include "saveFixture.h"
 
 #include "app/drvTuner.h"
@@ -11,6 +12,7 @@
 
 void editEverySetting(drvTuner& panel)
 {
+    buildEveryPage(panel);
     for (tab* page : panel.pages())
         for (configItem* item : page->items()) {
             // A bit field without boxes has nothing to change.

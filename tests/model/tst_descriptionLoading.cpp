@@ -1,5 +1,6 @@
 #include "app/drvTuner.h"
 #include "app/processValues.h"
+#include "model/settingsCore.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 #include "panelMachine.h"
@@ -15,12 +16,12 @@ namespace {
 const QByteArray storedValues = QByteArrayLiteral(
     "<OpenGL><Private><anisotropy>8</anisotropy><mipmaps>1</mipmaps><logLevel>1</logLevel></Private></OpenGL>");
 
+// The loaded values of every page's settings, built or not.
 QStringList valueTexts(const drvTuner& panel)
 {
     QStringList texts;
-    for (tab* page : panel.pages())
-        for (configItem* item : page->items())
-            texts.append(item->valueText());
+    for (const int setting : panel.settings()->allSettings())
+        texts.append(panel.settings()->values().valueText(setting));
     return texts;
 }
 
@@ -135,7 +136,7 @@ void tst_descriptionLoading::cutOffDescriptionKeepsLeadingPages()
     QVERIFY(panel->pageWidget()->count() >= 2);
     QCOMPARE(panel->pageWidget()->tabText(0), QStringLiteral("First"));
     QCOMPARE(panel->pageWidget()->tabText(1), QStringLiteral("Second"));
-    QCOMPARE(panel->pages().at(1)->items().size(), 1);
+    QCOMPARE(panel->settings()->description().pages.at(1).settings.size(), 1);
     QCOMPARE(machine->messages().size(), 1);
     QVERIFY(machine->messages().first().contains(QStringLiteral(" is not well-formed and could not be read whole.")));
 }
@@ -248,9 +249,9 @@ void tst_descriptionLoading::saveDisabledAfterLoading()
     QVERIFY(!panel->hasUnsavedChanges());
     QVERIFY(!panel->saveConfAction()->isEnabled());
     // Values from the file count as modified; a registry value only read does not, so no save rewrites it.
-    for (tab* page : panel->pages())
-        for (configItem* item : page->items())
-            QCOMPARE(item->isModified(), !item->hasRegistryValue());
+    const settingValues& values = panel->settings()->values();
+    for (const int setting : panel->settings()->allSettings())
+        QCOMPARE(values.isModified(setting), values.description(setting).registryKey.isEmpty());
 }
 
 void tst_descriptionLoading::restoreDefaults()

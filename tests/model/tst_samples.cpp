@@ -1,4 +1,6 @@
 #include "app/drvTuner.h"
+#include "everyPage.h"
+#include "model/settingsCore.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 #include "panelMachine.h"
@@ -41,6 +43,7 @@ void tst_samples::loadsWhole()
     const panelMachine machine;
     machine.putDescription(sample);
     const auto panel = machine.startPanel();
+    buildEveryPage(*panel);
 
     QCOMPARE(machine.messages(), QStringList());
     QCOMPARE(panel->pageWidget()->count(), tabElements.size());
@@ -96,8 +99,8 @@ void tst_samples::examplesShowWhatTheReferenceSays()
     QStringList loaded;
     for (int i = 0; i < panel->pageWidget()->count(); ++i) {
         titles.append(panel->pageWidget()->tabText(i));
-        for (configItem* item : panel->pages().at(i)->items())
-            loaded.append(item->valueText());
+        for (const int setting : panel->settings()->description().pages.at(std::size_t(i)).settings)
+            loaded.append(panel->settings()->values().valueText(setting));
     }
     QCOMPARE(titles, pages);
     QCOMPARE(loaded, values);

@@ -3,6 +3,7 @@
 #include "savedOutcome.h"
 
 #include "app/drvTuner.h"
+#include "model/settingsCore.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -43,12 +44,12 @@ QStringList pageNames(drvTuner& panel)
     return names;
 }
 
+// The settings loaded on every page, built or not.
 QStringList settingNames(drvTuner& panel)
 {
     QStringList names;
-    for (tab* page : panel.pages())
-        for (configItem* item : page->items())
-            names.append(item->mangledName());
+    for (const int setting : panel.settings()->allSettings())
+        names.append(panel.settings()->values().description(setting).mangledName);
     return names;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include "panelMachine.h"
 
 #include "app/drvTuner.h"
+#include "everyPage.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -29,6 +30,8 @@ QByteArray loadOutcome(panelMachine& machine, const QByteArray& description)
 {
     machine.putDescription(description);
     const auto panel = machine.startPanel();
+    // What every page shows: each built as when it is first shown.
+    buildEveryPage(*panel);
     QString text;
     QStringList randomNames;
     for (int i = 0; i < panel->pages().size(); ++i) {
