@@ -6,6 +6,7 @@
 #include "editors/itemType.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
+#include "everyPage.h"
 #include "panelMachine.h"
 
 #include <QAction>
@@ -35,8 +36,10 @@ QAction* toolsEntry(drvTuner& panel, const QString& text)
     return nullptr;
 }
 
+// Builds every page first: these tests look at the widgets of settings on any page.
 configItem* itemNamed(drvTuner& panel, const QString& name)
 {
+    buildEveryPage(panel);
     for (tab* page : panel.pages())
         for (configItem* item : page->items())
             if (item->displayName() == name)

@@ -249,9 +249,9 @@ void tst_descriptionLoading::saveDisabledAfterLoading()
     QVERIFY(!panel->hasUnsavedChanges());
     QVERIFY(!panel->saveConfAction()->isEnabled());
     // Values from the file count as modified; a registry value only read does not, so no save rewrites it.
-    const settingValues& values = panel->settings()->values();
+    const settingValues& loaded = panel->settings()->values();
     for (const int setting : panel->settings()->allSettings())
-        QCOMPARE(values.isModified(setting), values.description(setting).registryKey.isEmpty());
+        QCOMPARE(loaded.isModified(setting), loaded.description(setting).registryKey.isEmpty());
 }
 
 void tst_descriptionLoading::restoreDefaults()
