@@ -7,6 +7,7 @@
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
 #include "machine/fileAccess.h"
+#include "machine/targetComputer.h"
 #include "machine/windowsDirectory.h"
 #include "model/messageSink.h"
 #include "model/randomName.h"
@@ -38,7 +39,8 @@ const QString openGLWord = QStringLiteral("OGL");
 QString propertyFileName() { return applicationDirectory() + QStringLiteral("/.drvTunerProp"); }
 }  // namespace
 
-drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), machine(processMachineTarget())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("drvTunerClass"));
@@ -144,7 +146,10 @@ void drvTuner::setDefaultForTab()
         setSaveFlag(true);
 }
 
-QString drvTuner::configDirectory() const { return core ? core->configDirectory() : windowsDirectory(); }
+QString drvTuner::configDirectory() const
+{
+    return core ? core->configDirectory(machine) : windowsDirectory(machine);
+}
 
 targetContext drvTuner::context() const
 {
@@ -152,6 +157,7 @@ targetContext drvTuner::context() const
     current.files = files;
     current.programFolder = applicationDirectory();
     current.adapterKey = selectedAdapterKey();
+    current.machine = machine;
     return current;
 }
 
@@ -211,7 +217,7 @@ bool drvTuner::isOesTarget()
         return true;
     }
     QFile propertyFile(propertyFileName());
-    const fileAccess propertyAccess = nativeFileAccess(propertyFile.fileName());
+    const fileAccess propertyAccess = nativeFileAccess(machine, propertyFile.fileName());
     if (propertyAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The property file ") + propertyFile.fileName() +
                     QStringLiteral(" was not read. ") + refusalReason(propertyAccess));
@@ -239,7 +245,7 @@ void drvTuner::setTarget(bool oes)
     // Opening a FIFO for writing would wait for a reader; only a regular file (or none) is written,
     // and replaced only once the new word is written whole.
     QSaveFile propertyFile(propertyFileName());
-    const bool written = nativeFileAccess(propertyFile.fileName()) == fileAccess::allowed &&
+    const bool written = nativeFileAccess(machine, propertyFile.fileName()) == fileAccess::allowed &&
                          propertyFile.open(QIODevice::WriteOnly | QIODevice::Text) &&
                          propertyFile.write(content) == content.size() && propertyFile.commit();
     if (!written) {

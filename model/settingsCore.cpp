@@ -37,19 +37,30 @@ void settingsCore::keepUnconsumed(const QDomElement& configPrivate)
     }
 }
 
-void settingsCore::applyRegistry(const QString& adapterKey)
+void settingsCore::applyRegistry(const machineTarget& target, const QString& adapterKey)
 {
     for (int setting = 0; setting < values().count(); ++setting) {
         const settingDescription& described = data.settings[std::size_t(setting)];
         if (described.registryKey.isEmpty())
             continue;
         QString text;
-        if (registryRead(adapterKey, described.registryKey, described.registryType, &text))
+        if (registryRead(target, adapterKey, described.registryKey, described.registryType, &text))
             values().setValueText(setting, text, valueLayer::registry);
     }
 }
 
-QString settingsCore::configDirectory() const { return sysPath.isNull() ? windowsDirectory() : sysPath; }
+void settingsCore::markRegistryUnread()
+{
+    for (int setting = 0; setting < values().count(); ++setting) {
+        if (!data.settings[std::size_t(setting)].registryKey.isEmpty())
+            values().setRegistryUnread(setting);
+    }
+}
+
+QString settingsCore::configDirectory(const machineTarget& target) const
+{
+    return sysPath.isNull() ? windowsDirectory(target) : sysPath;
+}
 
 QList<int> settingsCore::allSettings() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/machineTarget.h"
 #include "model/descriptionData.h"
 #include "model/settingValues.h"
 
@@ -29,8 +30,10 @@ public:
     void applyPreviousFile(const storedElementIndex& stored);
     // Remembers, by name and text in document order, the elements of "Private" no setting consumed.
     void keepUnconsumed(const QDomElement& configPrivate);
-    // The registry layer, read under `adapterKey`.
-    void applyRegistry(const QString& adapterKey);
+    // The registry layer, read under `adapterKey` on the target's computer.
+    void applyRegistry(const machineTarget& target, const QString& adapterKey);
+    // Every setting that lives in the registry keeps its registry value unread: a save leaves it.
+    void markRegistryUnread();
 
     // What every save carries over from the previous file.
     const QList<std::pair<QString, QString>>& unconsumedElements() const { return unconsumed; }
@@ -40,7 +43,7 @@ public:
 
     // The folder of the configuration file, ending with a separator: the description's SysPath
     // (as the target computer reaches it), else the target computer's Windows folder.
-    QString configDirectory() const;
+    QString configDirectory(const machineTarget& target) const;
     void setSysPath(const QString& path) { sysPath = path; }
 
     // The settings of every page, in page order.

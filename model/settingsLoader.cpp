@@ -4,7 +4,6 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
 #include "model/descriptionParser.h"
 #include "model/fileRefusal.h"
 #include "model/messageSink.h"
@@ -17,6 +16,11 @@
 #include <QFile>
 
 namespace {
+const QString registryUnreadMessage = QStringLiteral(
+    "The registry could not be read: another program holds it locked. Settings kept in the registry show "
+    "the configuration file's value or their default, and a save leaves their registry values as they are "
+    "unless you change them.");
+
 // False when the file opened but is not well-formed; `document` keeps what was read before the error.
 bool loadDocument(const QString& fileName, QDomDocument& document)
 {
@@ -45,7 +49,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
 {
     const QString descriptionPath = findDescription(context);
     QDomDocument descriptionDoc;
-    const fileAccess descriptionAccess = nativeFileAccess(descriptionPath);
+    const fileAccess descriptionAccess = nativeFileAccess(context.machine, descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                     refusalReason(descriptionAccess));
@@ -59,14 +63,14 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     // An empty SysPath names no folder; the Windows folder serves as without one.
     if (!sysPath.isEmpty()) {
         QString reachable = sysPath;
-        toRemotePath(reachable);
+        toRemotePath(context.machine, reachable);
         core->setSysPath(reachable);
     }
 
-    const QString configPath = core->configDirectory() + context.configFileName();
+    const QString configPath = core->configDirectory(context.machine) + context.configFileName();
     QDomDocument configDoc;
-    const QString nativeConfigPath = nativeFilePath(configPath);
-    const fileAccess configAccess = nativeFileAccess(nativeConfigPath);
+    const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
+    const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
     if (configAccess != fileAccess::allowed) {
         showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
                     refusalReason(configAccess));
@@ -90,8 +94,13 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     core->applyPreviousFile(storedElementIndex(configPrivate));
     {
         // Every setting reads its registry value; the registry stays at hand until all are read.
-        const auto registryReads = platform::beginRegistryReads(remoteComputerName());
-        core->applyRegistry(context.adapterKey);
+        const auto registryReads = platform::beginRegistryReads(context.machine);
+        core->applyRegistry(context.machine, context.adapterKey);
+        // A locked registry is waited for once; the values not read are then left alone by a save.
+        if (registryReads->readsRefused()) {
+            core->markRegistryUnread();
+            showMessage(registryUnreadMessage);
+        }
     }
     core->keepUnconsumed(configPrivate);
     return core;

@@ -40,12 +40,12 @@ QString realLocation(const QString& absolutePath)
 
 }  // namespace
 
-fileAccess nativeFileAccess(const QString& nativePath)
+fileAccess nativeFileAccess(const machineTarget& target, const QString& nativePath)
 {
     if (nativePath.isEmpty())
         return fileAccess::allowed;
     const QString absolute = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
-    const QString root = QDir::cleanPath(QFileInfo(storeFolders::root()).absoluteFilePath());
+    const QString root = QDir::cleanPath(QFileInfo(storeFolders::root(target)).absoluteFilePath());
     // Only what the store maps is bound to it; a path of this machine named as such is not.
     if (isInside(absolute, root)) {
         const QString realRoot = realLocation(root);

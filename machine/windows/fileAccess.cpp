@@ -4,7 +4,7 @@
 #include <QString>
 
 // Windows has no substitute store to leave; only the kind of file counts.
-fileAccess nativeFileAccess(const QString& nativePath)
+fileAccess nativeFileAccess(const machineTarget&, const QString& nativePath)
 {
     const QFileInfo info(nativePath);
     return info.exists() && !info.isFile() ? fileAccess::notRegularFile : fileAccess::allowed;
