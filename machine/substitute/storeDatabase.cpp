@@ -52,11 +52,11 @@ struct storeDatabase::readSnapshot {
 std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int busyMilliseconds, bool* locked)
 {
     sqliteConnection connection(path, sqliteConnection::openMode::existingFile, busyMilliseconds);
-    if (!connection.isOpen() || !connection.execute("PRAGMA synchronous = FULL"))
+    if (!connection.isOpen())
         return nullptr;
     // Reading the schema waits once for another program's lock; every statement prepared below would
     // wait for it again.
-    if (!connection.execute("SELECT 1 FROM registry_key LIMIT 0")) {
+    if (!connection.execute("PRAGMA synchronous = FULL") || !connection.execute("SELECT 1 FROM registry_key LIMIT 0")) {
         if (locked)
             *locked = sqlite3_errcode(connection.handle()) == SQLITE_BUSY;
         return nullptr;

@@ -65,6 +65,8 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
     context.programFolder = programFolder.path() + QLatin1Char('/');
     QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/registry-twelve-settings.xml"),
                         programFolder.filePath("glDescription.xml")));
+    // Named in full: the test's own folder may hold another description.
+    context.files.descriptionFileName = programFolder.filePath("glDescription.xml");
     QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/registry-twelve-settings-previous.xml"),
                         windowsFolder + QStringLiteral("/glConfig.xml")));
     for (int number = 1; number <= registrySettings; ++number)
