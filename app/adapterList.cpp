@@ -8,7 +8,7 @@ bool drvTuner::fillAdapterList()
     primaryAdapterIndex = 0;
     deviceCombo = new QComboBox;
     // No adapter at all is a failure too: the writer and the loader need a selected entry.
-    if (enumerateAdapters(&primaryAdapterIndex, adapterNames) && !adapterNames.isEmpty()) {
+    if (enumerateAdapters(machine, &primaryAdapterIndex, adapterNames) && !adapterNames.isEmpty()) {
         for (qsizetype i = 0; i < adapterNames.size(); ++i) {
             QString text = adapterDisplayText(adapterNames.at(i));
             if (i == primaryAdapterIndex)

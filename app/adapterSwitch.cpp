@@ -88,5 +88,5 @@ void adapterSwitch::adapterChosen(int index)
         }
     }
     loadedIndex = index;
-    view.recordLoaded(reloadRegistryLayer(*panel.settings(), keys.at(index)));
+    view.recordLoaded(reloadRegistryLayer(*panel.settings(), panel.context().machine, keys.at(index)));
 }

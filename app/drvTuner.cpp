@@ -15,6 +15,7 @@
 #include "export/savedTexts.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
+#include "machine/targetComputer.h"
 #include "machine/windowsDirectory.h"
 #include "model/messageSink.h"
 #include "model/questionSink.h"
@@ -51,7 +52,8 @@ const QString changedSinceLoadQuestion = QStringLiteral(
 QString propertyFileName() { return applicationDirectory() + QStringLiteral("/.drvTunerProp"); }
 }  // namespace
 
-drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), machine(processMachineTarget())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("drvTunerClass"));
@@ -169,7 +171,10 @@ void drvTuner::setDefaultForTab()
         setSaveFlag(true);
 }
 
-QString drvTuner::configDirectory() const { return core ? core->configDirectory() : windowsDirectory(); }
+QString drvTuner::configDirectory() const
+{
+    return core ? core->configDirectory(machine) : windowsDirectory(machine);
+}
 
 targetContext drvTuner::context() const
 {
@@ -177,6 +182,7 @@ targetContext drvTuner::context() const
     current.files = files;
     current.programFolder = applicationDirectory();
     current.adapterKey = selectedAdapterKey();
+    current.machine = machine;
     return current;
 }
 
@@ -259,7 +265,7 @@ bool drvTuner::isOesTarget()
         return true;
     }
     QFile propertyFile(propertyFileName());
-    const fileAccess propertyAccess = nativeFileAccess(propertyFile.fileName());
+    const fileAccess propertyAccess = nativeFileAccess(machine, propertyFile.fileName());
     if (propertyAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The property file ") + propertyFile.fileName() +
                     QStringLiteral(" was not read. ") + refusalReason(propertyAccess));
@@ -287,7 +293,7 @@ void drvTuner::setTarget(bool oes)
     // Opening a FIFO for writing would wait for a reader; only a regular file (or none) is written,
     // and replaced only once the new word is written whole.
     QSaveFile propertyFile(propertyFileName());
-    const bool written = nativeFileAccess(propertyFile.fileName()) == fileAccess::allowed &&
+    const bool written = nativeFileAccess(machine, propertyFile.fileName()) == fileAccess::allowed &&
                          propertyFile.open(QIODevice::WriteOnly | QIODevice::Text) &&
                          propertyFile.write(content) == content.size() && propertyFile.commit();
     if (!written) {

@@ -81,6 +81,8 @@ private:
 
     std::unique_ptr<settingsCore> core;
     targetFiles files = openGLFiles();
+    // The computer, store and lock wait the process was started for, taken once.
+    machineTarget machine;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
     int primaryAdapterIndex = 0;

@@ -8,7 +8,6 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
 #include "model/detachedText.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
@@ -57,10 +56,10 @@ bool keepBackup(const QString& nativePath)
     return QFile::copy(nativePath, backupPath);
 }
 
-// A page's part of the save: writes the modified settings of `settings`: registry ones under `adapterKey`, the others as
+// A page's part of the save: writes the modified settings of `settings`: registry ones under the context's adapter key, the others as
 // children of `privateOut`. Records those not stored in `result`.
 void exportItems(const settingsCore& core, const QList<int>& settings, QDomElement& privateOut,
-                    const QString& adapterKey, saveResult& result)
+                 const targetContext& context, saveResult& result)
 {
     const settingValues& values = core.values();
     for (int setting : settings) {
@@ -69,7 +68,7 @@ void exportItems(const settingsCore& core, const QList<int>& settings, QDomEleme
         const settingDescription& described = core.description().settings[std::size_t(setting)];
         const QString valueText = values.valueText(setting);
         if (!described.registryKey.isEmpty()) {
-            if (!registryWrite(adapterKey, described.registryKey, described.registryType, valueText))
+            if (!registryWrite(context.machine, context.adapterKey, described.registryKey, described.registryType, valueText))
                 result.registryNotSaved.append(setting);
             continue;
         }
@@ -103,10 +102,10 @@ QList<int> modifiedRegistrySettings(const settingsCore& core, const QList<int>& 
 saveResult writeConfiguration(settingsCore& core, const targetContext& context)
 {
     saveResult result;
-    result.filePath = core.configDirectory() + context.configFileName();
+    result.filePath = core.configDirectory(context.machine) + context.configFileName();
     // The new file replaces the old one only once it is written whole.
-    const QString nativePath = nativeFilePath(result.filePath);
-    const fileAccess access = nativeFileAccess(nativePath);
+    const QString nativePath = nativeFilePath(context.machine, result.filePath);
+    const fileAccess access = nativeFileAccess(context.machine, nativePath);
     result.fileExisted = !nativePath.isEmpty() && QFile::exists(nativePath);
     QSaveFile file(nativePath);
     // An empty path reaches no file; QSaveFile would open a temporary one all the same.
@@ -129,10 +128,10 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
 
     const QList<int> settings = core.allSettings();
     {
-        const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(remoteComputerName());
-        const registryWriteSession session;
+        const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(context.machine);
+        const registryWriteSession session(context.machine);
         for (const pageDescription& page : core.description().pages)
-            exportItems(core, page.settings, privateOut, context.adapterKey, result);
+            exportItems(core, page.settings, privateOut, context, result);
         if (!batch->commit())
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }

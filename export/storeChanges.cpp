@@ -16,8 +16,8 @@ namespace {
 // The digest of the configuration file as it stands; null when there is none or it cannot be read.
 QByteArray currentConfigDigest(const settingsCore& core, const targetContext& context, bool* reachable)
 {
-    const QString nativePath = nativeFilePath(core.configDirectory() + context.configFileName());
-    *reachable = !nativePath.isEmpty() && nativeFileAccess(nativePath) == fileAccess::allowed;
+    const QString nativePath = nativeFilePath(context.machine, core.configDirectory(context.machine) + context.configFileName());
+    *reachable = !nativePath.isEmpty() && nativeFileAccess(context.machine, nativePath) == fileAccess::allowed;
     QFile file(nativePath);
     if (!*reachable || !file.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -25,10 +25,10 @@ QByteArray currentConfigDigest(const settingsCore& core, const targetContext& co
 }
 
 // The registry value as it stands; null when there is none.
-QString currentRegistryText(const settingDescription& described, const QString& adapterKey)
+QString currentRegistryText(const machineTarget& target, const settingDescription& described, const QString& adapterKey)
 {
     QString text;
-    if (!registryRead(adapterKey, described.registryKey, described.registryType, &text))
+    if (!registryRead(target, adapterKey, described.registryKey, described.registryType, &text))
         return QString();
     return text;
 }
@@ -50,10 +50,10 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
     // Values under another adapter than the one read were never shown, so nothing of them is lost.
     if (context.adapterKey != core.registryAdapterKey())
         return false;
-    const auto registryReads = platform::beginRegistryReads(remoteComputerName());
+    const auto registryReads = platform::beginRegistryReads(context.machine);
     for (int setting = 0; setting < core.values().count(); ++setting) {
         if (isWrittenToRegistry(core, setting) &&
-            !sameText(currentRegistryText(core.description().settings[std::size_t(setting)], context.adapterKey),
+            !sameText(currentRegistryText(context.machine, core.description().settings[std::size_t(setting)], context.adapterKey),
                       core.registrySeen(setting)))
             return true;
     }
@@ -68,10 +68,10 @@ void rememberSavedState(settingsCore& core, const targetContext& context, const 
     }
     if (context.adapterKey != core.registryAdapterKey())
         return;
-    const auto registryReads = platform::beginRegistryReads(remoteComputerName());
+    const auto registryReads = platform::beginRegistryReads(context.machine);
     for (int setting = 0; setting < core.values().count(); ++setting) {
         if (isWrittenToRegistry(core, setting) && !result.registryNotSaved.contains(setting))
             core.setRegistrySeen(setting,
-                                 currentRegistryText(core.description().settings[std::size_t(setting)], context.adapterKey));
+                                 currentRegistryText(context.machine, core.description().settings[std::size_t(setting)], context.adapterKey));
     }
 }

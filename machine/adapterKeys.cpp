@@ -12,14 +12,14 @@ constexpr std::size_t comparedNameLength = 13;
 
 }  // namespace
 
-bool listAdapterKeys(const char* computer, std::vector<std::string>& names, int* primaryIndex)
+bool listAdapterKeys(const machineTarget& target, std::vector<std::string>& names, int* primaryIndex)
 {
     *primaryIndex = 0;
-    if (computer)
+    if (target.computerName())
         return false;
     platform::displayDeviceRecord record{};
     std::string previousDeviceName;
-    for (uint32_t number = 0; platform::displayDevice(number, record); ++number) {
+    for (uint32_t number = 0; platform::displayDevice(target, number, record); ++number) {
         const std::string name(record.name, strnlen(record.name, sizeof record.name));
         const bool mirroring = record.flags & platform::mirroringDriver;
         const bool repeated = number >= firstRepeatCheckedDevice

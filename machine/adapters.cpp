@@ -2,16 +2,14 @@
 
 #include "machine/adapterKeys.h"
 #include "machine/deviceMapAdapters.h"
-#include "machine/targetComputer.h"
 
-bool enumerateAdapters(int* primaryIndex, QStringList& names)
+bool enumerateAdapters(const machineTarget& target, int* primaryIndex, QStringList& names)
 {
     std::vector<std::string> keys;
     // Display-device enumeration answers for the local computer only; a remote computer's adapters
     // are found in its registry's device map instead.
-    const char* computer = remoteComputerName();
-    const bool enumerated = computer ? listDeviceMapAdapterKeys(computer, keys, primaryIndex)
-                                     : listAdapterKeys(nullptr, keys, primaryIndex);
+    const bool enumerated = target.computerName() ? listDeviceMapAdapterKeys(target, keys, primaryIndex)
+                                                  : listAdapterKeys(target, keys, primaryIndex);
     for (const std::string& key : keys)
         names.append(QString::fromLatin1(key));
     return enumerated;

@@ -49,10 +49,10 @@ bool sameKeyPath(const std::string& a, const std::string& b)
 
 }  // namespace
 
-bool listDeviceMapAdapterKeys(const char* computer, std::vector<std::string>& names, int* primaryIndex)
+bool listDeviceMapAdapterKeys(const machineTarget& target, std::vector<std::string>& names, int* primaryIndex)
 {
     *primaryIndex = 0;
-    const auto root = platform::connectRegistry(computer);
+    const auto root = platform::connectRegistry(target);
     if (!root)
         return false;
     const auto deviceMap = root->openKey(deviceMapKeyPath, platform::keyAccess::queryValue);

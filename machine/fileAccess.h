@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 class QString;
 
 // Whether the panel may open a file: only regular files (a FIFO or device would block the panel or
@@ -7,9 +9,10 @@ class QString;
 // only files whose real location, links followed, stays inside that store.
 enum class fileAccess { allowed, outsideStore, notRegularFile };
 
-// The access to `nativePath` as this platform's file functions reach it; a missing file is allowed.
-fileAccess nativeFileAccess(const QString& nativePath);
+// The access to `nativePath` as this platform's file functions reach it, bound to the target's store
+// where there is one; a missing file is allowed.
+fileAccess nativeFileAccess(const machineTarget& target, const QString& nativePath);
 
-// The registry file of `computer` (the local one when null) when the substitute store holds one it
-// refuses to open, for the user to be told which; empty otherwise, and always on Windows.
-QString refusedRegistryFile(const char* computer);
+// The registry file of the target's computer when the substitute store holds one it refuses to
+// open, for the user to be told which; empty otherwise, and always on Windows.
+QString refusedRegistryFile(const machineTarget& target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,11 +21,11 @@ constexpr uint32_t attachedToDesktop = 1;
 constexpr uint32_t primaryDevice = 4;
 constexpr uint32_t mirroringDriver = 8;
 
-// Fills `record` with display adapter `number` (counted from 0) of the local computer; false once
-// there is no device with that number.
-bool displayDevice(uint32_t number, displayDeviceRecord& record);
+// Fills `record` with display adapter `number` (counted from 0) of the local computer (the target
+// names where it is found); false once there is no device with that number.
+bool displayDevice(const machineTarget& target, uint32_t number, displayDeviceRecord& record);
 
 // The Windows folder of the running system, as the platform reports it; false when unavailable.
-bool systemWindowsDirectory(std::string& folder);
+bool systemWindowsDirectory(const machineTarget& target, std::string& folder);
 
 }  // namespace platform

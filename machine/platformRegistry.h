@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,9 +38,8 @@ public:
     virtual std::unique_ptr<registryKey> openKey(const std::string& keyPath, keyAccess access) = 0;
 };
 
-// HKEY_LOCAL_MACHINE of `computer`, or of the local computer when it is null; null when the
-// computer cannot be reached.
-std::unique_ptr<registryRoot> connectRegistry(const char* computer);
+// HKEY_LOCAL_MACHINE of the target's computer; null when the computer cannot be reached.
+std::unique_ptr<registryRoot> connectRegistry(const machineTarget& target);
 
 // Groups the registry writes of one save where the platform can: all or nothing, and durable once
 // commit() has returned true. Dropping it without commit() abandons the writes where it can.
@@ -47,7 +48,7 @@ public:
     virtual ~registryWriteBatch() = default;
     virtual bool commit() = 0;
 };
-std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer);
+std::unique_ptr<registryWriteBatch> beginRegistryWrites(const machineTarget& target);
 
 // Keeps the registry of a computer at hand while many of its values are read, as loading does,
 // where the platform would otherwise reach for it anew per value; the values of a key may then
@@ -55,7 +56,10 @@ std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer);
 class registryReadBatch {
 public:
     virtual ~registryReadBatch() = default;
+    // The registry was there but refused its reads (held locked by another program past the wait);
+    // every read of the batch after the first refusal then failed at once.
+    virtual bool readsRefused() const { return false; }
 };
-std::unique_ptr<registryReadBatch> beginRegistryReads(const char* computer);
+std::unique_ptr<registryReadBatch> beginRegistryReads(const machineTarget& target);
 
 }  // namespace platform

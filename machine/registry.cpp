@@ -2,7 +2,6 @@
 
 #include "machine/registryValues.h"
 #include "machine/remotePath.h"
-#include "machine/targetComputer.h"
 
 #include <QString>
 
@@ -21,39 +20,54 @@ std::string latin1Text(const QString& text)
     return out;
 }
 
-// The writer of the live session, if any.
+// The writer of the live session and its target, if any.
 registryValueWriter* sessionWriter = nullptr;
+const machineTarget* sessionTarget = nullptr;
+
+bool sameTarget(const machineTarget& a, const machineTarget& b)
+{
+    return a.computer == b.computer && a.storeRoot == b.storeRoot && a.busyMilliseconds == b.busyMilliseconds;
+}
 }  // namespace
 
-registryWriteSession::registryWriteSession() : writer(std::make_unique<registryValueWriter>(remoteComputerName()))
+registryWriteSession::registryWriteSession(const machineTarget& target)
+    : target(target), writer(std::make_unique<registryValueWriter>(target))
 {
     sessionWriter = writer.get();
+    sessionTarget = &this->target;
 }
 
-registryWriteSession::~registryWriteSession() { sessionWriter = nullptr; }
+registryWriteSession::~registryWriteSession()
+{
+    sessionWriter = nullptr;
+    sessionTarget = nullptr;
+}
 
-bool registryRead(const QString& keyPath, const QString& valueName, int valueType, QString* out)
+bool registryRead(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
+                  QString* out)
 {
     std::string text;
-    if (!readRegistryText(remoteComputerName(), latin1Text(keyPath), latin1Text(valueName), valueType, text))
+    if (!readRegistryText(target, latin1Text(keyPath), latin1Text(valueName), valueType, text))
         return false;
     *out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return true;
 }
 
-bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
+bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
+                   const QString& valueText)
 {
     std::optional<registryValueWriter> oneValue;
-    registryValueWriter& writer = sessionWriter ? *sessionWriter : oneValue.emplace(remoteComputerName());
+    const bool inSession = sessionWriter && sameTarget(*sessionTarget, target);
+    registryValueWriter& writer = inSession ? *sessionWriter : oneValue.emplace(target);
     return writer.write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
 }
 
-void toRemotePath(QString& path)
+void toRemotePath(const machineTarget& target, QString& path)
 {
     // The rule looks at the first three characters only; the rest is kept as it stands. The computer
     // name is in the system's 8-bit encoding, as the command line gave it.
     const std::string head = path.left(3).toLatin1().toStdString();
-    const std::string remoteHead = remoteSharePath(remoteComputerName(), head);
+    const std::string remoteHead = remoteSharePath(target.computerName(), head);
     if (remoteHead != head)
         path = QString::fromLocal8Bit(remoteHead) + path.mid(3);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 #include <memory>
 
 class QString;
@@ -8,27 +10,28 @@ class registryValueWriter;
 // Registry type code of a text value (REG_SZ); other codes read and write 4 bytes.
 constexpr int textValueType = 1;
 
-// Reads `valueName` under `keyPath` of HKEY_LOCAL_MACHINE on the target computer. Text for type
+// Reads `valueName` under `keyPath` of HKEY_LOCAL_MACHINE on the target's computer. Text for type
 // code 1, otherwise the 4 bytes as signed decimal text. False leaves `out` unusable.
-bool registryRead(const QString& keyPath, const QString& valueName, int valueType, QString* out);
+bool registryRead(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType, QString* out);
 
 // Writes `valueText`, a signed or unsigned 32-bit number with automatic base, as 4 bytes of type
 // `valueType`. False when nothing was written.
-bool registryWrite(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
 
-// While one lives, registryWrite keeps the target computer's registry connected and the last key
-// opened between values, as a save that writes many values under one key wants. One at a time.
+// While one lives, registryWrite on its target keeps that computer's registry connected and the last
+// key opened between values, as a save that writes many values under one key wants. One at a time.
 class registryWriteSession {
 public:
-    registryWriteSession();
+    explicit registryWriteSession(const machineTarget& target);
     ~registryWriteSession();
     registryWriteSession(const registryWriteSession&) = delete;
     registryWriteSession& operator=(const registryWriteSession&) = delete;
 
 private:
+    machineTarget target;
     std::unique_ptr<registryValueWriter> writer;
 };
 
-// Turns a drive path ("C:\...") into the path of that drive's administrative share on the remote
-// computer; leaves every path unchanged when the target is local.
-void toRemotePath(QString& path);
+// Turns a drive path ("C:\...") into the path of that drive's administrative share on the target's
+// remote computer; leaves every path unchanged when the target is local.
+void toRemotePath(const machineTarget& target, QString& path);

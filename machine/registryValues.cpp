@@ -69,10 +69,10 @@ bool parseRegistryNumber(const std::string& text, uint32_t& bits)
 
 }  // namespace
 
-bool readRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
+bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                       int valueType, std::string& out)
 {
-    const auto root = platform::connectRegistry(computer);
+    const auto root = platform::connectRegistry(target);
     if (!root)
         return false;
     const auto key = root->openKey(keyPath, platform::keyAccess::queryValue);
@@ -97,17 +97,13 @@ bool readRegistryText(const char* computer, const std::string& keyPath, const st
     return true;
 }
 
-bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
+bool writeRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText)
 {
-    return registryValueWriter(computer).write(keyPath, valueName, valueType, valueText);
+    return registryValueWriter(target).write(keyPath, valueName, valueType, valueText);
 }
 
-registryValueWriter::registryValueWriter(const char* computer)
-{
-    if (computer)
-        this->computer = computer;
-}
+registryValueWriter::registryValueWriter(machineTarget target) : target(std::move(target)) {}
 
 bool registryValueWriter::write(const std::string& keyPath, const std::string& valueName, int valueType,
                                 const std::string& valueText)
@@ -128,7 +124,7 @@ platform::registryKey* registryValueWriter::keyFor(const std::string& keyPath)
 {
     if (!connectionTried) {
         connectionTried = true;
-        root = platform::connectRegistry(computer ? computer->c_str() : nullptr);
+        root = platform::connectRegistry(target);
     }
     if (!root)
         return nullptr;

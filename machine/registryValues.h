@@ -3,21 +3,20 @@
 #include "machine/platformRegistry.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
-// Registry value access shared by every platform: text in, text out, over platform::connectRegistry.
-// `computer` null means the local computer.
+// Registry value access shared by every platform: text in, text out, over platform::connectRegistry,
+// on the computer that `target` names.
 
 // Reads `valueName` under `keyPath` of HKEY_LOCAL_MACHINE: the text up to its first zero for type
 // code 1 (at most 512 bytes), otherwise 4 bytes as signed decimal text. False leaves `out` as it was.
-bool readRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
+bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                       int valueType, std::string& out);
 
 // Writes `valueText` (a signed or unsigned 32-bit number with automatic base) as 4 little-endian
 // bytes of type `valueType`. False when nothing was written: unreachable computer, missing key,
 // text that is not such a number, or a refused set.
-bool writeRegistryText(const char* computer, const std::string& keyPath, const std::string& valueName,
+bool writeRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText);
 
 // Writes many values to one computer as writeRegistryText does, but connects once and keeps the
@@ -26,7 +25,7 @@ bool writeRegistryText(const char* computer, const std::string& keyPath, const s
 // once, and so does a missing key until another key is asked for.
 class registryValueWriter {
 public:
-    explicit registryValueWriter(const char* computer);
+    explicit registryValueWriter(machineTarget target);
     registryValueWriter(const registryValueWriter&) = delete;
     registryValueWriter& operator=(const registryValueWriter&) = delete;
 
@@ -36,7 +35,7 @@ private:
     // The key at `keyPath` opened for setting values; null when it cannot be.
     platform::registryKey* keyFor(const std::string& keyPath);
 
-    std::optional<std::string> computer;  // none for the local computer
+    machineTarget target;
     bool connectionTried = false;
     std::unique_ptr<platform::registryRoot> root;
     bool keyTried = false;

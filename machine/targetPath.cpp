@@ -1,13 +1,11 @@
 #include "machine/targetPath.h"
 
-#include "machine/targetComputer.h"
-
 #include <QRegularExpression>
 #include <QString>
 
-bool onTargetComputer(const QString& windowsPath)
+bool onTargetComputer(const machineTarget& target, const QString& windowsPath)
 {
-    const char* computer = remoteComputerName();
+    const char* computer = target.computerName();
     if (!computer)
         return true;
     const QString sharePrefix = QStringLiteral("\\\\") + QString::fromLocal8Bit(computer) + QLatin1Char('\\');

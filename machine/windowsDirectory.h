@@ -1,6 +1,8 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 class QString;
 
-// The Windows folder of the target computer, ending with a backslash.
-QString windowsDirectory();
+// The Windows folder of the target's computer, ending with a backslash.
+QString windowsDirectory(const machineTarget& target);

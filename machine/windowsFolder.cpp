@@ -5,11 +5,12 @@
 #include "machine/registryValues.h"
 #include "machine/remotePath.h"
 
-std::string windowsFolder(const char* computer)
+std::string windowsFolder(const machineTarget& target)
 {
+    const char* computer = target.computerName();
     if (!computer) {
         std::string folder;
-        if (!platform::systemWindowsDirectory(folder))
+        if (!platform::systemWindowsDirectory(target, folder))
             return "C:\\Windows\\";
         for (char& c : folder) {
             if (c >= 'A' && c <= 'Z')
@@ -18,7 +19,7 @@ std::string windowsFolder(const char* computer)
         return folder + '\\';
     }
     std::string systemRoot;
-    if (readRegistryText(computer, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "SystemRoot",
+    if (readRegistryText(target, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", "SystemRoot",
                          static_cast<int>(platform::regSz), systemRoot))
         return remoteSharePath(computer, systemRoot) + '\\';
     return std::string("\\\\") + computer + "\\c$\\Windows\\";

@@ -4,7 +4,7 @@
 #include "machine/targetComputer.h"
 #include "model/settingsCore.h"
 
-QList<int> reloadRegistryLayer(settingsCore& core, const QString& adapterKey)
+QList<int> reloadRegistryLayer(settingsCore& core, const machineTarget& target, const QString& adapterKey)
 {
     settingValues& values = core.values();
     QList<int> registrySettings;
@@ -16,7 +16,7 @@ QList<int> reloadRegistryLayer(settingsCore& core, const QString& adapterKey)
         values.restoreLoaded(setting);
     }
     // The registry stays at hand until every value is read, as at loading.
-    const auto registryReads = platform::beginRegistryReads(remoteComputerName());
-    core.applyRegistry(adapterKey);
+    const auto registryReads = platform::beginRegistryReads(target);
+    core.applyRegistry(target, adapterKey);
     return registrySettings;
 }

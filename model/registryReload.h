@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,4 +11,4 @@ class settingsCore;
 // forgets the registry text it had, goes back to what the description and the previous file make
 // of it, and takes its value under the new key, as loading does. Settings kept in the file stay as
 // they are. Returns the settings it read.
-QList<int> reloadRegistryLayer(settingsCore& core, const QString& adapterKey);
+QList<int> reloadRegistryLayer(settingsCore& core, const machineTarget& target, const QString& adapterKey);

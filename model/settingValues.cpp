@@ -221,10 +221,15 @@ void settingValues::setBitState(int setting, int bit, bool checked)
     reportIfChanged(setting, before);
 }
 
+void settingValues::setRegistryUnread(int setting) { states[std::size_t(setting)].registryUnread = true; }
+
 bool settingValues::restoreDefault(int setting)
 {
     const valueState before = state(setting);
     const bool changed = restoreState(setting, states[std::size_t(setting)]);
+    // A default the user puts back is theirs to save, read or not.
+    if (changed)
+        states[std::size_t(setting)].registryUnread = false;
     reportIfChanged(setting, before);
     return changed;
 }

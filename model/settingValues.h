@@ -36,7 +36,15 @@ public:
     bool isModified(int setting) const { return state(setting).modified; }
     // Whether a save writes this setting (its registry value, or its element of the file). Every view
     // that tells what a save will do asks this, so that it and the save cannot disagree.
-    bool isWrittenBySave(int setting) const { return isModified(setting); }
+    bool isWrittenBySave(int setting) const { return isModified(setting) && !keepsUnreadRegistryValue(setting); }
+    // The setting's registry value could not be read at loading, and the user has not changed the
+    // setting since: a save leaves that registry value as it is.
+    bool keepsUnreadRegistryValue(int setting) const
+    {
+        return state(setting).registryUnread && state(setting).layer != valueLayer::edited;
+    }
+    // Marks the setting's registry value as not read (the registry refused the load's reads).
+    void setRegistryUnread(int setting);
     valueLayer layer(int setting) const { return state(setting).layer; }
     // The texts the previous configuration file and the registry held at loading; null when none.
     const QString& storedText(int setting) const { return state(setting).storedText; }
@@ -89,6 +97,7 @@ private:
         valueLayer layer = valueLayer::described;
         QString storedText;
         QString registryText;
+        bool registryUnread = false;
     };
 
     const valueState& state(int setting) const { return states.at(std::size_t(setting)); }

@@ -47,7 +47,7 @@ void settingsCore::keepUnconsumed(const QDomElement& configPrivate)
     }
 }
 
-void settingsCore::applyRegistry(const QString& adapterKey)
+void settingsCore::applyRegistry(const machineTarget& target, const QString& adapterKey)
 {
     seenAdapterKey = adapterKey;
     for (int setting = 0; setting < values().count(); ++setting) {
@@ -55,7 +55,7 @@ void settingsCore::applyRegistry(const QString& adapterKey)
         if (described.registryKey.isEmpty())
             continue;
         QString text;
-        if (!registryRead(adapterKey, described.registryKey, described.registryType, &text))
+        if (!registryRead(target, adapterKey, described.registryKey, described.registryType, &text))
             continue;
         seenRegistryTexts[std::size_t(setting)] = text;
         if (!values().setValueText(setting, text, valueLayer::registry))
@@ -63,7 +63,18 @@ void settingsCore::applyRegistry(const QString& adapterKey)
     }
 }
 
-QString settingsCore::configDirectory() const { return sysPath.isNull() ? windowsDirectory() : sysPath; }
+void settingsCore::markRegistryUnread()
+{
+    for (int setting = 0; setting < values().count(); ++setting) {
+        if (!data.settings[std::size_t(setting)].registryKey.isEmpty())
+            values().setRegistryUnread(setting);
+    }
+}
+
+QString settingsCore::configDirectory(const machineTarget& target) const
+{
+    return sysPath.isNull() ? windowsDirectory(target) : sysPath;
+}
 
 QList<int> settingsCore::allSettings() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/machineTarget.h"
 #include "model/descriptionData.h"
 #include "model/settingValues.h"
 
@@ -33,8 +34,10 @@ public:
     // Remembers, by name and text in document order, the elements of "Private" no setting consumed,
     // leaving out those named like an element consumed before them.
     void keepUnconsumed(const QDomElement& configPrivate);
-    // The registry layer, read under `adapterKey`.
-    void applyRegistry(const QString& adapterKey);
+    // The registry layer, read under `adapterKey` on the target's computer.
+    void applyRegistry(const machineTarget& target, const QString& adapterKey);
+    // Every setting that lives in the registry keeps its registry value unread: a save leaves it.
+    void markRegistryUnread();
 
     // The stored texts, from the previous file or the registry, that a setting could not take, in
     // the order read: the setting shows another value and the stored one stays as it is.
@@ -57,7 +60,7 @@ public:
 
     // The folder of the configuration file, ending with a separator: the description's SysPath
     // (as the target computer reaches it), else the target computer's Windows folder.
-    QString configDirectory() const;
+    QString configDirectory(const machineTarget& target) const;
     void setSysPath(const QString& path) { sysPath = path; }
 
     // The settings of every page, in page order.

@@ -4,7 +4,6 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
 #include "model/descriptionParser.h"
 #include "model/fileDigest.h"
 #include "model/fileRefusal.h"
@@ -19,6 +18,11 @@
 #include <QFile>
 
 namespace {
+const QString registryUnreadMessage = QStringLiteral(
+    "The registry could not be read: another program holds it locked. Settings kept in the registry show "
+    "the configuration file's value or their default, and a save leaves their registry values as they are "
+    "unless you change them.");
+
 // False when the file opened but is not well-formed; `document` keeps what was read before the error.
 // `digest`, when given, receives the digest of the bytes read (left null when the file did not open).
 bool loadDocument(const QString& fileName, QDomDocument& document, QByteArray* digest = nullptr)
@@ -51,7 +55,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
 {
     const QString descriptionPath = findDescription(context);
     QDomDocument descriptionDoc;
-    const fileAccess descriptionAccess = nativeFileAccess(descriptionPath);
+    const fileAccess descriptionAccess = nativeFileAccess(context.machine, descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                     refusalReason(descriptionAccess));
@@ -65,14 +69,14 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     // An empty SysPath names no folder; the Windows folder serves as without one.
     if (!sysPath.isEmpty()) {
         QString reachable = sysPath;
-        toRemotePath(reachable);
+        toRemotePath(context.machine, reachable);
         core->setSysPath(reachable);
     }
 
-    const QString configPath = core->configDirectory() + context.configFileName();
+    const QString configPath = core->configDirectory(context.machine) + context.configFileName();
     QDomDocument configDoc;
-    const QString nativeConfigPath = nativeFilePath(configPath);
-    const fileAccess configAccess = nativeFileAccess(nativeConfigPath);
+    const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
+    const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
     if (configAccess != fileAccess::allowed) {
         showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
                     refusalReason(configAccess));
@@ -99,14 +103,19 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         stored.removeAttribute(names::processed);
     // Indexed once: looking each setting's element up among all of them would grow with their square.
     core->applyPreviousFile(storedElementIndex(configPrivate));
-    const QString refusedRegistry = refusedRegistryFile(remoteComputerName());
+    const QString refusedRegistry = refusedRegistryFile(context.machine);
     if (!refusedRegistry.isEmpty())
         showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
-                    refusalReason(nativeFileAccess(refusedRegistry)));
+                    refusalReason(nativeFileAccess(context.machine, refusedRegistry)));
     {
         // Every setting reads its registry value; the registry stays at hand until all are read.
-        const auto registryReads = platform::beginRegistryReads(remoteComputerName());
-        core->applyRegistry(context.adapterKey);
+        const auto registryReads = platform::beginRegistryReads(context.machine);
+        core->applyRegistry(context.machine, context.adapterKey);
+        // A locked registry is waited for once; the values not read are then left alone by a save.
+        if (registryReads->readsRefused()) {
+            core->markRegistryUnread();
+            showMessage(registryUnreadMessage);
+        }
     }
     core->keepUnconsumed(configPrivate);
     const QString unshown = unshownValuesMessage(*core);

@@ -6,6 +6,7 @@
 #include "editors/lineEditItem.h"
 #include "editors/spinBoxItem.h"
 #include "machine/registry.h"
+#include "machine/targetComputer.h"
 #include "model/descriptionParser.h"
 #include "model/detachedText.h"
 #include "model/messageSink.h"
@@ -43,7 +44,7 @@ configItem::configItem(const QDomNode& item, const QDomNode& configPrivate, cons
     ownCore = std::make_unique<settingsCore>(std::move(data));
     settingIndex = 0;
     ownCore->applyPreviousFile(storedElementIndex(configPrivate));
-    ownCore->applyRegistry(adapterKey);
+    ownCore->applyRegistry(processMachineTarget(), adapterKey);
     createEditor(ownCore->values());
     QObject::connect(&ownCore->values(), &settingValues::valueChanged, editor.get(), &itemType::showValue);
 }
@@ -93,7 +94,7 @@ bool configItem::hasRegistryValue() const { return editor && !editor->descriptio
 bool configItem::writeRegistry(const QString& adapterKey)
 {
     const settingDescription& described = editor->description();
-    return registryWrite(adapterKey, described.registryKey, described.registryType, editor->valueText());
+    return registryWrite(processMachineTarget(), adapterKey, described.registryKey, described.registryType, editor->valueText());
 }
 
 const QString& configItem::mangledName() const { return editor ? editor->mangledName() : name; }

@@ -1,6 +1,7 @@
 #include "pages/tab.h"
 
 #include "editors/itemType.h"
+#include "machine/targetComputer.h"
 #include "model/descriptionParser.h"
 #include "model/messageSink.h"
 #include "model/settingsCore.h"
@@ -63,7 +64,7 @@ void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, c
         showMessage(message);
     ownCore = std::make_unique<settingsCore>(std::move(data));
     ownCore->applyPreviousFile(storedElementIndex(configPrivate));
-    ownCore->applyRegistry(adapterKey);
+    ownCore->applyRegistry(processMachineTarget(), adapterKey);
     build(*ownCore, ownCore->description().pages.front());
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -17,9 +18,12 @@ struct openedStore {
     ino_t inode;
 };
 
-std::map<std::string, openedStore>& openedStores()
+// By file path and lock wait: targets that wait differently get connections of their own.
+using openedStoreKey = std::pair<std::string, int>;
+
+std::map<openedStoreKey, openedStore>& openedStores()
 {
-    static std::map<std::string, openedStore> stores;
+    static std::map<openedStoreKey, openedStore> stores;
     return stores;
 }
 
@@ -29,55 +33,60 @@ std::map<QString, std::shared_ptr<storeDatabase>>& heldStores()
     return stores;
 }
 
-int& busyTimeout()
+QString computerName(const machineTarget& target)
 {
-    static int milliseconds = 2000;
-    return milliseconds;
+    const char* computer = target.computerName();
+    return computer ? QString::fromLocal8Bit(computer) : storeFolders::localComputer;
 }
 
-QString computerName(const char* computer)
+// The computer within its store: the same name in two stores is two computers.
+QString heldName(const machineTarget& target)
 {
-    return computer ? QString::fromLocal8Bit(computer) : storeFolders::localComputer;
+    return storeFolders::root(target) + QLatin1Char('/') + computerName(target);
 }
 
 }  // namespace
 
-std::shared_ptr<storeDatabase> computerStore(const char* computer)
+std::shared_ptr<storeDatabase> computerStore(const machineTarget& target, bool* locked)
 {
-    const QString name = computerName(computer);
-    const auto held = heldStores().find(name);
+    const auto held = heldStores().find(heldName(target));
     if (held != heldStores().end())
         return held->second;
-    const QString folder = storeFolders::computerFolder(name);
+    const QString folder = storeFolders::computerFolder(target, computerName(target));
     if (folder.isEmpty())
         return nullptr;
     const QString registryFile = folder + QStringLiteral("/registry.db");
-    if (nativeFileAccess(registryFile) != fileAccess::allowed)
+    if (nativeFileAccess(target, registryFile) != fileAccess::allowed)
         return nullptr;
-    const std::string path = QFile::encodeName(registryFile).toStdString();
+    const openedStoreKey key{QFile::encodeName(registryFile).toStdString(), target.busyMilliseconds};
     auto& stores = openedStores();
     struct stat file {};
-    if (stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) {
-        stores.erase(path);
+    if (stat(key.first.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) {
+        stores.erase(key);
         return nullptr;
     }
-    const auto found = stores.find(path);
+    const auto found = stores.find(key);
     if (found != stores.end() && found->second.device == file.st_dev && found->second.inode == file.st_ino)
         return found->second.store;
-    std::shared_ptr<storeDatabase> store = storeDatabase::open(path, busyTimeout());
+    std::shared_ptr<storeDatabase> store = storeDatabase::open(key.first, target.busyMilliseconds, locked);
     if (!store) {
-        stores.erase(path);
+        stores.erase(key);
         return nullptr;
     }
-    stores[path] = openedStore{store, file.st_dev, file.st_ino};
+    stores[key] = openedStore{store, file.st_dev, file.st_ino};
     return store;
 }
 
-void holdComputerStore(const char* computer, std::shared_ptr<storeDatabase> store)
+void holdComputerStore(const machineTarget& target, std::shared_ptr<storeDatabase> store)
 {
-    heldStores()[computerName(computer)] = std::move(store);
+    heldStores()[heldName(target)] = std::move(store);
 }
 
-void releaseComputerStore(const char* computer) { heldStores().erase(computerName(computer)); }
+void releaseComputerStore(const machineTarget& target) { heldStores().erase(heldName(target)); }
 
-void setStoreBusyTimeout(int milliseconds) { busyTimeout() = milliseconds; }
+machineTarget localComputerOf(const machineTarget& target)
+{
+    machineTarget local = target;
+    local.computer.clear();
+    return local;
+}

@@ -40,12 +40,12 @@ QString realLocation(const QString& absolutePath)
 
 }  // namespace
 
-fileAccess nativeFileAccess(const QString& nativePath)
+fileAccess nativeFileAccess(const machineTarget& target, const QString& nativePath)
 {
     if (nativePath.isEmpty())
         return fileAccess::allowed;
     const QString absolute = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
-    const QString root = QDir::cleanPath(QFileInfo(storeFolders::root()).absoluteFilePath());
+    const QString root = QDir::cleanPath(QFileInfo(storeFolders::root(target)).absoluteFilePath());
     // Only what the store maps is bound to it; a path of this machine named as such is not.
     if (isInside(absolute, root)) {
         const QString realRoot = realLocation(root);
@@ -59,14 +59,15 @@ fileAccess nativeFileAccess(const QString& nativePath)
     return fileAccess::allowed;
 }
 
-QString refusedRegistryFile(const char* computer)
+QString refusedRegistryFile(const machineTarget& target)
 {
+    const char* computer = target.computerName();
     const QString folder =
-        storeFolders::computerFolder(computer ? QString::fromLocal8Bit(computer) : storeFolders::localComputer);
+        storeFolders::computerFolder(target, computer ? QString::fromLocal8Bit(computer) : storeFolders::localComputer);
     if (folder.isEmpty())
         return QString();
     const QString registryFile = folder + QStringLiteral("/registry.db");
     if (!QFileInfo(registryFile).exists() && !QFileInfo(registryFile).isSymLink())
         return QString();
-    return nativeFileAccess(registryFile) == fileAccess::allowed ? QString() : registryFile;
+    return nativeFileAccess(target, registryFile) == fileAccess::allowed ? QString() : registryFile;
 }

@@ -17,10 +17,11 @@ bool isDriveLetter(QChar c)
 
 // The folder of drive share `share` ("C$") on `computer`, then `rest` below it; empty when the
 // computer, the share or the path cannot be reached.
-QString mapOnComputer(const QString& computer, const QString& share, const QStringList& rest)
+QString mapOnComputer(const machineTarget& target, const QString& computer, const QString& share,
+                      const QStringList& rest)
 {
     const bool driveShare = share.size() == 2 && isDriveLetter(share.at(0)) && share.at(1) == QLatin1Char('$');
-    const QString computerFolder = storeFolders::computerFolder(computer);
+    const QString computerFolder = storeFolders::computerFolder(target, computer);
     if (!driveShare || computerFolder.isEmpty())
         return {};
     const QString driveFolder = storeFolders::below(computerFolder, {share});
@@ -31,10 +32,10 @@ QString mapOnComputer(const QString& computer, const QString& share, const QStri
 
 }  // namespace
 
-QString nativeFilePath(const QString& windowsPath)
+QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
 {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    if (!onTargetComputer(windowsPath))
+    if (!onTargetComputer(target, windowsPath))
         return {};
     const bool endsWithSeparator = windowsPath.endsWith(QLatin1Char('\\')) || windowsPath.endsWith(QLatin1Char('/'));
     QString mapped;
@@ -44,9 +45,9 @@ QString nativeFilePath(const QString& windowsPath)
             return {};
         const QString computer = components.takeFirst();
         const QString share = components.takeFirst();
-        mapped = mapOnComputer(computer, share, components);
+        mapped = mapOnComputer(target, computer, share, components);
     } else if (windowsPath.size() >= 2 && isDriveLetter(windowsPath.at(0)) && windowsPath.at(1) == QLatin1Char(':')) {
-        mapped = mapOnComputer(storeFolders::localComputer, windowsPath.left(1) + QLatin1Char('$'),
+        mapped = mapOnComputer(target, storeFolders::localComputer, windowsPath.left(1) + QLatin1Char('$'),
                                windowsPath.mid(2).split(separators, Qt::SkipEmptyParts));
     } else {
         // A path of this machine: only its backslashes become separators.

@@ -8,17 +8,17 @@
 
 namespace platform {
 
-bool displayDevice(uint32_t number, displayDeviceRecord& record)
+bool displayDevice(const machineTarget& target, uint32_t number, displayDeviceRecord& record)
 {
-    const std::shared_ptr<storeDatabase> store = computerStore(nullptr);
+    const std::shared_ptr<storeDatabase> store = computerStore(localComputerOf(target));
     return store && store->readDisplayDevice(number, record);
 }
 
-bool systemWindowsDirectory(std::string& folder)
+bool systemWindowsDirectory(const machineTarget& target, std::string& folder)
 {
     // The buffer the Windows call is given: a longer folder does not fit.
     constexpr uint32_t folderBufferSize = 261;
-    const auto root = connectRegistry(nullptr);
+    const auto root = connectRegistry(localComputerOf(target));
     const auto key = root ? root->openKey("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", keyAccess::queryValue)
                           : nullptr;
     char buffer[folderBufferSize] = {};

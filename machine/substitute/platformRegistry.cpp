@@ -7,22 +7,24 @@
 
 namespace platform {
 
-std::unique_ptr<registryRoot> connectRegistry(const char* computer)
+std::unique_ptr<registryRoot> connectRegistry(const machineTarget& target)
 {
-    std::shared_ptr<storeDatabase> store = computerStore(computer);
+    std::shared_ptr<storeDatabase> store = computerStore(target);
     if (!store)
         return nullptr;
     return std::make_unique<storeRegistryRoot>(std::move(store));
 }
 
-std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char* computer)
+std::unique_ptr<registryWriteBatch> beginRegistryWrites(const machineTarget& target)
 {
-    return std::make_unique<storeWriteBatch>(computerStore(computer), computer);
+    return std::make_unique<storeWriteBatch>(computerStore(target), target);
 }
 
-std::unique_ptr<registryReadBatch> beginRegistryReads(const char* computer)
+std::unique_ptr<registryReadBatch> beginRegistryReads(const machineTarget& target)
 {
-    return std::make_unique<storeReadBatch>(computerStore(computer), computer);
+    bool locked = false;
+    std::shared_ptr<storeDatabase> store = computerStore(target, &locked);
+    return std::make_unique<storeReadBatch>(std::move(store), target, locked);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "machine/platformDevices.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,18 +46,30 @@ void copyText(char (&field)[size], const std::string& text)
 struct storeDatabase::readSnapshot {
     std::map<std::string, std::string> foundKeys;                          // folded path, stored path
     std::map<std::string, std::map<std::string, std::string>> keyValues;  // folded path, folded name, data
+    bool refused = false;  // a query failed (locked past the wait): the rest fail at once
 };
 
-std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int busyMilliseconds)
+std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int busyMilliseconds, bool* locked)
 {
     sqliteConnection connection(path, sqliteConnection::openMode::existingFile, busyMilliseconds);
-    if (!connection.isOpen() || !connection.execute("PRAGMA synchronous = FULL"))
+    if (!connection.isOpen())
         return nullptr;
+    // Reading the schema waits once for another program's lock; every statement prepared below would
+    // wait for it again.
+    if (!connection.execute("PRAGMA synchronous = FULL") || !connection.execute("SELECT 1 FROM registry_key LIMIT 0")) {
+        if (locked)
+            *locked = sqlite3_errcode(connection.handle()) == SQLITE_BUSY;
+        return nullptr;
+    }
     std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
     const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
         && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared();
-    if (!prepared)
+    if (!prepared) {
+        // Preparing reads the schema, which another program's exclusive lock withholds.
+        if (locked)
+            *locked = sqlite3_errcode(store->connection.handle()) == SQLITE_BUSY;
         return nullptr;
+    }
     return store;
 }
 
@@ -80,6 +94,8 @@ storeDatabase::~storeDatabase() = default;
 
 bool storeDatabase::findKey(const std::string& keyPath, std::string& storedPath)
 {
+    if (snapshot && snapshot->refused)
+        return false;
     if (snapshot) {
         const auto found = snapshot->foundKeys.find(foldedCase(keyPath));
         if (found != snapshot->foundKeys.end()) {
@@ -89,8 +105,11 @@ bool storeDatabase::findKey(const std::string& keyPath, std::string& storedPath)
     }
     statementUse use(keyLookup);
     keyLookup.bindText(1, keyPath);
-    if (!keyLookup.nextRow())
+    if (!keyLookup.nextRow()) {
+        if (snapshot && keyLookup.failed())
+            snapshot->refused = true;
         return false;
+    }
     storedPath = keyLookup.textColumn(0);
     if (snapshot)
         snapshot->foundKeys[foldedCase(keyPath)] = storedPath;
@@ -101,6 +120,8 @@ bool storeDatabase::readValue(const std::string& keyPath, const std::string& val
                               uint32_t size, uint32_t* filled)
 {
     if (snapshot) {
+        if (snapshot->refused)
+            return false;
         const auto& values = snapshotValues(keyPath);
         const auto found = values.find(foldedCase(valueName));
         if (found == values.end() || found->second.size() > size)
@@ -178,6 +199,8 @@ void storeDatabase::beginReadSnapshot() { snapshot = std::make_unique<readSnapsh
 
 void storeDatabase::endReadSnapshot() { snapshot.reset(); }
 
+bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
+
 const std::map<std::string, std::string>& storeDatabase::snapshotValues(const std::string& keyPath)
 {
     const std::string folded = foldedCase(keyPath);
@@ -191,5 +214,7 @@ const std::map<std::string, std::string>& storeDatabase::snapshotValues(const st
         const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
         values[foldedCase(keyValues.textColumn(0))] = std::string(data ? data : "", keyValues.columnBytes(1));
     }
+    if (keyValues.failed())
+        snapshot->refused = true;
     return values;
 }

@@ -18,7 +18,8 @@ class storeDatabase {
 public:
     // Null when the file is missing, cannot be opened, is locked past the wait, or is no store.
     // A lock held by another connection is waited for at most `busyMilliseconds`.
-    static std::unique_ptr<storeDatabase> open(const std::string& path, int busyMilliseconds);
+    // `locked`, when given, tells whether the failure was a lock held past the wait.
+    static std::unique_ptr<storeDatabase> open(const std::string& path, int busyMilliseconds, bool* locked = nullptr);
     ~storeDatabase();
 
     // The key's path as stored, when the key exists (paths compare ignoring ASCII letter case).
@@ -42,8 +43,11 @@ public:
     // its first read: a load reads thousands of values, and every statement on its own takes and
     // drops the file lock. A write under a key reads that key anew. A save's transaction uses it
     // too: while it holds the write lock, no key it found can go away.
+    // A query of the snapshot that fails (the store locked past the wait) fails every later read of
+    // it at once: a load then waits once, not once per value.
     void beginReadSnapshot();
     void endReadSnapshot();
+    bool snapshotRefused() const;
 
 private:
     struct readSnapshot;

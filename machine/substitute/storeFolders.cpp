@@ -1,6 +1,7 @@
 #include "machine/substitute/storeFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -29,20 +30,21 @@ QString existingName(const QString& folder, const QString& name)
 
 namespace storeFolders {
 
-QString root()
+QString root(const machineTarget& target)
 {
-    const QString configured = qEnvironmentVariable("DRVTUNER_ROOT");
+    const QString configured = QFile::decodeName(QByteArray::fromStdString(target.storeRoot));
     return QDir::cleanPath(configured.isEmpty() ? QStringLiteral("/var/lib/drvTuner") : configured);
 }
 
-QString computerFolder(const QString& name)
+QString computerFolder(const machineTarget& target, const QString& name)
 {
     const bool plainName = !name.isEmpty() && name != currentComponent && name != parentComponent
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QChar(0));
     if (!plainName)
         return {};
-    const QString folder = root() + QLatin1Char('/') + existingName(root(), name);
+    const QString storeRoot = root(target);
+    const QString folder = storeRoot + QLatin1Char('/') + existingName(storeRoot, name);
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 

@@ -3,21 +3,23 @@
 #include "machine/substitute/computerStore.h"
 #include "machine/substitute/storeDatabase.h"
 
-storeReadBatch::storeReadBatch(std::shared_ptr<storeDatabase> database, const char* computer)
-    : store(std::move(database))
+storeReadBatch::storeReadBatch(std::shared_ptr<storeDatabase> database, machineTarget target, bool locked)
+    : store(std::move(database)), target(std::move(target)), lockedAtStart(locked)
 {
-    if (computer)
-        this->computer = computer;
     if (store) {
-        holdComputerStore(computerName(), store);
+        holdComputerStore(this->target, store);
         store->beginReadSnapshot();
+    } else if (lockedAtStart) {
+        holdComputerStore(this->target, nullptr);
     }
 }
 
 storeReadBatch::~storeReadBatch()
 {
-    if (store) {
+    if (store)
         store->endReadSnapshot();
-        releaseComputerStore(computerName());
-    }
+    if (store || lockedAtStart)
+        releaseComputerStore(target);
 }
+
+bool storeReadBatch::readsRefused() const { return lockedAtStart || (store && store->snapshotRefused()); }

@@ -2,8 +2,6 @@
 
 #include "machine/platformRegistry.h"
 
-#include <optional>
-#include <string>
 
 class storeDatabase;
 
@@ -11,15 +9,17 @@ class storeDatabase;
 // looking for the store on disk again per value.
 class storeReadBatch : public platform::registryReadBatch {
 public:
-    // `computer` (null for the local one) keeps this store while the batch lives.
-    storeReadBatch(std::shared_ptr<storeDatabase> database, const char* computer);
+    // The target keeps this store while the batch lives.
+    // A store found locked at the start holds no store: every read fails at once.
+    storeReadBatch(std::shared_ptr<storeDatabase> database, machineTarget target, bool locked);
     ~storeReadBatch() override;
     storeReadBatch(const storeReadBatch&) = delete;
     storeReadBatch& operator=(const storeReadBatch&) = delete;
 
-private:
-    const char* computerName() const { return computer ? computer->c_str() : nullptr; }
+    bool readsRefused() const override;
 
+private:
     std::shared_ptr<storeDatabase> store;
-    std::optional<std::string> computer;
+    machineTarget target;
+    bool lockedAtStart = false;
 };

@@ -4,6 +4,7 @@
 #include "machine/substitute/sqliteStatement.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSchema.h"
+#include "machine/targetComputer.h"
 
 #include <QDir>
 #include <algorithm>
@@ -106,8 +107,9 @@ QString initComputerStore(const QString& computer, const QStringList& adapterNam
 {
     if (!isPlainName(computer))
         return QStringLiteral("\"") + computer + QStringLiteral("\" names no computer of the store.");
-    const QString existing = storeFolders::computerFolder(computer);
-    const QString folder = existing.isEmpty() ? storeFolders::root() + QLatin1Char('/') + computer : existing;
+    const machineTarget target = processMachineTarget();
+    const QString existing = storeFolders::computerFolder(target, computer);
+    const QString folder = existing.isEmpty() ? storeFolders::root(target) + QLatin1Char('/') + computer : existing;
     const QString registryPath = folder + QStringLiteral("/registry.db");
     if (QFile::exists(registryPath))
         return QStringLiteral("The store of ") + computer + QStringLiteral(" exists already: ") + registryPath +
@@ -131,7 +133,8 @@ QString initComputerStore(const QString& computer, const QStringList& adapterNam
 
 QString importIntoComputerStore(const QString& computer, const QStringList& keys, const QList<storeValue>& values)
 {
-    const QString folder = isPlainName(computer) ? storeFolders::computerFolder(computer) : QString();
+    const QString folder =
+        isPlainName(computer) ? storeFolders::computerFolder(processMachineTarget(), computer) : QString();
     const QString registryPath = folder + QStringLiteral("/registry.db");
     if (folder.isEmpty() || !QFile::exists(registryPath))
         return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");

@@ -3,14 +3,12 @@
 #include "machine/substitute/computerStore.h"
 #include "machine/substitute/storeDatabase.h"
 
-storeWriteBatch::storeWriteBatch(std::shared_ptr<storeDatabase> database, const char* computer)
-    : store(std::move(database))
+storeWriteBatch::storeWriteBatch(std::shared_ptr<storeDatabase> database, machineTarget target)
+    : store(std::move(database)), target(std::move(target))
 {
-    if (computer)
-        this->computer = computer;
     if (store) {
         begun = store->beginWrites();
-        holdComputerStore(computerName(), store);
+        holdComputerStore(this->target, store);
         store->beginReadSnapshot();
     }
 }
@@ -19,7 +17,7 @@ storeWriteBatch::~storeWriteBatch()
 {
     if (store) {
         store->endReadSnapshot();
-        releaseComputerStore(computerName());
+        releaseComputerStore(target);
         store->abandonWrites();
     }
 }

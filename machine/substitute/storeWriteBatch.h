@@ -2,8 +2,6 @@
 
 #include "machine/platformRegistry.h"
 
-#include <optional>
-#include <string>
 
 class storeDatabase;
 
@@ -11,8 +9,8 @@ class storeDatabase;
 // committed. Without a reachable store there is nothing to group and committing succeeds.
 class storeWriteBatch : public platform::registryWriteBatch {
 public:
-    // `computer` (null for the local one) keeps this store while the batch lives.
-    storeWriteBatch(std::shared_ptr<storeDatabase> database, const char* computer);
+    // The target keeps this store while the batch lives.
+    storeWriteBatch(std::shared_ptr<storeDatabase> database, machineTarget target);
     ~storeWriteBatch() override;
     storeWriteBatch(const storeWriteBatch&) = delete;
     storeWriteBatch& operator=(const storeWriteBatch&) = delete;
@@ -20,9 +18,7 @@ public:
     bool commit() override;
 
 private:
-    const char* computerName() const { return computer ? computer->c_str() : nullptr; }
-
     std::shared_ptr<storeDatabase> store;
-    std::optional<std::string> computer;
+    machineTarget target;
     bool begun = false;
 };

@@ -4,10 +4,10 @@
 #include <QString>
 
 // Windows has no substitute store to leave; only the kind of file counts.
-fileAccess nativeFileAccess(const QString& nativePath)
+fileAccess nativeFileAccess(const machineTarget&, const QString& nativePath)
 {
     const QFileInfo info(nativePath);
     return info.exists() && !info.isFile() ? fileAccess::notRegularFile : fileAccess::allowed;
 }
 
-QString refusedRegistryFile(const char*) { return QString(); }
+QString refusedRegistryFile(const machineTarget&) { return QString(); }

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Windows reaches its own paths, local and on administrative shares, as they stand.
-QString nativeFilePath(const QString& windowsPath)
+QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
 {
-    return onTargetComputer(windowsPath) ? windowsPath : QString();
+    return onTargetComputer(target, windowsPath) ? windowsPath : QString();
 }

@@ -19,7 +19,7 @@ static_assert(sizeof(DISPLAY_DEVICEA::DeviceName) == sizeof(displayDeviceRecord:
                   && sizeof(DISPLAY_DEVICEA::DeviceKey) == sizeof(displayDeviceRecord::key),
               "the record's texts are copied whole");
 
-bool displayDevice(uint32_t number, displayDeviceRecord& record)
+bool displayDevice(const machineTarget&, uint32_t number, displayDeviceRecord& record)
 {
     DISPLAY_DEVICEA device{};
     device.cb = sizeof device;
@@ -33,7 +33,7 @@ bool displayDevice(uint32_t number, displayDeviceRecord& record)
     return true;
 }
 
-bool systemWindowsDirectory(std::string& folder)
+bool systemWindowsDirectory(const machineTarget&, std::string& folder)
 {
     char buffer[windowsFolderBufferSize] = {};
     const UINT length = GetSystemWindowsDirectoryA(buffer, windowsFolderBufferSize);

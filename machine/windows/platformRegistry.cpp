@@ -18,8 +18,9 @@ class immediateReads final : public registryReadBatch {
 
 }  // namespace
 
-std::unique_ptr<registryRoot> connectRegistry(const char* computer)
+std::unique_ptr<registryRoot> connectRegistry(const machineTarget& target)
 {
+    const char* computer = target.computerName();
     if (!computer)
         return std::make_unique<windowsRegistryRoot>(nullptr);
     HKEY connection = nullptr;
@@ -28,12 +29,12 @@ std::unique_ptr<registryRoot> connectRegistry(const char* computer)
     return std::make_unique<windowsRegistryRoot>(ownedRegistryKey(connection));
 }
 
-std::unique_ptr<registryWriteBatch> beginRegistryWrites(const char*)
+std::unique_ptr<registryWriteBatch> beginRegistryWrites(const machineTarget&)
 {
     return std::make_unique<immediateWrites>();
 }
 
-std::unique_ptr<registryReadBatch> beginRegistryReads(const char*)
+std::unique_ptr<registryReadBatch> beginRegistryReads(const machineTarget&)
 {
     return std::make_unique<immediateReads>();
 }

@@ -65,6 +65,16 @@ testMachineStore::~testMachineStore()
         qunsetenv("DRVTUNER_ROOT");
 }
 
+machineTarget testMachineStore::target(const QString& computer, int busyMilliseconds) const
+{
+    machineTarget target;
+    if (computer != local)
+        target.computer = computer.toLocal8Bit().toStdString();
+    target.storeRoot = QFile::encodeName(folder.path()).toStdString();
+    target.busyMilliseconds = busyMilliseconds;
+    return target;
+}
+
 QString testMachineStore::computerFolder(const QString& computer) const
 {
     return folder.filePath(computer);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "machine/machineTarget.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
 
-// How long the store waits for a lock in tests that hold it locked on purpose (setStoreBusyTimeout).
+// How long the store waits for a lock in tests that hold it locked on purpose.
 constexpr int shortBusyTimeout = 200;
 
 // A machine store in a temporary folder, named by DRVTUNER_ROOT while the object lives: the local
@@ -21,6 +23,8 @@ public:
     testMachineStore& operator=(const testMachineStore&) = delete;
 
     QString root() const { return folder.path(); }
+    // A computer of this store as loading, saving and the machine calls are given it.
+    machineTarget target(const QString& computer = local, int busyMilliseconds = machineTarget::defaultBusyMilliseconds) const;
     QString computerFolder(const QString& computer = local) const;
     QString registryFile(const QString& computer = local) const;
 

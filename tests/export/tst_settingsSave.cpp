@@ -108,6 +108,7 @@ void tst_settingsSave::savedFile()
     const QString windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
     targetContext context;
     context.files = openGLFiles();
+    context.machine = store.target();
     context.adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
     QTemporaryDir programFolder;
     context.programFolder = programFolder.path() + QLatin1Char('/');

@@ -46,6 +46,7 @@ targetContext fuzzCore::context() const
     context.files = openGLFiles();
     context.programFolder = programFolder.path() + QLatin1Char('/');
     context.adapterKey = adapterKey;
+    context.machine = store.target();
     return context;
 }
 

@@ -21,7 +21,7 @@ void checkFilePath(const QString& windowsPath)
     const bool storePath = windowsPath.startsWith(QStringLiteral("\\\\"))
         || (windowsPath.size() >= 2 && windowsPath.at(1) == QLatin1Char(':') && windowsPath.at(0).isLetter()
             && windowsPath.at(0).unicode() < 128);
-    const QString mapped = nativeFilePath(windowsPath);
+    const QString mapped = nativeFilePath(processMachineTarget(), windowsPath);
     if (!storePath || mapped.isEmpty())
         return;
     const QString root = QDir::cleanPath(environment->store.root()) + QLatin1Char('/');
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QString windowsPath = QString::fromUtf8(line(1));
     checkFilePath(windowsPath);
-    toRemotePath(windowsPath);
+    toRemotePath(processMachineTarget(), windowsPath);
     checkFilePath(windowsPath);
 
     const QString keyPath = environment->adapterKey + QString::fromLatin1(line(2));
@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int valueType = line(4).toInt();
     const QString valueText = QString::fromLatin1(line(5));
     QString readBack;
-    if (registryWrite(keyPath, valueName, valueType, valueText) && valueType != textValueType)
-        fuzzCheck(registryRead(keyPath, valueName, valueType, &readBack), "a written value reads back");
-    registryRead(keyPath, valueName, textValueType, &readBack);
+    if (registryWrite(processMachineTarget(), keyPath, valueName, valueType, valueText) && valueType != textValueType)
+        fuzzCheck(registryRead(processMachineTarget(), keyPath, valueName, valueType, &readBack), "a written value reads back");
+    registryRead(processMachineTarget(), keyPath, valueName, textValueType, &readBack);
 
     setRemoteComputerName(nullptr);
     return 0;

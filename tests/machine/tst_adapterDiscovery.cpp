@@ -144,7 +144,7 @@ void tst_adapterDiscovery::enumerateAdapters()
 
     QStringList found;
     int primaryFound = -1;
-    QVERIFY(::enumerateAdapters(&primaryFound, found));
+    QVERIFY(::enumerateAdapters(processMachineTarget(), &primaryFound, found));
     QCOMPARE(found, names);
     QCOMPARE(primaryFound, primaryIndex);
 }
@@ -159,7 +159,7 @@ void tst_adapterDiscovery::remoteComputerHasNoAdapters()
 
     QStringList found;
     int primaryFound = -1;
-    QVERIFY(!::enumerateAdapters(&primaryFound, found));
+    QVERIFY(!::enumerateAdapters(processMachineTarget(), &primaryFound, found));
     QVERIFY(found.isEmpty());
     QCOMPARE(primaryFound, 0);
 }

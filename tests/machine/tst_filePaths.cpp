@@ -1,5 +1,6 @@
 #include "common/testMachineStore.h"
 #include "machine/filePaths.h"
+#include "machine/targetComputer.h"
 
 #include <QTest>
 
@@ -48,7 +49,7 @@ void tst_filePaths::nativeFilePath()
     store.addComputer(QStringLiteral("N"));
     store.addFolder(QStringLiteral("c$/Windows"), QStringLiteral("N"));
 
-    const QString mapped = ::nativeFilePath(windowsPath);
+    const QString mapped = ::nativeFilePath(processMachineTarget(), windowsPath);
     QCOMPARE(mapped, expected.replace(QStringLiteral("$ROOT"), store.root()));
     QVERIFY(!mapped.contains(QLatin1Char('\\')));
 }

@@ -18,7 +18,7 @@ const QString second = QStringLiteral("Second");
 QString readBack(const QString& name)
 {
     QString out = QStringLiteral("unread");
-    registryRead(key, name, 4, &out);
+    registryRead(processMachineTarget(), key, name, 4, &out);
     return out;
 }
 
@@ -73,8 +73,8 @@ void tst_machineStore::brokenStoreFile()
     }
 
     QCOMPARE(readBack(first), QStringLiteral("unread"));
-    QVERIFY(!registryWrite(key, first, 4, QStringLiteral("1")));
-    QVERIFY(platform::beginRegistryWrites(nullptr)->commit());
+    QVERIFY(!registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("1")));
+    QVERIFY(platform::beginRegistryWrites(processMachineTarget())->commit());
     QFile file(store.registryFile());
     QCOMPARE(file.exists(), exists);
     if (exists) {
@@ -93,7 +93,7 @@ void tst_machineStore::readOnlyStoreFile()
     QVERIFY(QFile::setPermissions(store.registryFile(), QFile::ReadOwner));
 
     QCOMPARE(readBack(first), QStringLiteral("1"));
-    QVERIFY(!registryWrite(key, first, 4, QStringLiteral("2")));
+    QVERIFY(!registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
     QCOMPARE(readBack(first), QStringLiteral("1"));
 }
 
@@ -109,10 +109,10 @@ void tst_machineStore::lockedStore()
     QVERIFY(other.execute("BEGIN EXCLUSIVE"));
 
     QCOMPARE(readBack(first), QStringLiteral("unread"));
-    QVERIFY(!registryWrite(key, first, 4, QStringLiteral("2")));
+    QVERIFY(!registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
     QVERIFY(other.execute("ROLLBACK"));
     QCOMPARE(readBack(first), QStringLiteral("1"));
-    QVERIFY(registryWrite(key, first, 4, QStringLiteral("2")));
+    QVERIFY(registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
     QCOMPARE(readBack(first), QStringLiteral("2"));
 }
 
@@ -149,10 +149,10 @@ void tst_machineStore::saveCommitsAllWrites()
 {
     testMachineStore store;
     store.addKey(key);
-    const auto save = platform::beginRegistryWrites(nullptr);
-    QVERIFY(registryWrite(key, first, 4, QStringLiteral("1")));
-    QVERIFY(registryWrite(key, second, 4, QStringLiteral("2")));
-    QVERIFY(!registryWrite(key, second, 4, QStringLiteral("text")));
+    const auto save = platform::beginRegistryWrites(processMachineTarget());
+    QVERIFY(registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("1")));
+    QVERIFY(registryWrite(processMachineTarget(), key, second, 4, QStringLiteral("2")));
+    QVERIFY(!registryWrite(processMachineTarget(), key, second, 4, QStringLiteral("text")));
     int type = 0;
     QByteArray data;
     QVERIFY(!store.storedValue(key, first, &type, &data));
@@ -170,13 +170,13 @@ void tst_machineStore::abandonedSaveWritesNothing()
     store.addKey(key);
     store.setDword(key, first, 1);
     {
-        const auto save = platform::beginRegistryWrites(nullptr);
-        QVERIFY(registryWrite(key, first, 4, QStringLiteral("8")));
-        QVERIFY(registryWrite(key, second, 4, QStringLiteral("9")));
+        const auto save = platform::beginRegistryWrites(processMachineTarget());
+        QVERIFY(registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("8")));
+        QVERIFY(registryWrite(processMachineTarget(), key, second, 4, QStringLiteral("9")));
     }
     QCOMPARE(readBack(first), QStringLiteral("1"));
     QCOMPARE(readBack(second), QStringLiteral("unread"));
-    QVERIFY(registryWrite(key, second, 4, QStringLiteral("3")));
+    QVERIFY(registryWrite(processMachineTarget(), key, second, 4, QStringLiteral("3")));
     QCOMPARE(readBack(second), QStringLiteral("3"));
 }
 
@@ -191,12 +191,12 @@ void tst_machineStore::saveThatCannotLockWritesNothing()
     QVERIFY(other.execute("BEGIN IMMEDIATE"));
 
     {
-        const auto save = platform::beginRegistryWrites(nullptr);
-        QVERIFY(!registryWrite(key, first, 4, QStringLiteral("2")));
+        const auto save = platform::beginRegistryWrites(processMachineTarget());
+        QVERIFY(!registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
         QVERIFY(!save->commit());
     }
     QVERIFY(other.execute("COMMIT"));
-    QVERIFY(registryWrite(key, first, 4, QStringLiteral("2")));
+    QVERIFY(registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
     QCOMPARE(readBack(first), QStringLiteral("2"));
 }
 
@@ -209,15 +209,15 @@ void tst_machineStore::loadReadsOneView()
     store.setText(key, QStringLiteral("Folder"), "D:\\Win");
     sqliteConnection other = otherConnection(store);
     {
-        const auto load = platform::beginRegistryReads(nullptr);
+        const auto load = platform::beginRegistryReads(processMachineTarget());
         QCOMPARE(readBack(first), QStringLiteral("1"));
         QCOMPARE(readBack(QStringLiteral("FIRST")), QStringLiteral("1"));
         QCOMPARE(readBack(second), QStringLiteral("unread"));
         QCOMPARE(readBack(QStringLiteral("Wide")), QStringLiteral("unread"));
         QString text;
-        QVERIFY(registryRead(key.toUpper(), QStringLiteral("folder"), 1, &text));
+        QVERIFY(registryRead(processMachineTarget(), key.toUpper(), QStringLiteral("folder"), 1, &text));
         QCOMPARE(text, QStringLiteral("D:\\Win"));
-        QVERIFY(!registryRead(key + QStringLiteral("\\Missing"), first, 4, &text));
+        QVERIFY(!registryRead(processMachineTarget(), key + QStringLiteral("\\Missing"), first, 4, &text));
 
         // Another panel's save during the load shows from the next load on.
         QVERIFY(other.execute("UPDATE registry_value SET data = X'02000000' WHERE name = 'First'"));

@@ -79,11 +79,11 @@ void tst_registryAccess::readNumber()
     store.setValue(adapterKey, valueName, storedType, data);
 
     QString out = unchanged;
-    QCOMPARE(registryRead(adapterKey, valueName, readType, &out), ok);
+    QCOMPARE(registryRead(processMachineTarget(), adapterKey, valueName, readType, &out), ok);
     if (ok)
         QCOMPARE(out, text);
     QString missing = unchanged;
-    QVERIFY(!registryRead(adapterKey, QStringLiteral("missing"), readType, &missing));
+    QVERIFY(!registryRead(processMachineTarget(), adapterKey, QStringLiteral("missing"), readType, &missing));
 }
 
 void tst_registryAccess::readText_data()
@@ -110,7 +110,7 @@ void tst_registryAccess::readText()
     store.setValue(adapterKey, valueName, platform::regSz, data);
 
     QString out = unchanged;
-    QCOMPARE(registryRead(adapterKey, valueName, textValueType, &out), ok);
+    QCOMPARE(registryRead(processMachineTarget(), adapterKey, valueName, textValueType, &out), ok);
     QCOMPARE(out, text);
 }
 
@@ -152,7 +152,7 @@ void tst_registryAccess::write()
     store.addKey(adapterKey);
     store.setValue(adapterKey, valueName, platform::regDword, previousBytes);
 
-    QCOMPARE(registryWrite(adapterKey, valueName, type, text), !bytes.isEmpty());
+    QCOMPARE(registryWrite(processMachineTarget(), adapterKey, valueName, type, text), !bytes.isEmpty());
     int storedType = 0;
     const QByteArray data = stored(store, adapterKey, valueName, &storedType);
     QCOMPARE(data, bytes.isEmpty() ? previousBytes : bytes);
@@ -166,14 +166,14 @@ void tst_registryAccess::missingKey()
     const QString missingKey = adapterKey;
 
     QString out = unchanged;
-    QVERIFY(!registryRead(missingKey, valueName, 4, &out));
-    QVERIFY(!registryRead(missingKey, valueName, textValueType, &out));
+    QVERIFY(!registryRead(processMachineTarget(), missingKey, valueName, 4, &out));
+    QVERIFY(!registryRead(processMachineTarget(), missingKey, valueName, textValueType, &out));
     QCOMPARE(out, unchanged);
-    QVERIFY(!registryWrite(missingKey, valueName, 4, QStringLiteral("1")));
+    QVERIFY(!registryWrite(processMachineTarget(), missingKey, valueName, 4, QStringLiteral("1")));
     int type = 0;
     QByteArray data;
     QVERIFY(!store.storedValue(missingKey, valueName, &type, &data));
-    QVERIFY(!registryRead(missingKey, valueName, 4, &out));
+    QVERIFY(!registryRead(processMachineTarget(), missingKey, valueName, 4, &out));
 }
 
 void tst_registryAccess::namesIgnoreLetterCase()
@@ -185,11 +185,11 @@ void tst_registryAccess::namesIgnoreLetterCase()
     const QString otherCaseName = valueName.toLower();
 
     QString out;
-    QVERIFY(registryRead(otherCaseKey, otherCaseName, 4, &out));
+    QVERIFY(registryRead(processMachineTarget(), otherCaseKey, otherCaseName, 4, &out));
     QCOMPARE(out, QStringLiteral("3"));
-    QVERIFY(registryWrite(otherCaseKey, otherCaseName, 4, QStringLiteral("9")));
+    QVERIFY(registryWrite(processMachineTarget(), otherCaseKey, otherCaseName, 4, QStringLiteral("9")));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("09000000"));
-    QVERIFY(registryWrite(adapterKey.toLower(), QStringLiteral("NewValue"), 4, QStringLiteral("1")));
+    QVERIFY(registryWrite(processMachineTarget(), adapterKey.toLower(), QStringLiteral("NewValue"), 4, QStringLiteral("1")));
     QCOMPARE(stored(store, adapterKey, QStringLiteral("newvalue")), QByteArray::fromHex("01000000"));
 }
 
@@ -205,9 +205,9 @@ void tst_registryAccess::remoteComputer()
     setRemoteComputerName(remoteName);
 
     QString out;
-    QVERIFY(registryRead(adapterKey, valueName, 4, &out));
+    QVERIFY(registryRead(processMachineTarget(), adapterKey, valueName, 4, &out));
     QCOMPARE(out, QStringLiteral("2"));
-    QVERIFY(registryWrite(adapterKey, valueName, 4, QStringLiteral("7")));
+    QVERIFY(registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("7")));
     QCOMPARE(stored(store, adapterKey, valueName, nullptr, QStringLiteral("N")), QByteArray::fromHex("07000000"));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
 }
@@ -232,14 +232,14 @@ void tst_registryAccess::unreachableComputer()
     setRemoteComputerName(computer.constData());
 
     QString out = unchanged;
-    QVERIFY(!registryRead(adapterKey, valueName, 4, &out));
+    QVERIFY(!registryRead(processMachineTarget(), adapterKey, valueName, 4, &out));
     QCOMPARE(out, unchanged);
-    QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("5")));
+    QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("5")));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
     {
-        const registryWriteSession session;
-        QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("5")));
-        QVERIFY(!registryWrite(adapterKey, valueName, 4, QStringLiteral("6")));
+        const registryWriteSession session(processMachineTarget());
+        QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("5")));
+        QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("6")));
     }
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
 }
@@ -254,16 +254,16 @@ void tst_registryAccess::writesOfOneSession()
     store.addKey(adapterKey);
     store.addKey(otherKey);
     {
-        const registryWriteSession session;
-        QVERIFY(registryWrite(adapterKey, QStringLiteral("First"), 4, QStringLiteral("1")));
-        QVERIFY(!registryWrite(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("2")));
-        QVERIFY(registryWrite(adapterKey, QStringLiteral("Second"), 3, QStringLiteral("0x10")));
-        QVERIFY(!registryWrite(adapterKey, QStringLiteral("Text"), 4, QStringLiteral("free text")));
-        QVERIFY(registryWrite(otherKey, QStringLiteral("First"), 4, QStringLiteral("3")));
-        QVERIFY(!registryWrite(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("4")));
-        QVERIFY(registryWrite(adapterKey.toUpper(), QStringLiteral("Third"), 4, QStringLiteral("-1")));
+        const registryWriteSession session(processMachineTarget());
+        QVERIFY(registryWrite(processMachineTarget(), adapterKey, QStringLiteral("First"), 4, QStringLiteral("1")));
+        QVERIFY(!registryWrite(processMachineTarget(), missingKey, QStringLiteral("Lost"), 4, QStringLiteral("2")));
+        QVERIFY(registryWrite(processMachineTarget(), adapterKey, QStringLiteral("Second"), 3, QStringLiteral("0x10")));
+        QVERIFY(!registryWrite(processMachineTarget(), adapterKey, QStringLiteral("Text"), 4, QStringLiteral("free text")));
+        QVERIFY(registryWrite(processMachineTarget(), otherKey, QStringLiteral("First"), 4, QStringLiteral("3")));
+        QVERIFY(!registryWrite(processMachineTarget(), missingKey, QStringLiteral("Lost"), 4, QStringLiteral("4")));
+        QVERIFY(registryWrite(processMachineTarget(), adapterKey.toUpper(), QStringLiteral("Third"), 4, QStringLiteral("-1")));
     }
-    QVERIFY(registryWrite(otherKey, QStringLiteral("Second"), 4, QStringLiteral("5")));
+    QVERIFY(registryWrite(processMachineTarget(), otherKey, QStringLiteral("Second"), 4, QStringLiteral("5")));
 
     int type = 0;
     QCOMPARE(stored(store, adapterKey, QStringLiteral("First")), QByteArray::fromHex("01000000"));

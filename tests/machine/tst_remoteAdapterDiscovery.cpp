@@ -169,7 +169,7 @@ void tst_remoteAdapterDiscovery::listsDeviceMapAdapters()
 
     QStringList found;
     int primaryFound = -2;
-    QVERIFY(enumerateAdapters(&primaryFound, found));
+    QVERIFY(enumerateAdapters(processMachineTarget(), &primaryFound, found));
     QCOMPARE(found, names);
     QCOMPARE(primaryFound, primaryIndex);
 }
@@ -204,7 +204,7 @@ void tst_remoteAdapterDiscovery::deviceMapUnreachable()
 
     QStringList found;
     int primaryFound = -2;
-    QVERIFY(!enumerateAdapters(&primaryFound, found));
+    QVERIFY(!enumerateAdapters(processMachineTarget(), &primaryFound, found));
     QVERIFY(found.isEmpty());
     QCOMPARE(primaryFound, 0);
 }
@@ -257,7 +257,7 @@ void tst_remoteAdapterDiscovery::localComputerKeepsEnumeration()
 
     QStringList found;
     int primaryFound = -2;
-    QVERIFY(enumerateAdapters(&primaryFound, found));
+    QVERIFY(enumerateAdapters(processMachineTarget(), &primaryFound, found));
     QCOMPARE(found, QStringList{enumerated});
     QCOMPARE(primaryFound, 0);
 }

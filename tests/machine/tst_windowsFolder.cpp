@@ -43,7 +43,7 @@ void tst_windowsFolder::toRemotePath()
     QFETCH(QString, expected);
     setRemoteComputerName(computer.isNull() ? nullptr : computer.constData());
 
-    ::toRemotePath(path);
+    ::toRemotePath(processMachineTarget(), path);
     QCOMPARE(path, expected);
 }
 
@@ -80,7 +80,7 @@ void tst_windowsFolder::windowsDirectory()
         store.setSystemRoot(systemRoot.toLatin1(), seededComputer);
     setRemoteComputerName(computer.isNull() ? nullptr : computer.constData());
 
-    QCOMPARE(::windowsDirectory(), expected);
+    QCOMPARE(::windowsDirectory(processMachineTarget()), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_windowsFolder)

@@ -49,6 +49,15 @@ std::string hex(const bytes& data)
 
 std::string quoted(const std::string& text) { return '"' + text + '"'; }
 
+// The computer named `computer`; the local one when null.
+machineTarget on(const char* computer)
+{
+    machineTarget target;
+    if (computer)
+        target.computer = computer;
+    return target;
+}
+
 ownedRegistryKey openTestKey(REGSAM access)
 {
     HKEY key = nullptr;
@@ -122,7 +131,7 @@ void testReading()
             continue;
         }
         std::string out = unchanged;
-        const bool read = readRegistryText(nullptr, testKeyPath, row.valueName, row.readCode, out);
+        const bool read = readRegistryText(on(nullptr), testKeyPath, row.valueName, row.readCode, out);
         const std::string expected = row.readable ? row.text : unchanged;
         check(read == row.readable && out == expected, row.tag,
               "read " + std::string(read ? "true" : "false") + " with " + quoted(out.substr(0, 40)) + ", expected "
@@ -130,9 +139,9 @@ void testReading()
     }
 
     std::string out = unchanged;
-    check(!readRegistryText(nullptr, testKeyPath, "noSuchValue", 4, out) && out == unchanged,
+    check(!readRegistryText(on(nullptr), testKeyPath, "noSuchValue", 4, out) && out == unchanged,
           "a missing value cannot be read", "got " + quoted(out));
-    check(!readRegistryText(nullptr, missingKeyPath, "allOnes", 4, out) && out == unchanged,
+    check(!readRegistryText(on(nullptr), missingKeyPath, "allOnes", 4, out) && out == unchanged,
           "a missing key cannot be read", "got " + quoted(out));
 }
 
@@ -158,7 +167,7 @@ void testWriting()
         {"code 3 stores a REG_BINARY of exactly 4 bytes", "binaryWrite", 3, "7", REG_BINARY, {0x07, 0, 0, 0}},
     };
     for (const writeCase& row : cases) {
-        const bool written = writeRegistryText(nullptr, testKeyPath, row.valueName, row.writeCode, row.text);
+        const bool written = writeRegistryText(on(nullptr), testKeyPath, row.valueName, row.writeCode, row.text);
         DWORD type = REG_NONE;
         bytes stored;
         const bool found = storedValue(row.valueName, type, stored);
@@ -168,7 +177,7 @@ void testWriting()
     }
 
     putValue("kept", REG_DWORD, {0x05, 0, 0, 0});
-    const bool written = writeRegistryText(nullptr, testKeyPath, "kept", 4, "free text");
+    const bool written = writeRegistryText(on(nullptr), testKeyPath, "kept", 4, "free text");
     DWORD type = REG_NONE;
     bytes stored;
     storedValue("kept", type, stored);
@@ -176,14 +185,14 @@ void testWriting()
           "stored " + hex(stored));
 
     HKEY created = nullptr;
-    const bool missingWritten = writeRegistryText(nullptr, missingKeyPath, "value", 4, "1");
+    const bool missingWritten = writeRegistryText(on(nullptr), missingKeyPath, "value", 4, "1");
     const bool keyAppeared =
         RegOpenKeyExA(HKEY_LOCAL_MACHINE, missingKeyPath, 0, KEY_QUERY_VALUE, &created) == ERROR_SUCCESS;
     const ownedRegistryKey cleanup(keyAppeared ? created : nullptr);
     check(!missingWritten && !keyAppeared, "writing under a missing key fails and creates no key");
 
     // One writer for many values keeps its key open, and a missing key in between changes nothing.
-    registryValueWriter writer(nullptr);
+    registryValueWriter writer(on(nullptr));
     const bool firstWritten = writer.write(testKeyPath, "batchFirst", 4, "1");
     const bool lostWritten = writer.write(missingKeyPath, "value", 4, "2");
     const bool secondWritten = writer.write(testKeyPath, "batchSecond", 4, "3");
@@ -221,23 +230,23 @@ std::string systemRoot()
 void testRemoteComputers()
 {
     std::string out = unchanged;
-    check(!readRegistryText(unknownComputer, testKeyPath, "allOnes", 4, out) && out == unchanged,
+    check(!readRegistryText(on(unknownComputer), testKeyPath, "allOnes", 4, out) && out == unchanged,
           "reading on a computer that does not exist fails", "got " + quoted(out));
-    check(!writeRegistryText(unknownComputer, testKeyPath, "allOnes", 4, "1"),
+    check(!writeRegistryText(on(unknownComputer), testKeyPath, "allOnes", 4, "1"),
           "writing on a computer that does not exist fails");
-    const std::string fallback = windowsFolder(unknownComputer);
+    const std::string fallback = windowsFolder(on(unknownComputer));
     check(fallback == "\\\\drvTunerNoSuchComputer\\c$\\Windows\\",
           "the Windows folder of an unreachable computer is its c$ share", "got " + quoted(fallback));
 
     // Wine connects to the computer's own name, which walks the remote path for real.
     const std::string self = localComputerName();
     out = unchanged;
-    check(!self.empty() && readRegistryText(self.c_str(), testKeyPath, "allOnes", 4, out) && out == "-1",
+    check(!self.empty() && readRegistryText(on(self.c_str()), testKeyPath, "allOnes", 4, out) && out == "-1",
           "reading through a connection to the computer's own name", "name " + quoted(self) + ", got " + quoted(out));
     const std::string root = systemRoot();
     const std::string expected =
         root.size() >= 3 ? "\\\\" + self + "\\" + root[0] + "$" + root.substr(2) + "\\" : std::string("?");
-    const std::string remoteFolder = windowsFolder(self.c_str());
+    const std::string remoteFolder = windowsFolder(on(self.c_str()));
     check(remoteFolder == expected, "the Windows folder through a connection is SystemRoot on its share",
           "got " + quoted(remoteFolder) + ", expected " + quoted(expected));
 }
@@ -266,7 +275,7 @@ void testDeviceMapAdapters(const std::string& enumeratedPrimaryKey)
     const std::string mapped = firstDeviceMapKey();
     std::vector<std::string> names;
     int primary = -2;
-    const bool listed = listDeviceMapAdapterKeys(self.c_str(), names, &primary);
+    const bool listed = listDeviceMapAdapterKeys(on(self.c_str()), names, &primary);
     const std::string listedPrimary = primary >= 0 && primary < int(names.size()) ? names[primary] : "(none)";
     check(listed && !mapped.empty() && listedPrimary == mapped && mapped == enumeratedPrimaryKey,
           "the device map's adapter is listed through a connection, with the key enumeration gives",
@@ -275,7 +284,7 @@ void testDeviceMapAdapters(const std::string& enumeratedPrimaryKey)
 
     std::vector<std::string> unreachableNames;
     int unreachablePrimary = -2;
-    check(!listDeviceMapAdapterKeys(unknownComputer, unreachableNames, &unreachablePrimary)
+    check(!listDeviceMapAdapterKeys(on(unknownComputer), unreachableNames, &unreachablePrimary)
               && unreachableNames.empty() && unreachablePrimary == 0,
           "no device map is read from a computer that does not exist");
 }
@@ -293,7 +302,7 @@ void testAdapters()
     }
     std::vector<std::string> names;
     int primary = -1;
-    const bool listed = listAdapterKeys(nullptr, names, &primary);
+    const bool listed = listAdapterKeys(on(nullptr), names, &primary);
     const std::string listedPrimary = primary >= 0 && primary < int(names.size()) ? names[primary] : "(none)";
     check(listed && !primaryKey.empty() && listedPrimary == primaryKey
               && primaryKey.rfind("System\\CurrentControlSet\\Control\\Video\\", 0) == 0,
@@ -303,7 +312,7 @@ void testAdapters()
 
     std::vector<std::string> remoteNames;
     int remotePrimary = -1;
-    check(!listAdapterKeys(unknownComputer, remoteNames, &remotePrimary) && remoteNames.empty()
+    check(!listAdapterKeys(on(unknownComputer), remoteNames, &remotePrimary) && remoteNames.empty()
               && remotePrimary == 0,
           "no adapter is listed for a remote computer");
 
@@ -312,7 +321,7 @@ void testAdapters()
 
 void testWindowsFolder()
 {
-    const std::string folder = windowsFolder(nullptr);
+    const std::string folder = windowsFolder(on(nullptr));
     check(folder == "c:\\windows\\", "the Windows folder comes back lower-cased with a trailing backslash",
           "got " + quoted(folder));
 }
