@@ -20,14 +20,6 @@ QString programFolder()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 }
 
-// The computer name stays where the machine layer can read it for the rest of the process.
-void chooseComputer(const QString& computer)
-{
-    static QByteArray chosen;
-    chosen = computer.toLocal8Bit();
-    setRemoteComputerName(computer.isEmpty() ? nullptr : chosen.constData());
-}
-
 // The adapter --adapter names: its place in the panel's device list (from 0), else the one whose
 // shown text contains TEXT; -1 with `err` told why when none or several fit.
 int chooseAdapter(const QString& wanted, const QStringList& keys, int primary, QTextStream& err)
@@ -90,12 +82,13 @@ int openDescription(const cliOptions& options, QTextStream& err, cliSession& ses
 int openSession(const cliOptions& options, QTextStream& err, cliSession& session)
 {
     session.computer = options.computers.value(0);
-    chooseComputer(session.computer);
+    session.context.machine = processMachineTarget();
+    session.context.machine.computer = session.computer.toLocal8Bit().toStdString();
     const QString computerText = session.computer.isEmpty() ? QStringLiteral("the local computer") : session.computer;
 
     int primary = 0;
     QStringList adapterKeys;
-    if (!enumerateAdapters(&primary, adapterKeys) || adapterKeys.isEmpty()) {
+    if (!enumerateAdapters(session.context.machine, &primary, adapterKeys) || adapterKeys.isEmpty()) {
         err << "Unable to retrieve adapters of " << computerText << ".\n";
         return exitCode::writeFailed;
     }

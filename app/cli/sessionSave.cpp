@@ -40,7 +40,7 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
     QJsonArray registry;
     QJsonArray file;
     collectWrites(session, registry, file);
-    const QString configPath = session.core->configDirectory() + session.context.configFileName();
+    const QString configPath = session.core->configDirectory(session.context.machine) + session.context.configFileName();
     report.insert(QStringLiteral("registryKey"), session.context.adapterKey);
     report.insert(QStringLiteral("configFile"), configPath);
     report.insert(QStringLiteral("registryValues"), registry);

@@ -5,6 +5,7 @@
 #include "export/registryFileReader.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSeeding.h"
+#include "machine/targetComputer.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -34,7 +35,7 @@ int initStore(const QString& computer, const QStringList& adapterNames, QTextStr
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Created " << computer << " in " << storeFolders::root() << " with the adapter keys:\n";
+    out << "Created " << computer << " in " << storeFolders::root(processMachineTarget()) << " with the adapter keys:\n";
     for (const QString& key : keys)
         out << key << '\n';
     return exitCode::done;

@@ -29,6 +29,7 @@ public:
     {
         windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
         context.files = openGLFiles();
+        context.machine = store.target();
         context.adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
         context.programFolder = programFolder.path() + QLatin1Char('/');
         QFile::copy(QStringLiteral(TEST_DATA_DIR "/save-stored-kept.xml"), programFolder.filePath("glDescription.xml"));
