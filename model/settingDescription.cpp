@@ -9,15 +9,15 @@ QString settingDescription::typeName() const
     return QStringLiteral("int");
 }
 
-QString settingDescription::shownName() const
+QString settingDescription::shownName() const { return name.isEmpty() ? mangledName : withoutMnemonic(name); }
+
+QString withoutMnemonic(const QString& name)
 {
-    if (name.isEmpty())
-        return mangledName;
     QString shown;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (name[i] == u'&' && i + 1 < name.size())
-            ++i;
-        shown.append(name[i]);
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (name.at(at) == u'&' && ++at == name.size())
+            break;
+        shown.append(name.at(at));
     }
     return shown;
 }

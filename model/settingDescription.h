@@ -57,9 +57,12 @@ struct settingDescription {
     const QString& sourceName() const { return genName.isNull() ? name : genName; }
     // The widget shows a label in front of it (combo box, line edit, spin box).
     bool hasLabel() const { return kind == editorKind::comboBox || kind == editorKind::lineEdit || kind == editorKind::spinBox; }
-    // The name as a message shows it: without the mnemonic "&" ("&&" stays one "&"); the mangled
-    // name when the setting has none.
+    // The name as a message shows it: withoutMnemonic(name); the mangled name when the setting has none.
     QString shownName() const;
     // The value's type in generated source.
     QString typeName() const;
 };
+
+// A setting's or page's name as shown: without the mnemonic "&" ("&&" stays one "&"; a lone "&" at
+// the end is dropped, as a widget shows it).
+QString withoutMnemonic(const QString& name);

@@ -1,6 +1,5 @@
 #include "app/cli/pageChoice.h"
 
-#include "app/cli/settingReport.h"
 #include "model/descriptionData.h"
 
 #include <QTextStream>
@@ -9,7 +8,7 @@ bool settingsOfPage(const descriptionData& description, const QString& page, QLi
 {
     bool named = page.isEmpty();
     for (const pageDescription& described : description.pages) {
-        if (page.isEmpty() || withoutShortcut(described.name).compare(page, Qt::CaseInsensitive) == 0) {
+        if (page.isEmpty() || withoutMnemonic(described.name).compare(page, Qt::CaseInsensitive) == 0) {
             named = true;
             settings += described.settings;
         }
@@ -18,6 +17,6 @@ bool settingsOfPage(const descriptionData& description, const QString& page, QLi
         return true;
     err << "No page is named \"" << page << "\". Pages:\n";
     for (const pageDescription& described : description.pages)
-        err << "  " << withoutShortcut(described.name) << '\n';
+        err << "  " << withoutMnemonic(described.name) << '\n';
     return false;
 }

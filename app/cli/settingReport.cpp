@@ -5,20 +5,7 @@
 
 #include <QStringList>
 
-QString displayName(const settingDescription& described) { return withoutShortcut(described.name); }
-
-QString withoutShortcut(const QString& name)
-{
-    QString shown;
-    for (qsizetype at = 0; at < name.size(); ++at) {
-        if (name.at(at) == QLatin1Char('&') && at + 1 < name.size())
-            ++at;
-        else if (name.at(at) == QLatin1Char('&'))
-            continue;
-        shown.append(name.at(at));
-    }
-    return shown;
-}
+QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
 QString kindWord(const settingDescription& described)
 {
@@ -98,7 +85,7 @@ QList<QString> pageNames(const descriptionData& description)
     QList<QString> names(qsizetype(description.settings.size()));
     for (const pageDescription& page : description.pages)
         for (int setting : page.settings)
-            names[setting] = withoutShortcut(page.name);
+            names[setting] = withoutMnemonic(page.name);
     return names;
 }
 

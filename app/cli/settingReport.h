@@ -10,9 +10,7 @@ class settingValues;
 
 // How the command line names and shows a setting.
 
-// A name as shown: without the "&" of its keyboard shortcut ("&&" stays one "&").
-QString withoutShortcut(const QString& name);
-// The setting's display name as shown.
+// The setting's display name as shown: without its mnemonic "&", empty when it has no name.
 QString displayName(const settingDescription& described);
 // "checkbox", "combobox", "spinbox", "lineedit", "bits".
 QString kindWord(const settingDescription& described);
