@@ -3,13 +3,19 @@
 #include "machine/platformRegistry.h"
 #include "model/settingDescription.h"
 
+settingPlace placeOfSetting(const settingDescription& described)
+{
+    return described.registryKey.isEmpty() ? settingPlace{false, described.mangledName} : settingPlace{true, described.registryKey};
+}
+
 QString settingPlaceText(const settingDescription& described, const QString& adapter, const QString& configFileName)
 {
-    if (!described.registryKey.isEmpty()) {
+    const settingPlace place = placeOfSetting(described);
+    if (place.inRegistry) {
         const QString type = described.registryType == int(platform::regBinary) ? QStringLiteral("REG_BINARY") : QStringLiteral("REG_DWORD");
-        return QStringLiteral("Registry: %1 (%2) of %3").arg(described.registryKey, type, adapter);
+        return QStringLiteral("Registry: %1 (%2) of %3").arg(place.name, type, adapter);
     }
-    return QStringLiteral("File: element %1 of %2").arg(described.mangledName, configFileName);
+    return QStringLiteral("File: element %1 of %2").arg(place.name, configFileName);
 }
 
 QString valueSourceText(valueLayer layer)

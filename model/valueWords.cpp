@@ -7,7 +7,7 @@
 
 namespace {
 // The set boxes of a bit field by name, the first box of each position; unnamed ones as "bit N".
-QString setBits(const settingDescription& described, quint32 number)
+QString setBits(const settingDescription& described, quint32 number, const QString& noBitSet)
 {
     QStringList names;
     QSet<int> served;
@@ -18,27 +18,27 @@ QString setBits(const settingDescription& described, quint32 number)
         if ((number >> box.position) & 1u)
             names.append(box.label.isEmpty() ? QStringLiteral("bit %1").arg(box.position) : box.label);
     }
-    return names.isEmpty() ? QStringLiteral("no bit set") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? noBitSet : names.join(QStringLiteral(", "));
 }
 }  // namespace
 
-QString valueInWords(const settingDescription& described, const QString& valueText)
+QString valueInWords(const settingDescription& described, const QString& valueText, const valueWording& wording)
 {
     bool ok = false;
     switch (described.kind) {
     case editorKind::checkBox:
-        return valueText == QLatin1String("1") ? QStringLiteral("checked") : QStringLiteral("not checked");
+        return valueText == QLatin1String("1") ? wording.checked : wording.notChecked;
     case editorKind::comboBox: {
         const int index = valueText.toInt(&ok);
-        return ok && index >= 0 && index < described.choices.size() ? described.choices.at(index) : QStringLiteral("no entry");
+        return ok && index >= 0 && index < described.choices.size() ? described.choices.at(index) : wording.noEntry;
     }
     case editorKind::spinBox:
         return valueText;
     case editorKind::lineEdit:
-        return QLatin1Char('"') + valueText + QLatin1Char('"');
+        return wording.quotesText ? QLatin1Char('"') + valueText + QLatin1Char('"') : valueText;
     case editorKind::bits: {
         const quint32 number = valueText.toUInt(&ok, 0);
-        return ok ? setBits(described, number) : QString();
+        return ok ? setBits(described, number, wording.noBitSet) : QString();
     }
     case editorKind::unknown:
         break;

@@ -4,6 +4,18 @@
 
 struct settingDescription;
 
-// A value text of the setting in words: "checked" or "not checked", the combo box entry's label,
-// the number, the quoted text, or the names of a bit field's set bits.
-QString valueInWords(const settingDescription& described, const QString& valueText);
+// The words a view gives a value where it has no label: a check box's two states, a combo box
+// without an entry, a bit field without a set bit; and whether a line edit's text is quoted.
+// The panel's words by default.
+struct valueWording {
+    QString checked = QStringLiteral("checked");
+    QString notChecked = QStringLiteral("not checked");
+    QString noEntry = QStringLiteral("no entry");
+    QString noBitSet = QStringLiteral("no bit set");
+    bool quotesText = true;
+};
+
+// A value text of the setting in words: the check box's state, the combo box entry's label, the
+// number, the text, or the names of a bit field's set bits (the first box of each position; an
+// unnamed one as "bit N").
+QString valueInWords(const settingDescription& described, const QString& valueText, const valueWording& wording = valueWording());

@@ -1,9 +1,16 @@
 #include "app/cli/settingReport.h"
 
 #include "model/descriptionData.h"
+#include "model/settingPlace.h"
 #include "model/settingValues.h"
+#include "model/valueWords.h"
 
 #include <QStringList>
+
+namespace {
+// A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
+const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
+}  // namespace
 
 QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
@@ -28,34 +35,13 @@ QString kindWord(const settingDescription& described)
 
 QString storedWhere(const settingDescription& described)
 {
-    return described.registryKey.isEmpty() ? QStringLiteral("file ") + described.mangledName
-                                           : QStringLiteral("registry ") + described.registryKey;
+    const settingPlace place = placeOfSetting(described);
+    return (place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")) + place.name;
 }
 
 QString valueWords(const settingValues& values, int setting)
 {
-    const settingDescription& described = values.description(setting);
-    switch (described.kind) {
-    case editorKind::checkBox:
-        return values.isChecked(setting) ? QStringLiteral("on") : QStringLiteral("off");
-    case editorKind::comboBox:
-        return described.choices.value(values.index(setting));
-    case editorKind::bits: {
-        QStringList set;
-        for (int box = 0; box < int(described.bitItems.size()); ++box) {
-            if (!values.bitState(setting, box))
-                continue;
-            const bitDescription& bit = described.bitItems[std::size_t(box)];
-            set.append(bit.label.isEmpty() ? QStringLiteral("bit %1").arg(bit.position) : bit.label);
-        }
-        return set.isEmpty() ? QStringLiteral("none") : set.join(QStringLiteral(", "));
-    }
-    case editorKind::spinBox:
-    case editorKind::lineEdit:
-    case editorKind::unknown:
-        break;
-    }
-    return values.valueText(setting);
+    return valueInWords(values.description(setting), values.valueText(setting), commandLineWording);
 }
 
 QString valueShown(const settingValues& values, int setting)
@@ -122,9 +108,7 @@ QJsonObject settingJson(const settingValues& values, int setting, const QString&
                        {QStringLiteral("defaultText"), values.defaultValueText(setting)},
                        {QStringLiteral("from"), layerWord(values, setting)},
                        {QStringLiteral("differs"), values.valueText(setting) != values.defaultValueText(setting)}};
-    if (described.registryKey.isEmpty())
-        object.insert(QStringLiteral("fileElement"), described.mangledName);
-    else
-        object.insert(QStringLiteral("registryValue"), described.registryKey);
+    const settingPlace place = placeOfSetting(described);
+    object.insert(place.inRegistry ? QStringLiteral("registryValue") : QStringLiteral("fileElement"), place.name);
     return object;
 }
