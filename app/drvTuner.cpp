@@ -12,7 +12,6 @@
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
 #include "export/storeChanges.h"
-#include "export/savedTexts.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
 #include "machine/targetComputer.h"
@@ -221,7 +220,7 @@ fileStatus drvTuner::writeConfigFile()
     }
     // The adapter selected now, which may differ from the one the values were read under.
     const saveResult result = writeConfiguration(*core, context());
-    viewOfSettings->recordLoaded(recordSavedTexts(*core, result));
+    viewOfSettings->recordLoaded(result.nowStored);
     if (!result.failed())
         return fileOk;
     setSaveFlagAndAction(true);

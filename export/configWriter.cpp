@@ -142,6 +142,6 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     else
         result.fileReplaceFailed = true;
     result.status = result.failed() ? fileWriteError : fileOk;
-    rememberSavedState(core, context, result);
+    recordSavedState(core, context, result);
     return result;
 }

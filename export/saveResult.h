@@ -19,6 +19,7 @@ struct saveResult {
     QList<int> registryNotSaved;    // settings whose registry value was not written
     QList<int> fileNotSaved;        // settings that XML cannot carry, left out of the file
     QList<int> fileKeptPrevious;    // settings that XML cannot carry, their previous element kept as it was
+    QList<int> nowStored;           // settings whose value is now what their registry value or element holds
 
     bool failed() const;
     // The notice for the user; empty when the save did everything.

@@ -10,5 +10,9 @@ struct targetContext;
 // save itself refuses it.
 bool changedSinceLoad(const settingsCore& core, const targetContext& context);
 
-// After a save, what it wrote becomes what the next save compares with.
-void rememberSavedState(settingsCore& core, const targetContext& context, const saveResult& result);
+// After a save, once for all it wrote: the file's digest and the registry values written become
+// what the next save compares with; each setting's stored texts become what the registry and the
+// file hold now, and a written setting's value counts as coming from there. A registry value the
+// save could not write and a file that was not replaced keep their earlier texts. The settings
+// whose value is now what their store holds go to `result.nowStored`.
+void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result);
