@@ -2,8 +2,8 @@
 
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliSession.h"
+#include "app/cli/commandStart.h"
 #include "app/cli/exitCode.h"
-#include "app/cli/pageChoice.h"
 #include "app/cli/profileFile.h"
 #include "app/cli/sessionSave.h"
 #include "app/cli/settingInput.h"
@@ -128,10 +128,8 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
         err << "set needs NAME=VALUE for each setting to change.\n";
         return exitCode::badInput;
     }
-    if (const int code = checkWriteRights(options, err); code != exitCode::done)
-        return code;
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
+    if (const int code = openCommandSession(options, sessionUse::saves, err, session); code != exitCode::done)
         return code;
     bool accepted = true;
     QList<valueChange> changes;
@@ -170,14 +168,10 @@ int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream&
         err << "defaults takes no arguments; use --page NAME for one page.\n";
         return exitCode::badInput;
     }
-    if (const int code = checkWriteRights(options, err); code != exitCode::done)
-        return code;
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
-        return code;
     QList<int> settings;
-    if (!settingsOfPage(session.description(), options.page, settings, err))
-        return exitCode::badInput;
+    if (const int code = openCommandSession(options, sessionUse::saves, err, session, &settings); code != exitCode::done)
+        return code;
     QList<valueChange> changes;
     for (int setting : settings)
         changes.append(before(session.values(), setting));
@@ -190,10 +184,8 @@ int runApplyCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     profile content;
     if (const int code = loadProfileFor(options, QStringLiteral("apply"), content, err); code != exitCode::done)
         return code;
-    if (const int code = checkWriteRights(options, err); code != exitCode::done)
-        return code;
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
+    if (const int code = openCommandSession(options, sessionUse::saves, err, session); code != exitCode::done)
         return code;
     QList<valueChange> changes;
     if (!applyProfile(session, content, options.strict, changes, err)) {
@@ -209,7 +201,7 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     if (const int code = loadProfileFor(options, QStringLiteral("diff"), content, err); code != exitCode::done)
         return code;
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
+    if (const int code = openCommandSession(options, sessionUse::reads, err, session); code != exitCode::done)
         return code;
     QList<valueChange> changes;
     const bool accepted = applyProfile(session, content, options.strict, changes, err);

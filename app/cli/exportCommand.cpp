@@ -2,6 +2,7 @@
 
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliSession.h"
+#include "app/cli/commandStart.h"
 #include "app/cli/exitCode.h"
 #include "app/cli/profileFile.h"
 #include "app/cli/settingReport.h"
@@ -70,7 +71,7 @@ int runExportCommand(const cliOptions& options, QTextStream& out, QTextStream& e
         return exitCode::badInput;
     }
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
+    if (const int code = openCommandSession(options, sessionUse::reads, err, session); code != exitCode::done)
         return code;
     return registryFile ? exportRegistryFile(session, options.regFile, out, err)
                         : exportProfile(session, options.arguments.first(), out, err);

@@ -2,8 +2,8 @@
 
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliSession.h"
+#include "app/cli/commandStart.h"
 #include "app/cli/exitCode.h"
-#include "app/cli/pageChoice.h"
 #include "app/cli/settingLookup.h"
 #include "app/cli/settingReport.h"
 
@@ -45,11 +45,9 @@ int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err
         return exitCode::badInput;
     }
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
-        return code;
     QList<int> settings;
-    if (!settingsOfPage(session.description(), options.page, settings, err))
-        return exitCode::badInput;
+    if (const int code = openCommandSession(options, sessionUse::reads, err, session, &settings); code != exitCode::done)
+        return code;
     const QString filter = options.arguments.value(0);
     const settingValues& values = session.core->values();
     QList<int> shown;
@@ -71,7 +69,7 @@ int runGetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
         return exitCode::badInput;
     }
     cliSession session;
-    if (const int code = openSession(options, err, session); code != exitCode::done)
+    if (const int code = openCommandSession(options, sessionUse::reads, err, session); code != exitCode::done)
         return code;
     QList<int> settings;
     bool allFound = true;
