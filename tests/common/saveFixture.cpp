@@ -98,15 +98,3 @@ void editSettings(drvTuner& panel, const QStringList& mangledNames)
     for (const QString& name : mangledNames)
         editSetting(*findSetting(panel, name));
 }
-
-QStringList storedElements(const QByteArray& configBytes)
-{
-    QDomDocument document;
-    if (!document.setContent(configBytes))
-        return {QStringLiteral("<not well-formed>")};
-    QStringList elements;
-    const QDomElement privateElement = document.documentElement().firstChildElement(QStringLiteral("Private"));
-    for (QDomElement e = privateElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        elements.append(e.tagName() + QLatin1Char('=') + e.text());
-    return elements;
-}

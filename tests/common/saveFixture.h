@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loadSaveFixture.h"
 #include "testMachineStore.h"
 
 #include <QString>
@@ -44,5 +45,3 @@ configItem* findSetting(drvTuner& panel, const QString& mangledName);
 // largest value set, "edited <text>" typed, the first bit box toggled.
 void editSetting(configItem& item);
 void editSettings(drvTuner& panel, const QStringList& mangledNames);
-// The stored elements of a configuration file, in order, as name=text.
-QStringList storedElements(const QByteArray& configBytes);

@@ -1,15 +1,10 @@
 #include "goldenFile.h"
-#include "testMachineStore.h"
+#include "loadSaveFixture.h"
 
 #include "export/configWriter.h"
-#include "model/messageSink.h"
 #include "model/settingsCore.h"
-#include "model/settingsLoader.h"
-#include "model/targetContext.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -53,15 +48,6 @@ QString layerName(valueLayer layer)
     }
     return QStringLiteral("edited");
 }
-
-int settingNamed(const settingsCore& core, const QString& mangledName)
-{
-    const auto& settings = core.description().settings;
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        if (settings[i].mangledName == mangledName)
-            return int(i);
-    qFatal("no setting %s", qPrintable(mangledName));
-}
 }  // namespace
 
 // Loading and saving on the core alone, without a widget: the same files as the panel writes.
@@ -104,37 +90,25 @@ void tst_settingsSave::savedFile()
     QFETCH(QString, ref);
     QFETCH(QStringList, layers);
 
-    testMachineStore store;
-    const QString windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
-    targetContext context;
-    context.files = openGLFiles();
-    context.machine = store.target();
-    context.adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
-    QTemporaryDir programFolder;
-    context.programFolder = programFolder.path() + QLatin1Char('/');
-    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/save-every-kind.xml"), programFolder.filePath("glDescription.xml")));
-    const QString configPath = windowsFolder + QStringLiteral("/glConfig.xml");
+    loadSaveFixture fixture(QStringLiteral("save-every-kind.xml"));
     if (!previousConfig.isEmpty())
-        QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + previousConfig, configPath));
+        fixture.usePreviousConfig(previousConfig);
     if (threadedOptInRegistry)
-        store.setDword(context.adapterKey, "ThreadedOpt", 1);
-    QStringList messages;
-    const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
+        fixture.store.setDword(fixture.context.adapterKey, "ThreadedOpt", 1);
 
-    const auto core = loadSettings(context);
+    const auto core = fixture.load();
     for (const QString& name : edits)
         edit(core->values(), settingNamed(*core, name));
     QStringList shownLayers;
     for (const QString& name : {"VSync", "ThreadedOpt", "MaxFrames"})
         shownLayers.append(layerName(core->values().layer(settingNamed(*core, name))));
-    const saveResult result = writeConfiguration(*core, context);
-    setMessageHandler(previous);
+    const saveResult result = writeConfiguration(*core, fixture.context);
 
     QCOMPARE(shownLayers, layers);
     QCOMPARE(result.status, fileOk);
     QVERIFY(result.registryNotSaved.isEmpty() && result.fileNotSaved.isEmpty());
-    QVERIFY(messages.isEmpty());
-    QFile saved(configPath);
+    QVERIFY(fixture.messages.isEmpty());
+    QFile saved(fixture.configPath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QString mismatch = goldenMismatch(saved.readAll(), QStringLiteral(TEST_DATA_DIR "/") + ref);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -1,15 +1,10 @@
-#include "testMachineStore.h"
+#include "loadSaveFixture.h"
 
 #include "export/configWriter.h"
 #include "export/storeChanges.h"
-#include "model/messageSink.h"
 #include "model/settingsCore.h"
-#include "model/settingsLoader.h"
-#include "model/targetContext.h"
 
-#include <QDomDocument>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -21,71 +16,11 @@ QByteArray littleEndian(quint32 value)
     return QByteArray(bytes, 4);
 }
 
-// A store with one adapter, the description save-stored-kept.xml in the program folder, and the
-// messages of loading and saving collected.
-class storedFixture {
+// A store with one adapter and the description save-stored-kept.xml.
+class storedFixture : public loadSaveFixture {
 public:
-    storedFixture()
-    {
-        windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
-        context.files = openGLFiles();
-        context.machine = store.target();
-        context.adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
-        context.programFolder = programFolder.path() + QLatin1Char('/');
-        QFile::copy(QStringLiteral(TEST_DATA_DIR "/save-stored-kept.xml"), programFolder.filePath("glDescription.xml"));
-        previousHandler = setMessageHandler([this](const QString& text) { messages.append(text); });
-    }
-    ~storedFixture() { setMessageHandler(previousHandler); }
-    storedFixture(const storedFixture&) = delete;
-    storedFixture& operator=(const storedFixture&) = delete;
-
-    QString configPath() const { return windowsFolder + QStringLiteral("/glConfig.xml"); }
-    void usePreviousConfig(const QString& fixture) const
-    {
-        QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + fixture, configPath());
-    }
-    void writeConfig(const QByteArray& bytes) const
-    {
-        QFile file(configPath());
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
-    }
-    QByteArray configBytes() const
-    {
-        QFile file(configPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The stored elements, in order, as name=text.
-    QStringList storedElements() const
-    {
-        QDomDocument document;
-        document.setContent(configBytes());
-        QStringList elements;
-        const QDomElement configPrivate = document.documentElement().firstChildElement(QStringLiteral("Private"));
-        for (QDomElement e = configPrivate.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            elements.append(e.tagName() + QLatin1Char('=') + e.text());
-        return elements;
-    }
-    std::unique_ptr<settingsCore> load() const { return loadSettings(context); }
-
-    testMachineStore store;
-    targetContext context;
-    QString windowsFolder;
-    QStringList messages;
-
-private:
-    QTemporaryDir programFolder;
-    messageHandler previousHandler;
+    storedFixture() : loadSaveFixture(QStringLiteral("save-stored-kept.xml")) {}
 };
-
-int settingNamed(const settingsCore& core, const QString& mangledName)
-{
-    const auto& settings = core.description().settings;
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        if (settings[i].mangledName == mangledName)
-            return int(i);
-    qFatal("no setting %s", qPrintable(mangledName));
-}
 }  // namespace
 
 // What a save keeps as the computer holds it: registry values only read, elements it cannot take

@@ -1,3 +1,4 @@
+#include "loadSaveFixture.h"
 #include "testMachineStore.h"
 
 #include "export/configWriter.h"
@@ -14,15 +15,6 @@
 namespace {
 const QString adapterFolder = QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
 const QString remote = QStringLiteral("LAB1");
-
-int settingNamed(const settingsCore& core, const QString& mangledName)
-{
-    const auto& settings = core.description().settings;
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        if (settings[i].mangledName == mangledName)
-            return int(i);
-    qFatal("no setting %s", qPrintable(mangledName));
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "testMachineStore.h"
+
+#include "model/messageSink.h"
+#include "model/targetContext.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class settingsCore;
+
+// Loading and saving on the core alone: a machine store with the Windows folder C:\Windows and one
+// adapter, a program folder holding a description from tests/data, and the messages of loading
+// and saving collected.
+class loadSaveFixture {
+public:
+    explicit loadSaveFixture(const QString& description);
+    ~loadSaveFixture();
+    loadSaveFixture(const loadSaveFixture&) = delete;
+    loadSaveFixture& operator=(const loadSaveFixture&) = delete;
+
+    // The file loading reads and a save writes, as this machine reaches it.
+    QString configPath() const { return windowsFolder + QStringLiteral("/glConfig.xml"); }
+    // Puts `fixture` from tests/data in place as the previous configuration file.
+    void usePreviousConfig(const QString& fixture) const;
+    // Another program's configuration file.
+    void writeConfig(const QByteArray& bytes) const;
+    QByteArray configBytes() const;
+    // The configuration file's stored elements, in order, as name=text.
+    QStringList storedElements() const;
+    std::unique_ptr<settingsCore> load() const;
+
+    testMachineStore store;
+    targetContext context;
+    QString windowsFolder;
+    QStringList messages;
+
+private:
+    QTemporaryDir programFolder;
+    messageHandler previousHandler;
+};
+
+// The index of the setting with this mangled name; the test stops when there is none.
+int settingNamed(const settingsCore& core, const QString& mangledName);
+// The stored elements of a configuration file, in order, as name=text.
+QStringList storedElements(const QByteArray& configBytes);
