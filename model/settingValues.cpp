@@ -90,20 +90,26 @@ QString settingValues::defaultValueText(int setting) const
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
     const valueState before = state(setting);
-    valueState& value = states[std::size_t(setting)];
+    const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
+    reportIfChanged(setting, before);
+    return accepted;
+}
+
+bool settingValues::applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const
+{
     if (from == valueLayer::previousFile)
         value.storedText = text;
     else if (from == valueLayer::registry)
         value.registryText = text;
+    const bool wasModified = value.modified;
     const bool accepted = applyTextTo(setting, value, text);
     if (accepted) {
         value.layer = from;
         // A registry setting counts as modified only once the user changes it: a value read at
         // loading is what the computer holds, and writing it back would change its type or size.
         if (!description(setting).registryKey.isEmpty() && from != valueLayer::edited)
-            value.modified = from == valueLayer::registry ? false : before.modified;
+            value.modified = from == valueLayer::registry ? false : wasModified;
     }
-    reportIfChanged(setting, before);
     return accepted;
 }
 
@@ -287,10 +293,11 @@ bool settingValues::restoreLoaded(int setting)
     const valueState before = state(setting);
     valueState& value = states[std::size_t(setting)];
     setInitialState(setting, value);
-    if (!value.storedText.isNull() && applyTextTo(setting, value, value.storedText))
-        value.layer = valueLayer::previousFile;
-    if (!value.registryText.isNull() && applyTextTo(setting, value, value.registryText))
-        value.layer = valueLayer::registry;
+    // The same layer steps as loading, on the texts kept from it.
+    if (!before.storedText.isNull())
+        applyLayerTo(setting, value, before.storedText, valueLayer::previousFile);
+    if (!before.registryText.isNull())
+        applyLayerTo(setting, value, before.registryText, valueLayer::registry);
     const bool changed = valueTextOf(setting, before) != valueTextOf(setting, value);
     reportIfChanged(setting, before);
     return changed;

@@ -109,6 +109,9 @@ private:
     // Puts `value` back to the setting's default; true when that changed it.
     bool restoreState(int setting, valueState& value) const;
     bool applyTextTo(int setting, valueState& value, const QString& text) const;
+    // One layer's step, as loading takes it: keeps a stored or registry text as loaded, applies it
+    // by the kind's rule, and sets the layer and modified flag when it is taken. True then.
+    bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 
