@@ -24,6 +24,8 @@ const QString spinMinAboveMax = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod"><ItemType Type="SpinBox" Min="9" Max="3"><Value Default="">5</Value></ItemType></Item>)");
 const QString spinDefaultAbove = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod"><ItemType Type="SpinBox" Min="0" Max="10"><Value Default="">50</Value></ItemType></Item>)");
+const QString registrySpinBox = QStringLiteral(
+    R"(<Item Name="Lod" MangledName="lod" RegistryKey="Lod"><ItemType Type="SpinBox" Min="1" Max="8"><Value Default="">4</Value></ItemType></Item>)");
 const QString lineEdit = QStringLiteral(
     R"(<Item Name="Path" MangledName="path"><ItemType Type="LineEdit" Format="Str"><Value>abc</Value></ItemType></Item>)");
 const QString elementBits = QStringLiteral(
@@ -44,6 +46,10 @@ private slots:
     void restoreDefault_data();
     void restoreDefault();
     void layersAndLoadedTexts();
+    void restoreLoaded_data();
+    void restoreLoaded();
+    void shownName_data();
+    void shownName();
     void changeSignal();
 };
 
@@ -173,6 +179,67 @@ void tst_settingValues::layersAndLoadedTexts()
     values.setNumber(0, 7);
     QCOMPARE(values.layer(0), valueLayer::edited);
     QCOMPARE(values.valueText(0), QStringLiteral("7"));
+}
+
+void tst_settingValues::restoreLoaded_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QString>("registryText");
+
+    QTest::addRow("file setting from the file") << spinBox << "6" << QString();
+    QTest::addRow("file setting, file text dropped") << spinBox << "99" << QString();
+    QTest::addRow("registry setting from the registry") << registrySpinBox << QString() << "6";
+    QTest::addRow("registry setting, registry over the file") << registrySpinBox << "5" << "6";
+    QTest::addRow("registry setting from the file, registry text dropped") << registrySpinBox << "5" << "99";
+}
+
+// Putting back the loaded value leaves the setting exactly as loading did: value, layer, modified.
+void tst_settingValues::restoreLoaded()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, fileText);
+    QFETCH(QString, registryText);
+
+    const auto core = coreOf(item);
+    settingValues& values = core->values();
+    if (!fileText.isNull())
+        values.setValueText(0, fileText, valueLayer::previousFile);
+    if (!registryText.isNull())
+        values.setValueText(0, registryText, valueLayer::registry);
+    const QString loadedText = values.valueText(0);
+    const valueLayer loadedLayer = values.layer(0);
+    const bool loadedModified = values.isModified(0);
+
+    values.setNumber(0, 8);
+    QVERIFY(values.restoreLoaded(0));
+    QCOMPARE(values.valueText(0), loadedText);
+    QCOMPARE(values.layer(0), loadedLayer);
+    QCOMPARE(values.isModified(0), loadedModified);
+    QVERIFY(!values.restoreLoaded(0));
+}
+
+void tst_settingValues::shownName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("mnemonic") << "&Fog" << "Fog";
+    QTest::addRow("doubled ampersand stays one") << "Fog &&& Haze" << "Fog & Haze";
+    QTest::addRow("lone ampersand at the end dropped") << "Fog&" << "Fog";
+    QTest::addRow("no name: the mangled name") << "" << "fog";
+}
+
+// A name as messages, the command line and its page names show it.
+void tst_settingValues::shownName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    const auto core = coreOf(QStringLiteral(R"(<Item Name="%1" MangledName="fog"><ItemType Type="CheckBox"/></Item>)")
+                                 .arg(name.toHtmlEscaped()));
+    QCOMPARE(core->description().settings.front().shownName(), shown);
+    QCOMPARE(withoutMnemonic(name), name.isEmpty() ? QString() : shown);
 }
 
 void tst_settingValues::changeSignal()
