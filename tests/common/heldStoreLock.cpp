@@ -1,9 +1,24 @@
 #include "heldStoreLock.h"
 
-#include <QFile>
+namespace {
+constexpr int waitMilliseconds = 10000;
+}
 
 heldStoreLock::heldStoreLock(const QString& registryFile, kind lock)
-    : connection(QFile::encodeName(registryFile).toStdString(), sqliteConnection::openMode::existingFile, 0)
 {
-    connection.execute(lock == kind::exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+    holder.start(QStringLiteral("sqlite3"), {registryFile});
+    holder.write(lock == kind::exclusive ? "BEGIN EXCLUSIVE;\nSELECT 'locked';\n" : "BEGIN IMMEDIATE;\nSELECT 'locked';\n");
+    held = holder.waitForReadyRead(waitMilliseconds) && holder.readAllStandardOutput().trimmed() == "locked";
+}
+
+bool heldStoreLock::release()
+{
+    if (holder.state() == QProcess::NotRunning)
+        return false;
+    holder.closeWriteChannel();
+    const bool ended = holder.waitForFinished(waitMilliseconds) && holder.exitStatus() == QProcess::NormalExit &&
+                       holder.exitCode() == 0;
+    const bool wasHeld = held;
+    held = false;
+    return wasHeld && ended;
 }

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "machine/substitute/sqliteConnection.h"
-
+#include <QProcess>
 #include <QString>
 
-// Another program's hold on a computer's registry.db, as long as the object lives or until
+// Another program (sqlite3) holding a computer's registry.db locked while the object lives or until
 // release(): `reserved` lets others read but not write, `exclusive` lets no one in.
 class heldStoreLock {
 public:
     enum class kind { reserved, exclusive };
 
-    heldStoreLock(const QString& registryFile, kind lock);
+    explicit heldStoreLock(const QString& registryFile, kind lock = kind::exclusive);
+    ~heldStoreLock() { release(); }
+    heldStoreLock(const heldStoreLock&) = delete;
+    heldStoreLock& operator=(const heldStoreLock&) = delete;
 
-    bool isHeld() const { return connection.inTransaction(); }
-    // Lets go; true when the hold ended cleanly.
-    bool release() { return connection.execute("ROLLBACK"); }
+    bool isHeld() const { return held; }
+    // Lets go by ending the holding program; true when it had held the lock and ended cleanly.
+    bool release();
 
 private:
-    sqliteConnection connection;
+    QProcess holder;
+    bool held = false;
 };
