@@ -217,7 +217,8 @@ bool workload::writeStore(const QString& storeRoot) const
     QString failure = initComputerStore(storeRoot, QStringLiteral("local"), {QStringLiteral("Benchmark Graphics")},
                                         adapterKeys, seedingWrites::unflushed);
     if (failure.isEmpty() && adapterKeys.value(0) != adapterKey)
-        failure = QStringLiteral("the store's adapter key is ") + adapterKeys.value(0) + QStringLiteral(", not ") + adapterKey;
+        failure = QStringLiteral("the store's adapter key is ") + adapterKeys.value(0) + QStringLiteral(", not ")
+            + adapterKey;
     storeContent content;
     for (const benchSetting& setting : list) {
         if (setting.storedIn == storage::registry)

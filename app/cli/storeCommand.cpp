@@ -32,9 +32,8 @@ QString storeRoot() { return storeFolders::root(processMachineTarget()); }
 int initStore(const QString& computer, const QStringList& adapterNames, QTextStream& out, QTextStream& err)
 {
     QStringList keys;
-    const QString failure =
-        initComputerStore(storeRoot(), computer, adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames,
-                          keys, seedingWrites::durable);
+    const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
+    const QString failure = initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
@@ -66,8 +65,8 @@ int importFile(const QString& computer, const QString& path, QTextStream& out, Q
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Imported " << content.values.size() << " values under " << read.content.keys.size() << " keys into " << computer
-        << ".\n";
+    out << "Imported " << content.values.size() << " values under " << read.content.keys.size() << " keys into "
+        << computer << ".\n";
     return exitCode::done;
 }
 }  // namespace

@@ -53,7 +53,8 @@ machineTarget storeAt(const QString& storeRoot)
 storeContent initialContent(bool local, const QStringList& adapterNames, QStringList& adapterKeys)
 {
     storeContent content;
-    content.values.append({currentVersionKey, QStringLiteral("SystemRoot"), 1, textData(QStringLiteral("C:\\Windows"))});
+    content.values.append(
+        {currentVersionKey, QStringLiteral("SystemRoot"), 1, textData(QStringLiteral("C:\\Windows"))});
     if (!local)
         content.values.append({deviceMapKey, QStringLiteral("MaxObjectNumber"), 4,
                                dwordData(quint32(std::max<qsizetype>(adapterNames.size() - 1, 0)))});
@@ -122,7 +123,8 @@ private:
         addValue.bindText(1, key);
         addValue.bindText(2, name);
         addValue.bindInteger(3, entry.type);
-        addValue.bindBlob(4, reinterpret_cast<const unsigned char*>(entry.data.constData()), uint32_t(entry.data.size()));
+        addValue.bindBlob(4, reinterpret_cast<const unsigned char*>(entry.data.constData()),
+                          uint32_t(entry.data.size()));
         return step(addValue);
     }
 
@@ -202,7 +204,8 @@ QString initComputerStore(const QString& storeRoot, const QString& computer, con
 QString importIntoComputerStore(const QString& storeRoot, const QString& computer, const storeContent& content,
                                 seedingWrites writes)
 {
-    const QString folder = isPlainName(computer) ? storeFolders::computerFolder(storeAt(storeRoot), computer) : QString();
+    const QString folder =
+        isPlainName(computer) ? storeFolders::computerFolder(storeAt(storeRoot), computer) : QString();
     const QString registryPath = folder + QStringLiteral("/registry.db");
     if (folder.isEmpty() || !QFile::exists(registryPath))
         return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");

@@ -7,7 +7,8 @@ constexpr int waitMilliseconds = 10000;
 heldStoreLock::heldStoreLock(const QString& registryFile, kind lock)
 {
     holder.start(QStringLiteral("sqlite3"), {registryFile});
-    holder.write(lock == kind::exclusive ? "BEGIN EXCLUSIVE;\nSELECT 'locked';\n" : "BEGIN IMMEDIATE;\nSELECT 'locked';\n");
+    holder.write(lock == kind::exclusive ? "BEGIN EXCLUSIVE;\n" : "BEGIN IMMEDIATE;\n");
+    holder.write("SELECT 'locked';\n");
     held = holder.waitForReadyRead(waitMilliseconds) && holder.readAllStandardOutput().trimmed() == "locked";
 }
 
