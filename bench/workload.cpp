@@ -1,16 +1,13 @@
 #include "workload.h"
 
 #include "benchPaths.h"
-#include "sqliteHandles.h"
 
-#include "machine/substitute/storeSchema.h"
+#include "machine/substitute/storeSeeding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamWriter>
 #include <QtEndian>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -118,16 +115,6 @@ bool writeFile(const QString& path, const QByteArray& contents)
     return false;
 }
 
-bool bindAndStep(sqlite3_stmt* statement, const QByteArray& key, const QByteArray& name, int type, const QByteArray& data)
-{
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(statement, 3, type);
-    sqlite3_bind_blob(statement, 4, data.constData(), int(data.size()), SQLITE_TRANSIENT);
-    return sqlite3_step(statement) == SQLITE_DONE;
-}
-
 QByteArray dwordBytes(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -222,42 +209,27 @@ QByteArray workload::configXml() const
     return text;
 }
 
-bool workload::writeStore(const QString& registryFile) const
+bool workload::writeStore(const QString& storeRoot) const
 {
-    const sqliteDatabase db = openDatabase(QFile::encodeName(registryFile), true);
-    if (!db || !executeSql(db.get(), "PRAGMA synchronous = OFF") || !executeSql(db.get(), storeSchema)
-        || !executeSql(db.get(), "BEGIN")) {
-        std::fprintf(stderr, "cannot create the machine store %s\n", qPrintable(registryFile));
-        return false;
-    }
-    const QByteArray key = adapterKey.toLatin1();
-    const QByteArray versionKey = QByteArrayLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
-    const sqliteQuery addKey = prepareQuery(db.get(), "INSERT INTO registry_key VALUES (?1)");
-    const sqliteQuery addDevice =
-        prepareQuery(db.get(), "INSERT INTO display_device (number, name, description, flags, key)"
-                               " VALUES (0, '\\\\.\\DISPLAY1', 'Benchmark Graphics', 5, ?1)");
-    const sqliteQuery addValue = prepareQuery(db.get(), "INSERT INTO registry_value VALUES (?1, ?2, ?3, ?4)");
-    bool written = addKey && addDevice && addValue;
-    for (const QByteArray& path : {key, versionKey}) {
-        sqlite3_reset(addKey.get());
-        sqlite3_bind_text(addKey.get(), 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
-        written = written && sqlite3_step(addKey.get()) == SQLITE_DONE;
-    }
-    const QByteArray deviceKey = QByteArrayLiteral("\\Registry\\Machine\\") + key;
-    sqlite3_bind_text(addDevice.get(), 1, deviceKey.constData(), int(deviceKey.size()), SQLITE_TRANSIENT);
-    written = written && sqlite3_step(addDevice.get()) == SQLITE_DONE;
-    written = written && bindAndStep(addValue.get(), versionKey, "SystemRoot", 1, QByteArray("C:\\Windows", 11));
+    // The store as `drvTunerCli store init` and `store import` make it: one primary adapter, then
+    // the stored registry values.
+    QStringList adapterKeys;
+    QString failure = initComputerStore(storeRoot, QStringLiteral("local"), {QStringLiteral("Benchmark Graphics")},
+                                        adapterKeys, seedingWrites::unflushed);
+    if (failure.isEmpty() && adapterKeys.value(0) != adapterKey)
+        failure = QStringLiteral("the store's adapter key is ") + adapterKeys.value(0) + QStringLiteral(", not ")
+            + adapterKey;
+    storeContent content;
     for (const benchSetting& setting : list) {
-        if (setting.storedIn != storage::registry)
-            continue;
-        written = written && bindAndStep(addValue.get(), key, setting.registryKey.toLatin1(), setting.binary ? 3 : 4,
-                                         dwordBytes(setting.storedText.toUInt()));
+        if (setting.storedIn == storage::registry)
+            content.values.append({adapterKey, setting.registryKey, setting.binary ? 3 : 4,
+                                   dwordBytes(setting.storedText.toUInt())});
     }
-    if (!written || !executeSql(db.get(), "COMMIT")) {
-        std::fprintf(stderr, "cannot fill the machine store: %s\n", sqlite3_errmsg(db.get()));
-        return false;
-    }
-    return true;
+    if (failure.isEmpty())
+        failure = importIntoComputerStore(storeRoot, QStringLiteral("local"), content, seedingWrites::unflushed);
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "cannot seed the machine store: %s\n", qPrintable(failure));
+    return failure.isEmpty();
 }
 
 bool workload::writeFiles(const benchPaths& paths) const
@@ -269,5 +241,5 @@ bool workload::writeFiles(const benchPaths& paths) const
         }
     }
     return writeFile(paths.descriptionFile(), descriptionXml()) && writeFile(paths.configFile(), configXml())
-        && writeStore(paths.registryFile) && QFile::copy(paths.registryFile, paths.floorRegistryFile);
+        && writeStore(paths.storeRoot) && QFile::copy(paths.registryFile, paths.floorRegistryFile);
 }

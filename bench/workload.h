@@ -32,7 +32,7 @@ public:
 private:
     QByteArray descriptionXml() const;
     QByteArray configXml() const;
-    bool writeStore(const QString& registryFile) const;
+    bool writeStore(const QString& storeRoot) const;
 
     std::vector<benchSetting> list;
 };

@@ -27,15 +27,18 @@ storeValue asStored(const registryFileEntry& entry)
     return value;
 }
 
+QString storeRoot() { return storeFolders::root(processMachineTarget()); }
+
 int initStore(const QString& computer, const QStringList& adapterNames, QTextStream& out, QTextStream& err)
 {
     QStringList keys;
-    const QString failure = initComputerStore(computer, adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames, keys);
+    const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
+    const QString failure = initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Created " << computer << " in " << storeFolders::root(processMachineTarget()) << " with the adapter keys:\n";
+    out << "Created " << computer << " in " << storeRoot() << " with the adapter keys:\n";
     for (const QString& key : keys)
         out << key << '\n';
     return exitCode::done;
@@ -53,16 +56,17 @@ int importFile(const QString& computer, const QString& path, QTextStream& out, Q
         err << path << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
         return exitCode::badInput;
     }
-    QList<storeValue> values;
+    storeContent content;
+    content.keys = read.content.keys;
     for (const registryFileEntry& entry : read.content.values)
-        values.append(asStored(entry));
-    const QString failure = importIntoComputerStore(computer, read.content.keys, values);
+        content.values.append(asStored(entry));
+    const QString failure = importIntoComputerStore(storeRoot(), computer, content, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Imported " << values.size() << " values under " << read.content.keys.size() << " keys into " << computer
-        << ".\n";
+    out << "Imported " << content.values.size() << " values under " << read.content.keys.size() << " keys into "
+        << computer << ".\n";
     return exitCode::done;
 }
 }  // namespace

@@ -4,20 +4,21 @@
 #include "machine/substitute/sqliteStatement.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSchema.h"
-#include "machine/targetComputer.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 const QString videoKey = QStringLiteral("System\\CurrentControlSet\\Control\\Video\\");
 const QString internalPrefix = QStringLiteral("\\Registry\\Machine\\");
 const QString currentVersionKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
 const QString deviceMapKey = QStringLiteral("HARDWARE\\DEVICEMAP\\VIDEO");
+const QString windowsFolder = QStringLiteral("C$/Windows");
+constexpr int busyMilliseconds = 2000;
 // Display devices: attached to the desktop (1), the first one also primary (4).
-constexpr int attachedFlag = 1;
-constexpr int primaryFlag = 4;
+constexpr quint32 attachedFlag = 1;
+constexpr quint32 primaryFlag = 4;
 
 // Adapter keys as Windows makes them: the display class, one instance number per adapter.
 QString adapterKey(int number)
@@ -35,115 +36,183 @@ QByteArray dwordData(quint32 value)
     return data;
 }
 
-bool addKey(sqliteConnection& connection, const QString& keyPath)
-{
-    sqliteStatement insert(connection.handle(), "INSERT OR IGNORE INTO registry_key VALUES (?1)");
-    const std::string path = keyPath.toStdString();
-    insert.bindText(1, path);
-    insert.nextRow();
-    return insert.isPrepared() && !insert.failed();
-}
-
-bool addValue(sqliteConnection& connection, const storeValue& value)
-{
-    sqliteStatement insert(connection.handle(), "INSERT OR REPLACE INTO registry_value VALUES (?1, ?2, ?3, ?4)");
-    const std::string key = value.keyPath.toStdString();
-    const std::string name = value.valueName.toStdString();
-    insert.bindText(1, key);
-    insert.bindText(2, name);
-    insert.bindInteger(3, value.type);
-    insert.bindBlob(4, reinterpret_cast<const unsigned char*>(value.data.constData()), uint32_t(value.data.size()));
-    insert.nextRow();
-    return insert.isPrepared() && !insert.failed();
-}
-
-bool addDisplayDevice(sqliteConnection& connection, int number, const QString& name, const QString& key)
-{
-    sqliteStatement insert(connection.handle(),
-                           "INSERT INTO display_device (number, name, description, flags, key) VALUES (?1, ?2, ?3, ?4, ?5)");
-    const std::string device = QStringLiteral("\\\\.\\DISPLAY%1").arg(number + 1).toStdString();
-    const std::string description = name.toStdString();
-    const std::string internalKey = (internalPrefix + key).toStdString();
-    insert.bindInteger(1, number);
-    insert.bindText(2, device);
-    insert.bindText(3, description);
-    insert.bindInteger(4, attachedFlag | (number == 0 ? primaryFlag : 0));
-    insert.bindText(5, internalKey);
-    insert.nextRow();
-    return insert.isPrepared() && !insert.failed();
-}
-
 bool isPlainName(const QString& computer)
 {
     return !computer.isEmpty() && computer != QLatin1String(".") && computer != QLatin1String("..") &&
            !computer.contains(QLatin1Char('/')) && !computer.contains(QLatin1Char('\\'));
 }
 
-bool seedRegistry(sqliteConnection& connection, bool local, const QStringList& adapterNames, QStringList& adapterKeys)
+machineTarget storeAt(const QString& storeRoot)
 {
-    bool ok = connection.execute(storeSchema) && connection.execute("BEGIN");
-    ok = ok && addKey(connection, currentVersionKey) &&
-         addValue(connection, {currentVersionKey, QStringLiteral("SystemRoot"), 1, textData(QStringLiteral("C:\\Windows"))});
-    if (!local && ok)
-        ok = addKey(connection, deviceMapKey) &&
-             addValue(connection, {deviceMapKey, QStringLiteral("MaxObjectNumber"), 4,
-                                   dwordData(quint32(std::max<qsizetype>(adapterNames.size() - 1, 0)))});
-    for (int number = 0; ok && number < adapterNames.size(); ++number) {
+    machineTarget target;
+    target.storeRoot = QFile::encodeName(storeRoot).toStdString();
+    return target;
+}
+
+// The registry content `store init` gives a computer: its Windows folder and its adapters.
+storeContent initialContent(bool local, const QStringList& adapterNames, QStringList& adapterKeys)
+{
+    storeContent content;
+    content.values.append(
+        {currentVersionKey, QStringLiteral("SystemRoot"), 1, textData(QStringLiteral("C:\\Windows"))});
+    if (!local)
+        content.values.append({deviceMapKey, QStringLiteral("MaxObjectNumber"), 4,
+                               dwordData(quint32(std::max<qsizetype>(adapterNames.size() - 1, 0)))});
+    for (int number = 0; number < adapterNames.size(); ++number) {
         const QString key = adapterKey(number);
         adapterKeys.append(key);
-        ok = addKey(connection, key) &&
-             addValue(connection, {key, QStringLiteral("DriverDesc"), 1, textData(adapterNames.at(number))});
-        if (ok && local)
-            ok = addDisplayDevice(connection, number, adapterNames.at(number), key);
-        else if (ok)
-            ok = addValue(connection, {deviceMapKey, QStringLiteral("\\Device\\Video%1").arg(number), 1,
-                                       textData(internalPrefix + key)});
+        content.values.append({key, QStringLiteral("DriverDesc"), 1, textData(adapterNames.at(number))});
+        if (local)
+            content.displayDevices.append({number, QStringLiteral("\\\\.\\DISPLAY%1").arg(number + 1),
+                                           adapterNames.at(number),
+                                           attachedFlag | (number == 0 ? primaryFlag : 0u), internalPrefix + key});
+        else
+            content.values.append({deviceMapKey, QStringLiteral("\\Device\\Video%1").arg(number), 1,
+                                   textData(internalPrefix + key)});
     }
-    return ok && connection.execute("COMMIT");
+    return content;
 }
-}  // namespace
 
-QString initComputerStore(const QString& computer, const QStringList& adapterNames, QStringList& adapterKeys)
+// Adds rows with one prepared statement per table: the benchmark seeds thousands of values.
+class contentWriter {
+public:
+    explicit contentWriter(sqliteConnection& connection)
+        : addKey(connection.handle(), "INSERT OR IGNORE INTO registry_key VALUES (?1)"),
+          addValue(connection.handle(), "INSERT OR REPLACE INTO registry_value VALUES (?1, ?2, ?3, ?4)"),
+          addDevice(connection.handle(), "INSERT OR REPLACE INTO display_device (number, name, description, flags, key)"
+                                         " VALUES (?1, ?2, ?3, ?4, ?5)")
+    {
+    }
+
+    bool write(const storeContent& content)
+    {
+        bool ok = addKey.isPrepared() && addValue.isPrepared() && addDevice.isPrepared();
+        for (qsizetype at = 0; ok && at < content.keys.size(); ++at)
+            ok = key(content.keys.at(at));
+        QString lastKey;
+        for (qsizetype at = 0; ok && at < content.values.size(); ++at) {
+            const storeValue& entry = content.values.at(at);
+            ok = (entry.keyPath == lastKey || key(entry.keyPath)) && value(entry);
+            lastKey = entry.keyPath;
+        }
+        for (qsizetype at = 0; ok && at < content.displayDevices.size(); ++at)
+            ok = device(content.displayDevices.at(at));
+        return ok;
+    }
+
+private:
+    static bool step(sqliteStatement& statement)
+    {
+        statement.nextRow();
+        const bool ok = !statement.failed();
+        statement.reset();
+        return ok;
+    }
+
+    bool key(const QString& keyPath)
+    {
+        const std::string path = keyPath.toStdString();
+        addKey.bindText(1, path);
+        return step(addKey);
+    }
+
+    bool value(const storeValue& entry)
+    {
+        const std::string key = entry.keyPath.toStdString();
+        const std::string name = entry.valueName.toStdString();
+        addValue.bindText(1, key);
+        addValue.bindText(2, name);
+        addValue.bindInteger(3, entry.type);
+        addValue.bindBlob(4, reinterpret_cast<const unsigned char*>(entry.data.constData()),
+                          uint32_t(entry.data.size()));
+        return step(addValue);
+    }
+
+    bool device(const storeDisplayDevice& entry)
+    {
+        const std::string name = entry.name.toStdString();
+        const std::string description = entry.description.toStdString();
+        const std::string key = entry.key.toStdString();
+        addDevice.bindInteger(1, entry.number);
+        addDevice.bindText(2, name);
+        addDevice.bindText(3, description);
+        addDevice.bindInteger(4, entry.flags);
+        addDevice.bindText(5, key);
+        return step(addDevice);
+    }
+
+    sqliteStatement addKey;
+    sqliteStatement addValue;
+    sqliteStatement addDevice;
+};
+
+bool chooseWrites(sqliteConnection& connection, seedingWrites writes)
+{
+    return writes == seedingWrites::durable || connection.execute("PRAGMA synchronous = OFF");
+}
+
+// Creates the computer's folder, `subfolder` below it, and its registry with `content`.
+QString createComputer(const QString& storeRoot, const QString& computer, const QString& subfolder,
+                       const storeContent& content, seedingWrites writes)
 {
     if (!isPlainName(computer))
         return QStringLiteral("\"") + computer + QStringLiteral("\" names no computer of the store.");
-    const machineTarget target = processMachineTarget();
-    const QString existing = storeFolders::computerFolder(target, computer);
-    const QString folder = existing.isEmpty() ? storeFolders::root(target) + QLatin1Char('/') + computer : existing;
+    const machineTarget store = storeAt(storeRoot);
+    const QString existing = storeFolders::computerFolder(store, computer);
+    const QString folder = existing.isEmpty() ? storeFolders::root(store) + QLatin1Char('/') + computer : existing;
     const QString registryPath = folder + QStringLiteral("/registry.db");
     if (QFile::exists(registryPath))
         return QStringLiteral("The store of ") + computer + QStringLiteral(" exists already: ") + registryPath +
                QStringLiteral(". Remove it to start over.");
-    if (!QDir().mkpath(folder + QStringLiteral("/C$/Windows")))
-        return QStringLiteral("Cannot create the folder ") + folder + QStringLiteral("/C$/Windows.");
+    const QString created = subfolder.isEmpty() ? folder : folder + QLatin1Char('/') + subfolder;
+    if (!QDir().mkpath(created))
+        return QStringLiteral("Cannot create the folder ") + created + QLatin1Char('.');
 
-    const bool local = computer.compare(storeFolders::localComputer, Qt::CaseInsensitive) == 0;
     bool seeded = false;
     {
-        sqliteConnection connection(registryPath.toStdString(), sqliteConnection::openMode::createFile, 2000);
-        seeded = connection.isOpen() && seedRegistry(connection, local, adapterNames, adapterKeys);
+        sqliteConnection connection(QFile::encodeName(registryPath).toStdString(),
+                                    sqliteConnection::openMode::createFile, busyMilliseconds);
+        seeded = connection.isOpen() && chooseWrites(connection, writes) && connection.execute("BEGIN") &&
+                 connection.execute(storeSchema) && contentWriter(connection).write(content) &&
+                 connection.execute("COMMIT");
     }
     if (!seeded) {
         QFile::remove(registryPath);
-        adapterKeys.clear();
         return QStringLiteral("Cannot create the registry ") + registryPath + QLatin1Char('.');
     }
     return QString();
 }
+}  // namespace
 
-QString importIntoComputerStore(const QString& computer, const QStringList& keys, const QList<storeValue>& values)
+QString createComputerStore(const QString& storeRoot, const QString& computer, seedingWrites writes)
+{
+    return createComputer(storeRoot, computer, QString(), storeContent(), writes);
+}
+
+QString initComputerStore(const QString& storeRoot, const QString& computer, const QStringList& adapterNames,
+                          QStringList& adapterKeys, seedingWrites writes)
+{
+    const bool local = computer.compare(storeFolders::localComputer, Qt::CaseInsensitive) == 0;
+    QStringList keys;
+    const QString failure =
+        createComputer(storeRoot, computer, windowsFolder, initialContent(local, adapterNames, keys), writes);
+    if (failure.isEmpty())
+        adapterKeys.append(keys);
+    return failure;
+}
+
+QString importIntoComputerStore(const QString& storeRoot, const QString& computer, const storeContent& content,
+                                seedingWrites writes)
 {
     const QString folder =
-        isPlainName(computer) ? storeFolders::computerFolder(processMachineTarget(), computer) : QString();
+        isPlainName(computer) ? storeFolders::computerFolder(storeAt(storeRoot), computer) : QString();
     const QString registryPath = folder + QStringLiteral("/registry.db");
     if (folder.isEmpty() || !QFile::exists(registryPath))
         return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");
-    sqliteConnection connection(registryPath.toStdString(), sqliteConnection::openMode::existingFile, 2000);
-    bool ok = connection.isOpen() && connection.execute("BEGIN IMMEDIATE");
-    for (qsizetype at = 0; ok && at < keys.size(); ++at)
-        ok = addKey(connection, keys.at(at));
-    for (qsizetype at = 0; ok && at < values.size(); ++at)
-        ok = addKey(connection, values.at(at).keyPath) && addValue(connection, values.at(at));
+    sqliteConnection connection(QFile::encodeName(registryPath).toStdString(), sqliteConnection::openMode::existingFile,
+                                busyMilliseconds);
+    bool ok = connection.isOpen() && chooseWrites(connection, writes) && connection.execute("BEGIN IMMEDIATE");
+    ok = ok && contentWriter(connection).write(content);
     if (ok && connection.execute("COMMIT"))
         return QString();
     if (connection.isOpen() && connection.inTransaction())

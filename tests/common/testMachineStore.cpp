@@ -4,46 +4,18 @@
 #include "machine/platformRegistry.h"
 #include "machine/substitute/sqliteConnection.h"
 #include "machine/substitute/sqliteStatement.h"
-#include "machine/substitute/storeSchema.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <deque>
-#include <sqlite3.h>
-
 namespace {
-
-constexpr int busyMilliseconds = 2000;
-
-// Seeding needs no durability; the panel's own writes keep theirs.
-const char* const seedingPragmas = "PRAGMA synchronous = OFF";
 
 const QString windowsVersionKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
 
-[[noreturn]] void seedingFailed(const QString& what, sqlite3* db)
+void seeded(const QString& failure)
 {
-    qFatal("testMachineStore: %s: %s", qPrintable(what), db ? sqlite3_errmsg(db) : "cannot open");
-}
-
-// Binds `values` in order. The statement reads texts and blobs where they lie, so the returned
-// copies must outlive its step.
-std::deque<std::string> bindAll(sqliteStatement& statement, const QVariantList& values)
-{
-    std::deque<std::string> bound;
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& value = values.at(i);
-        if (value.typeId() == QMetaType::QByteArray) {
-            const std::string& bytes = bound.emplace_back(value.toByteArray().toStdString());
-            statement.bindBlob(i + 1, reinterpret_cast<const unsigned char*>(bytes.data()),
-                               static_cast<uint32_t>(bytes.size()));
-        } else if (value.typeId() == QMetaType::QString) {
-            statement.bindText(i + 1, bound.emplace_back(value.toString().toLatin1().toStdString()));
-        } else {
-            statement.bindInteger(i + 1, value.toLongLong());
-        }
-    }
-    return bound;
+    if (!failure.isEmpty())
+        qFatal("testMachineStore: %s", qPrintable(failure));
 }
 
 }  // namespace
@@ -87,24 +59,23 @@ QString testMachineStore::registryFile(const QString& computer) const
 
 void testMachineStore::addComputer(const QString& name)
 {
-    if (!QDir().mkpath(computerFolder(name)))
-        qFatal("testMachineStore: cannot create the folder of %s", qPrintable(name));
-    sqliteConnection connection(QFile::encodeName(registryFile(name)).toStdString(),
-                                sqliteConnection::openMode::createFile, busyMilliseconds);
-    if (!connection.isOpen() || !connection.execute(seedingPragmas) || !connection.execute(storeSchema))
-        seedingFailed(QStringLiteral("schema of ") + name, connection.handle());
+    seeded(createComputerStore(root(), name, seedingWrites::unflushed));
+}
+
+void testMachineStore::import(const storeContent& content, const QString& computer)
+{
+    seeded(importIntoComputerStore(root(), computer, content, seedingWrites::unflushed));
 }
 
 void testMachineStore::addKey(const QString& keyPath, const QString& computer)
 {
-    run(computer, "INSERT OR IGNORE INTO registry_key (path) VALUES (?1)", {keyPath});
+    import({{keyPath}, {}, {}}, computer);
 }
 
 void testMachineStore::setValue(const QString& keyPath, const QString& valueName, int type, const QByteArray& data,
                                 const QString& computer)
 {
-    run(computer, "INSERT OR REPLACE INTO registry_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4)",
-        {keyPath, valueName, type, data});
+    import({{}, {{keyPath, valueName, type, data}}, {}}, computer);
 }
 
 void testMachineStore::setDword(const QString& keyPath, const QString& valueName, quint32 value,
@@ -130,11 +101,14 @@ bool testMachineStore::storedValue(const QString& keyPath, const QString& valueN
                                    const QString& computer) const
 {
     sqliteConnection connection(QFile::encodeName(registryFile(computer)).toStdString(),
-                                sqliteConnection::openMode::existingFile, busyMilliseconds);
+                                sqliteConnection::openMode::existingFile, machineTarget::defaultBusyMilliseconds);
     sqliteStatement query(connection.handle(), "SELECT type, data FROM registry_value WHERE key = ?1 AND name = ?2");
     if (!query.isPrepared())
-        seedingFailed(QStringLiteral("reading ") + valueName, connection.handle());
-    const auto bound = bindAll(query, {keyPath, valueName});
+        qFatal("testMachineStore: cannot read the registry of %s", qPrintable(computer));
+    const std::string key = keyPath.toStdString();
+    const std::string name = valueName.toStdString();
+    query.bindText(1, key);
+    query.bindText(2, name);
     if (!query.nextRow())
         return false;
     *type = static_cast<int>(query.integerColumn(0));
@@ -145,17 +119,20 @@ bool testMachineStore::storedValue(const QString& keyPath, const QString& valueN
 
 void testMachineStore::addDisplayDevice(int number, const QByteArray& name, quint32 flags, const QByteArray& key)
 {
-    run(local, "INSERT INTO display_device (number, name, flags, key) VALUES (?1, ?2, ?3, ?4)",
-        {number, QString::fromLatin1(name), flags, QString::fromLatin1(key)});
+    storeContent content;
+    content.displayDevices.append({number, QString::fromLatin1(name), QString(), flags, QString::fromLatin1(key)});
+    import(content);
 }
 
 QString testMachineStore::addAdapter(int number, const QString& videoFolder, bool primary)
 {
     const QString keyPath = QStringLiteral("System\\CurrentControlSet\\Control\\Video\\") + videoFolder;
-    addKey(keyPath);
     const quint32 flags = platform::attachedToDesktop | (primary ? platform::primaryDevice : 0);
-    addDisplayDevice(number, QByteArrayLiteral("\\\\.\\DISPLAY") + QByteArray::number(number + 1), flags,
-                     QByteArrayLiteral("\\Registry\\Machine\\") + keyPath.toLatin1());
+    storeContent content;
+    content.keys.append(keyPath);
+    content.displayDevices.append({number, QStringLiteral("\\\\.\\DISPLAY%1").arg(number + 1), QString(), flags,
+                                   QStringLiteral("\\Registry\\Machine\\") + keyPath});
+    import(content);
     return keyPath;
 }
 
@@ -169,7 +146,6 @@ QString testMachineStore::addFolder(const QString& relativePath, const QString& 
 
 void testMachineStore::setSystemRoot(const QByteArray& text, const QString& computer)
 {
-    addKey(windowsVersionKey, computer);
     setText(windowsVersionKey, QStringLiteral("SystemRoot"), text, computer);
 }
 
@@ -179,18 +155,4 @@ QString testMachineStore::setWindowsFolder(const QString& windowsPath, const QSt
     QString relative = windowsPath;
     relative.replace(1, 1, QLatin1Char('$')).replace(QLatin1Char('\\'), QLatin1Char('/'));
     return addFolder(relative, computer);
-}
-
-void testMachineStore::run(const QString& computer, const char* sql, const QVariantList& values) const
-{
-    sqliteConnection connection(QFile::encodeName(registryFile(computer)).toStdString(),
-                                sqliteConnection::openMode::existingFile, busyMilliseconds);
-    connection.execute(seedingPragmas);
-    sqliteStatement statement(connection.handle(), sql);
-    if (!statement.isPrepared())
-        seedingFailed(QString::fromLatin1(sql), connection.handle());
-    const auto bound = bindAll(statement, values);
-    statement.nextRow();
-    if (statement.failed())
-        seedingFailed(QString::fromLatin1(sql), connection.handle());
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "machine/machineTarget.h"
+#include "machine/substitute/storeSeeding.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <QVariantList>
 
 // How long the store waits for a lock in tests that hold it locked on purpose.
 constexpr int shortBusyTimeout = 200;
 
 // A machine store in a temporary folder, named by DRVTUNER_ROOT while the object lives: the local
-// computer with an empty registry, and helpers to seed keys, values, devices and folders and to
-// read stored values back. A seeding step that fails ends the test program with its reason.
+// computer with an empty registry, and helpers to seed keys, values, devices and folders (through
+// the seeding that `drvTunerCli store` runs) and to read stored values back. A seeding step that
+// fails ends the test program with its reason.
 class testMachineStore {
 public:
     static inline const QString local = QStringLiteral("local");
@@ -39,6 +40,8 @@ public:
     // Stores the text with its terminating zero, as REG_SZ.
     void setText(const QString& keyPath, const QString& valueName, const QByteArray& text,
                  const QString& computer = local);
+    // Adds keys, values and display devices in one go.
+    void import(const storeContent& content, const QString& computer = local);
     // The stored type and bytes; false when there is no such value.
     bool storedValue(const QString& keyPath, const QString& valueName, int* type, QByteArray* data,
                      const QString& computer = local) const;
@@ -55,8 +58,6 @@ public:
     QString setWindowsFolder(const QString& windowsPath, const QString& computer = local);
 
 private:
-    void run(const QString& computer, const char* sql, const QVariantList& values = {}) const;
-
     QTemporaryDir folder;
     QByteArray previousRoot;
     bool rootWasSet = false;

@@ -1,7 +1,7 @@
+#include "common/heldStoreLock.h"
 #include "common/testMachineStore.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "machine/substitute/sqliteConnection.h"
 #include "machine/substitute/computerStore.h"
 #include "machine/targetComputer.h"
 
@@ -20,13 +20,6 @@ QString readBack(const QString& name)
     QString out = QStringLiteral("unread");
     registryRead(processMachineTarget(), key, name, 4, &out);
     return out;
-}
-
-// A second panel's connection to the same store.
-sqliteConnection otherConnection(const testMachineStore& store)
-{
-    return sqliteConnection(QFile::encodeName(store.registryFile()).toStdString(),
-                            sqliteConnection::openMode::existingFile, 0);
 }
 
 }  // namespace
@@ -105,12 +98,12 @@ void tst_machineStore::lockedStore()
     store.addKey(key);
     store.setDword(key, first, 1);
     QCOMPARE(readBack(first), QStringLiteral("1"));
-    sqliteConnection other = otherConnection(store);
-    QVERIFY(other.execute("BEGIN EXCLUSIVE"));
+    heldStoreLock other(store.registryFile(), heldStoreLock::kind::exclusive);
+    QVERIFY(other.isHeld());
 
     QCOMPARE(readBack(first), QStringLiteral("unread"));
     QVERIFY(!registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
-    QVERIFY(other.execute("ROLLBACK"));
+    QVERIFY(other.release());
     QCOMPARE(readBack(first), QStringLiteral("1"));
     QVERIFY(registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
     QCOMPARE(readBack(first), QStringLiteral("2"));
@@ -124,8 +117,8 @@ void tst_machineStore::anotherPanelSavesAfterReads()
     QCOMPARE(readBack(first), QStringLiteral("1"));
     QCOMPARE(readBack(second), QStringLiteral("unread"));
 
-    sqliteConnection other = otherConnection(store);
-    QVERIFY(other.execute("UPDATE registry_value SET data = X'02000000'"));
+    // Another panel's save.
+    store.setDword(key, first, 2);
     QCOMPARE(readBack(first), QStringLiteral("2"));
 }
 
@@ -187,15 +180,15 @@ void tst_machineStore::saveThatCannotLockWritesNothing()
     testMachineStore store;
     store.addKey(key);
     store.setDword(key, first, 1);
-    sqliteConnection other = otherConnection(store);
-    QVERIFY(other.execute("BEGIN IMMEDIATE"));
+    heldStoreLock other(store.registryFile(), heldStoreLock::kind::reserved);
+    QVERIFY(other.isHeld());
 
     {
         const auto save = platform::beginRegistryWrites(processMachineTarget());
         QVERIFY(!registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
         QVERIFY(!save->commit());
     }
-    QVERIFY(other.execute("COMMIT"));
+    QVERIFY(other.release());
     QVERIFY(registryWrite(processMachineTarget(), key, first, 4, QStringLiteral("2")));
     QCOMPARE(readBack(first), QStringLiteral("2"));
 }
@@ -207,7 +200,6 @@ void tst_machineStore::loadReadsOneView()
     store.setDword(key, first, 1);
     store.setBinary(key, QStringLiteral("Wide"), QByteArray::fromHex("0100000002000000"));
     store.setText(key, QStringLiteral("Folder"), "D:\\Win");
-    sqliteConnection other = otherConnection(store);
     {
         const auto load = platform::beginRegistryReads(processMachineTarget());
         QCOMPARE(readBack(first), QStringLiteral("1"));
@@ -220,7 +212,7 @@ void tst_machineStore::loadReadsOneView()
         QVERIFY(!registryRead(processMachineTarget(), key + QStringLiteral("\\Missing"), first, 4, &text));
 
         // Another panel's save during the load shows from the next load on.
-        QVERIFY(other.execute("UPDATE registry_value SET data = X'02000000' WHERE name = 'First'"));
+        store.setDword(key, first, 2);
         QCOMPARE(readBack(first), QStringLiteral("1"));
     }
     QCOMPARE(readBack(first), QStringLiteral("2"));

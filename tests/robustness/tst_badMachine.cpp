@@ -1,3 +1,4 @@
+#include "heldStoreLock.h"
 #include "panelMachine.h"
 #include "saveFixture.h"
 #include "savedOutcome.h"
@@ -167,13 +168,10 @@ void tst_badMachine::storeLockedByAnotherProcess()
     const auto panel = machine.startPanel();
     editEverySetting(*panel);
 
-    QProcess holder;
-    holder.start(QStringLiteral("sqlite3"), {machine.store.registryFile()});
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
-    QVERIFY(holder.waitForReadyRead(10000));
+    heldStoreLock holder(machine.store.registryFile());
+    QVERIFY(holder.isHeld());
     const fileStatus saved = panel->writeConfigFile();
-    holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(holder.release());
 
     QCOMPARE(saved, fileWriteError);
     QVERIFY(machine.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Threaded optimization")));

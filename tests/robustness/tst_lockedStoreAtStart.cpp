@@ -1,3 +1,4 @@
+#include "heldStoreLock.h"
 #include "testMachineStore.h"
 
 #include "export/configWriter.h"
@@ -8,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,30 +18,6 @@ constexpr int storedInRegistry = 7;
 const QString unreadText = QStringLiteral("The registry could not be read");
 
 QString valueName(int number) { return QStringLiteral("RegOpt%1").arg(number); }
-
-// Another program's exclusive lock on a registry.db, held while the object lives.
-class storeLock {
-public:
-    explicit storeLock(const QString& registryFile)
-    {
-        holder.start(QStringLiteral("sqlite3"), {registryFile});
-        holder.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
-        locked = holder.waitForReadyRead(10000);
-    }
-    ~storeLock() { release(); }
-    bool isHeld() const { return locked; }
-    void release()
-    {
-        if (holder.state() == QProcess::NotRunning)
-            return;
-        holder.closeWriteChannel();
-        holder.waitForFinished(10000);
-    }
-
-private:
-    QProcess holder;
-    bool locked = false;
-};
 }  // namespace
 
 // A registry held locked by another program while the settings load: one bounded wait, one
@@ -74,7 +50,7 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
     QStringList messages;
     const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
 
-    storeLock lock(store.registryFile());
+    heldStoreLock lock(store.registryFile());
     QVERIFY(lock.isHeld());
     QElapsedTimer loading;
     loading.start();
