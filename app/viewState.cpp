@@ -64,16 +64,16 @@ viewState::viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pa
         updateFlags(setting);
     for (int page = 0; page < int(counts.size()); ++page)
         showPageMark(page);
-    for (tab* page : pages)
+    for (int page = 0; page < int(pages.size()); ++page)
         applyViewState(page);
     connect(&core.values(), &settingValues::valueChanged, this, &viewState::settingChanged);
 }
 
-void viewState::applyViewState(tab* page)
+void viewState::applyViewState(int index)
 {
-    const int index = int(pages.indexOf(page));
-    if (index < 0 || index >= int(counts.size()))
+    if (index < 0 || index >= int(counts.size()) || index >= int(pages.size()))
         return;
+    tab* page = pages.at(index);
     for (int setting : core.description().pages[std::size_t(index)].settings)
         showSetting(page, setting);
     showGroups(page);
@@ -159,7 +159,7 @@ void viewState::setFilter(const settingFilter& filter)
     currentFilter = filter;
     for (int setting = 0; setting < core.values().count(); ++setting)
         updateFlags(setting);
-    for (tab* page : pages)
+    for (int page = 0; page < int(pages.size()); ++page)
         applyViewState(page);
     showPageMatches();
     emit matchesChanged(matchingSettings(), matchingPages());

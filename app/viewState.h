@@ -26,8 +26,8 @@ public:
     viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
               QObject* parent = nullptr);
 
-    // Brings the widgets of a built page to the marks, tool tips and filter.
-    void applyViewState(tab* page);
+    // Brings the widgets of page `index`, if built, to the marks, tool tips and filter.
+    void applyViewState(int index);
     void setFilter(const settingFilter& filter);
     const settingMarks& marks() const { return settingMarkSet; }
     // The values as they are now are the loaded or saved ones: every setting's, or those of `settings`.
