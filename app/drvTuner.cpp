@@ -232,8 +232,7 @@ void drvTuner::createViewState()
 {
     viewOfSettings = new viewState(*core, tabWidget, pages(), files.configFileName, this);
     // A page built later, when first shown, takes the marks, tool tips and filter as it appears.
-    connect(this, &drvTuner::pageBuilt, viewOfSettings,
-            [this](int index) { viewOfSettings->applyViewState(pages().at(index)); });
+    connect(this, &drvTuner::pageBuilt, viewOfSettings, &viewState::applyViewState);
     searchRow = new searchBar;
     searchRow->installFindShortcut(this);
     connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);

@@ -54,7 +54,7 @@ viewState::viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pa
                      QObject* parent)
     : QObject(parent), core(core), settingMarkSet(core.values()), tabs(tabs), pages(pages), configFileName(configFileName),
       pageOfSetting(std::size_t(core.values().count()), -1), flags(std::size_t(core.values().count())),
-      counts(core.description().pages.size())
+      counts(core.description().pages.size()), editedMark(pageMark(true)), differingMark(pageMark(false))
 {
     const auto& described = core.description().pages;
     for (int page = 0; page < int(described.size()); ++page)
@@ -64,16 +64,16 @@ viewState::viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pa
         updateFlags(setting);
     for (int page = 0; page < int(counts.size()); ++page)
         showPageMark(page);
-    for (tab* page : pages)
+    for (int page = 0; page < int(pages.size()); ++page)
         applyViewState(page);
     connect(&core.values(), &settingValues::valueChanged, this, &viewState::settingChanged);
 }
 
-void viewState::applyViewState(tab* page)
+void viewState::applyViewState(int index)
 {
-    const int index = int(pages.indexOf(page));
-    if (index < 0 || index >= int(counts.size()))
+    if (index < 0 || index >= int(counts.size()) || index >= int(pages.size()))
         return;
+    tab* page = pages.at(index);
     for (int setting : core.description().pages[std::size_t(index)].settings)
         showSetting(page, setting);
     showGroups(page);
@@ -140,17 +140,21 @@ void viewState::showGroups(tab* page) const
     }
 }
 
-void viewState::showPageMark(int page) const
+void viewState::showPageMark(int page)
 {
     if (!tabs || page >= tabs->count())
         return;
-    const pageCounts& count = counts[std::size_t(page)];
+    pageCounts& count = counts[std::size_t(page)];
+    if (count.differing == count.markedDiffering && count.edited == count.markedEdited)
+        return;
+    count.markedDiffering = count.differing;
+    count.markedEdited = count.edited;
     QStringList notes;
     if (count.differing > 0)
         notes.append(QStringLiteral("%1 setting(s) differ from the default").arg(count.differing));
     if (count.edited > 0)
         notes.append(QStringLiteral("%1 setting(s) edited since the last load or save").arg(count.edited));
-    tabs->setTabIcon(page, count.edited > 0 ? pageMark(true) : count.differing > 0 ? pageMark(false) : QIcon());
+    tabs->setTabIcon(page, count.edited > 0 ? editedMark : count.differing > 0 ? differingMark : QIcon());
     tabs->setTabToolTip(page, notes.join(QLatin1Char('\n')));
 }
 
@@ -159,7 +163,7 @@ void viewState::setFilter(const settingFilter& filter)
     currentFilter = filter;
     for (int setting = 0; setting < core.values().count(); ++setting)
         updateFlags(setting);
-    for (tab* page : pages)
+    for (int page = 0; page < int(pages.size()); ++page)
         applyViewState(page);
     showPageMatches();
     emit matchesChanged(matchingSettings(), matchingPages());

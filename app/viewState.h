@@ -3,6 +3,7 @@
 #include "model/settingFilter.h"
 #include "model/settingMarks.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,8 +27,8 @@ public:
     viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
               QObject* parent = nullptr);
 
-    // Brings the widgets of a built page to the marks, tool tips and filter.
-    void applyViewState(tab* page);
+    // Brings the widgets of page `index`, if built, to the marks, tool tips and filter.
+    void applyViewState(int index);
     void setFilter(const settingFilter& filter);
     const settingMarks& marks() const { return settingMarkSet; }
     // The values as they are now are the loaded or saved ones: every setting's, or those of `settings`.
@@ -51,6 +52,9 @@ private:
         int differing = 0;
         int edited = 0;
         int shown = 0;
+        // The counts the page's tab shows; -1 before it shows any.
+        int markedDiffering = -1;
+        int markedEdited = -1;
     };
 
     void settingChanged(int setting);
@@ -58,7 +62,8 @@ private:
     bool updateFlags(int setting);
     void showSetting(tab* page, int setting) const;
     void showGroups(tab* page) const;
-    void showPageMark(int page) const;
+    // Marks the page's tab when its counts differ from the ones it shows.
+    void showPageMark(int page);
     // Enables the pages with a match and moves off a page without one.
     void showPageMatches();
     QString toolTipOf(int setting) const;
@@ -72,4 +77,7 @@ private:
     std::vector<int> pageOfSetting;
     std::vector<settingFlags> flags;
     std::vector<pageCounts> counts;
+    // Drawn once: a save or Set Default All changes the counts of a page once per setting.
+    QIcon editedMark;
+    QIcon differingMark;
 };

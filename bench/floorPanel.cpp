@@ -87,14 +87,7 @@ floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey, bool 
             continue;
         }
         floorPage page;
-        page.sourceName = tab.attribute(QStringLiteral("GenName"), tab.attribute(QStringLiteral("Name")));
-        auto* pageWidget = new QWidget;
-        auto* pageLayout = new QVBoxLayout(pageWidget);
-        addChildren(tab, pageLayout, page);
-        pageLayout->addStretch(0);
-        auto* scrollArea = new QScrollArea;
-        scrollArea->setWidget(pageWidget);
-        tabWidget->addTab(scrollArea, tab.attribute(QStringLiteral("Name")));
+        tabWidget->addTab(pageArea(tab, page), tab.attribute(QStringLiteral("Name")));
         pageList.push_back(std::move(page));
     }
 
@@ -103,6 +96,36 @@ floorPanel::floorPanel(const benchPaths& paths, const QString& adapterKey, bool 
             unconsumed.append(previousElements.at(i));
     }
     setGeometry(200, 200, 600, 600);
+}
+
+QScrollArea* floorPanel::pageArea(const QDomElement& tab, floorPage& page)
+{
+    page.sourceName = tab.attribute(QStringLiteral("GenName"), tab.attribute(QStringLiteral("Name")));
+    auto* pageWidget = new QWidget;
+    auto* pageLayout = new QVBoxLayout(pageWidget);
+    addChildren(tab, pageLayout, page);
+    pageLayout->addStretch(0);
+    auto* scrollArea = new QScrollArea;
+    scrollArea->setWidget(pageWidget);
+    return scrollArea;
+}
+
+void floorPanel::showPage(int index)
+{
+    QDomElement tab = description.documentElement().firstChildElement(QStringLiteral("Tab"));
+    for (int i = 0; i < index && !tab.isNull(); ++i)
+        tab = tab.nextSiblingElement(QStringLiteral("Tab"));
+    if (tab.isNull() || index >= tabWidget->count())
+        return;
+    floorPage page;
+    QScrollArea* area = pageArea(tab, page);
+    // The empty widget's tab gives way to the built page; at 100 tabs the two tab-bar layouts this
+    // costs are a small part of building the page.
+    QWidget* empty = tabWidget->widget(index);
+    tabWidget->removeTab(index);
+    delete empty;
+    tabWidget->insertTab(index, area, tab.attribute(QStringLiteral("Name")));
+    tabWidget->setCurrentIndex(index);
 }
 
 void floorPanel::readConfigFile()

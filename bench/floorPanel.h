@@ -13,6 +13,7 @@
 
 class QBoxLayout;
 class QDomElement;
+class QScrollArea;
 class QTabWidget;
 struct benchPaths;
 
@@ -29,8 +30,14 @@ public:
     // The previous file's elements that no setting took, by name and text, in file order.
     const QList<QPair<QString, QString>>& carriedOver() const { return unconsumed; }
     int settingCount() const { return settings; }
+    QTabWidget* pageWidget() const { return tabWidget; }
+    // Builds page `index`, left empty by a first-page floor, and makes it current: what a window
+    // that builds a page when it is first shown must do at least.
+    void showPage(int index);
 
 private:
+    // The widgets of one page in their scroll area; `page` takes the names of its settings.
+    QScrollArea* pageArea(const QDomElement& tab, floorPage& page);
     void readConfigFile();
     void readRegistry(const QString& registryFile, const QString& adapterKey);
     void addChildren(const QDomElement& parent, QBoxLayout* layout, floorPage& page);

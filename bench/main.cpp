@@ -1,3 +1,4 @@
+#include "pageCountRun.h"
 #include "peakChild.h"
 #include "resultTable.h"
 #include "sizeRun.h"
@@ -23,30 +24,62 @@ QString optionValue(const QStringList& arguments, const QString& option, const Q
     return at >= 0 ? arguments.value(at + 1) : fallback;
 }
 
-// One process per size, so that no size runs on the heap another one left behind.
-int runEverySize(const QList<int>& sizes, int runs)
+// Runs this program again with `arguments`; its standard output, or false when it fails.
+bool runChild(const QStringList& arguments, QByteArray& output)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return false;
+    output = child.readAllStandardOutput();
+    return true;
+}
+
+// One process per size and per page count, so that none runs on the heap another one left behind.
+int runEverySize(const QList<int>& sizes, const QList<int>& pageCounts, int runs)
 {
     resultTable table(runs);
+    const QString runsText = QString::number(runs);
     for (int settings : sizes) {
         std::fprintf(stderr, "measuring %d settings...\n", settings);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--settings"), QString::number(settings), QStringLiteral("--runs"),
-                     QString::number(runs)});
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        QByteArray output;
+        if (!runChild({QStringLiteral("--settings"), QString::number(settings), QStringLiteral("--runs"), runsText},
+                      output)) {
             std::fprintf(stderr, "the run of %d settings failed\n", settings);
             return 1;
         }
-        table.add(settings, child.readAllStandardOutput());
+        table.add(settings, output);
+    }
+    for (int pages : pageCounts) {
+        std::fprintf(stderr, "measuring %d pages of one setting...\n", pages);
+        QByteArray output;
+        if (!runChild({QStringLiteral("--pages"), QString::number(pages), QStringLiteral("--runs"), runsText}, output)) {
+            std::fprintf(stderr, "the run of %d pages failed\n", pages);
+            return 1;
+        }
+        table.addPages(pages, output);
     }
     table.print();
     return 0;
 }
+
+// The positive numbers of a comma-separated option; empty when one is not.
+QList<int> positiveNumbers(const QString& text)
+{
+    QList<int> numbers;
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        if (item.toInt() < 1)
+            return {};
+        numbers.append(item.toInt());
+    }
+    return numbers;
+}
 }  // namespace
 
-// drvTunerBench [--runs K] [--sizes 100,1000,10000] prints the table; --settings N
-// measures one size and --peak WHO FOLDER one window's peak memory, each in a process of its own;
+// drvTunerBench [--runs K] [--sizes 100,1000,10000] [--page-counts 2000,20000] prints the table;
+// --settings N measures one size, --pages N the load of N pages of one setting each, and --peak
+// WHO FOLDER one window's peak memory, each in a process of its own;
 // --settings N --files only writes the files of that size into a folder it prints, to profile
 // one window with --peak.
 int main(int argc, char** argv)
@@ -70,14 +103,20 @@ int main(int argc, char** argv)
         sizeRun run(settings, runs);
         return (arguments.contains(QStringLiteral("--files")) ? run.keepFiles() : run.run()) ? 0 : 1;
     }
-    QList<int> sizes;
-    for (const QString& size : optionValue(arguments, QStringLiteral("--sizes"), QStringLiteral("100,1000,10000"))
-                                   .split(QLatin1Char(','))) {
-        if (size.toInt() < 1) {
-            std::fprintf(stderr, "--sizes needs positive numbers separated by commas\n");
+    if (arguments.value(1) == QLatin1String("--pages")) {
+        const int pages = arguments.value(2).toInt();
+        if (pages < 1) {
+            std::fprintf(stderr, "--pages needs a positive number\n");
             return 2;
         }
-        sizes.append(size.toInt());
+        return measurePageCount(pages, runs) ? 0 : 1;
     }
-    return runEverySize(sizes, runs);
+    const QList<int> sizes = positiveNumbers(optionValue(arguments, QStringLiteral("--sizes"), QStringLiteral("100,1000,10000")));
+    const QList<int> pageCounts =
+        positiveNumbers(optionValue(arguments, QStringLiteral("--page-counts"), QStringLiteral("2000,20000")));
+    if (sizes.isEmpty() || pageCounts.isEmpty()) {
+        std::fprintf(stderr, "--sizes and --page-counts need positive numbers separated by commas\n");
+        return 2;
+    }
+    return runEverySize(sizes, pageCounts, runs);
 }

@@ -1,6 +1,7 @@
 #include "resultTable.h"
 
 #include "sizeRun.h"
+#include "workload.h"
 
 #include <QLocale>
 
@@ -17,6 +18,7 @@ struct goal {
 const goal goals[] = {{"load", 0.25}, {"save", 1.5}, {"generate", 0}, {"peak", 0.5}, {"cli-list", 0.1}, {"cli-set", 1.5}};
 constexpr double growthGoal = 11;
 constexpr int goalSize = 10000;
+constexpr double showGoal = 1.25;
 
 QString number(double value, int decimals) { return QLocale::c().toString(value, 'f', decimals); }
 
@@ -45,6 +47,16 @@ void resultTable::add(int settings, const QByteArray& lines)
         if (fields.size() == 3)
             figures.insert({QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]), settings},
                            fields[2].toDouble());
+    }
+}
+
+void resultTable::addPages(int pages, const QByteArray& lines)
+{
+    pageCounts.append(pages);
+    for (const QByteArray& line : lines.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3 && fields[0] == "pages")
+            figures.insert({QStringLiteral("pages"), QString::fromLatin1(fields[1]), pages}, fields[2].toDouble());
     }
 }
 
@@ -120,6 +132,61 @@ QString resultTable::firstPageRow(const QString& what, int settings, double goal
              memory ? megabytes(floor) : timeText(floor), number(ratio, 2), goalText);
 }
 
+QString resultTable::showRow(int settings, QStringList& missed) const
+{
+    const double ours = figure(QStringLiteral("show"), QStringLiteral("ours"), settings);
+    const double floor = figure(QStringLiteral("show"), QStringLiteral("floor"), settings);
+    const double ratio = floor > 0 ? ours / floor : 0;
+    QString goalText;
+    if (settings == goalSize) {
+        const bool met = ratio <= showGoal;
+        goalText = QStringLiteral("ours / floor ≤ %1: %2").arg(number(showGoal, 2), met ? "met" : "missed");
+        if (!met)
+            missed.append(QStringLiteral("showing a page against the floor"));
+    }
+    return QStringLiteral("| show a page not built yet | %1 | %2 | %3 | %4 | %5 | - | - | %6 |")
+        .arg(settingsText(settings), timeText(ours), timeText(floor), number(ratio, 2),
+             number(ours / workload::defaultSettingsPerPage * 1e6, 1) + QStringLiteral(" µs"), goalText);
+}
+
+QString resultTable::defaultAllRow(int settings, QStringList& missed) const
+{
+    const double ours = figure(QStringLiteral("defaultAll"), QStringLiteral("ours"), settings);
+    const double tenth = sizes.contains(settings / 10)
+        ? figure(QStringLiteral("defaultAll"), QStringLiteral("ours"), settings / 10)
+        : 0;
+    const double growth = tenth > 0 ? ours / tenth : 0;
+    QString goalText;
+    if (settings == goalSize && tenth > 0) {
+        const bool met = growth <= growthGoal;
+        goalText = QStringLiteral("growth ≤ %1: %2").arg(number(growthGoal, 0), met ? "met" : "missed");
+        if (!met)
+            missed.append(QStringLiteral("Set Default All growth"));
+    }
+    return QStringLiteral("| Set Default All | %1 | %2 | - | - | %3 | %4 | - | %5 |")
+        .arg(settingsText(settings), timeText(ours), number(ours / settings * 1e6, 2) + QStringLiteral(" µs"),
+             tenth > 0 ? number(growth, 1) : QStringLiteral("-"), goalText);
+}
+
+QString resultTable::pagesRow(int pages, QStringList& missed) const
+{
+    const double ours = figure(QStringLiteral("pages"), QStringLiteral("ours"), pages);
+    const double tenth = pageCounts.contains(pages / 10)
+        ? figure(QStringLiteral("pages"), QStringLiteral("ours"), pages / 10)
+        : 0;
+    const double growth = tenth > 0 ? ours / tenth : 0;
+    QString goalText;
+    if (tenth > 0) {
+        const bool met = growth <= growthGoal;
+        goalText = QStringLiteral("growth ≤ %1: %2").arg(number(growthGoal, 0), met ? "met" : "missed");
+        if (!met)
+            missed.append(QStringLiteral("many pages growth"));
+    }
+    return QStringLiteral("| load, pages of one setting | %1 pages | %2 | - | - | %3 | %4 | - | %5 |")
+        .arg(settingsText(pages), timeText(ours), number(ours / pages * 1e6, 1) + QStringLiteral(" µs"),
+             tenth > 0 ? number(growth, 1) : QStringLiteral("-"), goalText);
+}
+
 bool resultTable::print() const
 {
     QStringList missed;
@@ -134,6 +201,14 @@ bool resultTable::print() const
         std::printf("%s\n", qPrintable(firstPageRow(QStringLiteral("load"), settings, 1.5, missed)));
     for (int settings : sizes)
         std::printf("%s\n", qPrintable(firstPageRow(QStringLiteral("peak"), settings, 0, missed)));
+    for (int settings : sizes) {
+        if (figure(QStringLiteral("show"), QStringLiteral("ours"), settings) > 0)
+            std::printf("%s\n", qPrintable(showRow(settings, missed)));
+    }
+    for (int settings : sizes)
+        std::printf("%s\n", qPrintable(defaultAllRow(settings, missed)));
+    for (int pages : pageCounts)
+        std::printf("%s\n", qPrintable(pagesRow(pages, missed)));
     std::printf("\nTimes: median of %d runs (%d for save and generate) after a warm-up, %s build. Peak: VmHWM "
                 "after load, each in a fresh process; its cost per setting and growth count what it holds above an "
                 "empty window (",

@@ -16,6 +16,8 @@ public:
 
     // Takes the "what who value" lines of the run of `settings` settings.
     void add(int settings, const QByteArray& lines);
+    // Takes the line of the run of `pages` pages of one setting each.
+    void addPages(int pages, const QByteArray& lines);
     // Prints the Markdown table and the goals; false when a goal is missed.
     bool print() const;
 
@@ -26,8 +28,15 @@ private:
     QString row(const QString& what, int settings, QStringList& missed) const;
     // The panel against the floor that builds the first page only; `goalRatio` 0: no goal.
     QString firstPageRow(const QString& what, int settings, double goalRatio, QStringList& missed) const;
+    // A page of 100 settings not built yet, shown, against bare Qt building and showing it.
+    QString showRow(int settings, QStringList& missed) const;
+    // Set Default All, which has no floor: its cost per setting and growth.
+    QString defaultAllRow(int settings, QStringList& missed) const;
+    // The load of `pages` pages of one setting each and its growth from a tenth of the pages.
+    QString pagesRow(int pages, QStringList& missed) const;
 
     int runs;
     QList<int> sizes;
+    QList<int> pageCounts;
     QMap<std::tuple<QString, QString, int>, double> figures;
 };

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTabWidget>
 
 #include <cstdio>
 
@@ -145,6 +146,9 @@ bool sizeRun::measureLoadSaveGenerate()
                      paths.floorFolder + QStringLiteral("/KelpSrc/glConfig.cpp"), "generated source"))
         return false;
 
+    if (!measureDefaultsAndShow(*panel))
+        return false;
+
     report("load", "ours", loadOurs.median());
     report("load", "floor", loadFloor.median());
     report("load", "firstPage", loadFirstPage.median());
@@ -152,6 +156,47 @@ bool sizeRun::measureLoadSaveGenerate()
     report("save", "floor", saveFloor.median());
     report("generate", "ours", generateOurs.median());
     report("generate", "floor", generateFloor.median());
+    return true;
+}
+
+bool sizeRun::measureDefaultsAndShow(drvTuner& panel)
+{
+    runTimes defaultsOurs;
+    settingValues& values = panel.settings()->values();
+    for (int i = 0; i < runs; ++i) {
+        // Every value edited again, so that each run restores all of them.
+        for (const int setting : panel.settings()->allSettings())
+            values.setValueText(setting, settings.settings().at(std::size_t(setting)).editedText, valueLayer::edited);
+        defaultsOurs.time([&] { panel.setDefault(); });
+    }
+    if (pagesBuilt(panel) != 1) {
+        std::fprintf(stderr, "Set Default All built %d pages\n", pagesBuilt(panel) - 1);
+        return false;
+    }
+    report("defaultAll", "ours", defaultsOurs.median());
+
+    // A page not built yet, shown: one page per run, none shown before.
+    if (settings.pageCount() <= runs)
+        return true;
+    runTimes showOurs, showFloor;
+    std::unique_ptr<floorPanel> floor = openFloor(paths, false);
+    for (int page = 1; page <= runs; ++page) {
+        showOurs.time([&] {
+            panel.pageWidget()->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+        });
+        showFloor.time([&] {
+            floor->showPage(page);
+            QCoreApplication::processEvents();
+        });
+        if (!panel.pages().at(page)->isBuilt() || floor->pageWidget()->currentIndex() != page) {
+            std::fprintf(stderr, "page %d was not shown\n", page);
+            return false;
+        }
+    }
+    closeWindow(floor);
+    report("show", "ours", showOurs.median());
+    report("show", "floor", showFloor.median());
     return true;
 }
 

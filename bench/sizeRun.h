@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class drvTuner;
+
 // Every measurement of one size, in one process: load, save and generate of the panel and of the
 // floor, each the median of `runs` runs after a warm-up (three times as many for the short saves
 // and generations, on which one disturbance weighs more), taken in turns so that drift hits both
@@ -26,6 +28,9 @@ private:
     bool prepare();
     bool measurePeaks();
     bool measureLoadSaveGenerate();
+    // Set Default All on the panel, which must build no page, and a page not built yet shown, on
+    // the panel and on the first-page floor.
+    bool measureDefaultsAndShow(drvTuner& panel);
     // False, keeping the files for a look, when the two differ.
     bool sameFile(const QString& ours, const QString& floor, const char* what);
 

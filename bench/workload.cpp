@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -123,7 +124,8 @@ QByteArray dwordBytes(quint32 value)
 }
 }  // namespace
 
-workload::workload(int settingCount)
+workload::workload(int settingCount, int settingsPerPage)
+    : settingsPerPage(settingsPerPage), settingsPerPageGroup(std::min(settingsPerGroup, settingsPerPage))
 {
     list.reserve(settingCount);
     for (int i = 0; i < settingCount; ++i) {
@@ -162,7 +164,7 @@ QByteArray workload::descriptionXml() const
     for (std::size_t i = 0; i < list.size(); ++i) {
         const benchSetting& setting = list[i];
         // Every page boundary is a group boundary too: close the group, then the page.
-        if (i > 0 && i % settingsPerGroup == 0)
+        if (i > 0 && i % settingsPerPageGroup == 0)
             xml.writeEndElement();
         if (i > 0 && i % settingsPerPage == 0)
             xml.writeEndElement();
@@ -172,9 +174,9 @@ QByteArray workload::descriptionXml() const
             xml.writeAttribute(QStringLiteral("Name"), QStringLiteral("Page %1").arg(page));
             xml.writeAttribute(QStringLiteral("GenName"), QStringLiteral("Page%1").arg(page));
         }
-        if (i % settingsPerGroup == 0) {
+        if (i % settingsPerPageGroup == 0) {
             xml.writeStartElement(QStringLiteral("Group"));
-            xml.writeAttribute(QStringLiteral("Name"), QStringLiteral("Group %1").arg(i / settingsPerGroup));
+            xml.writeAttribute(QStringLiteral("Name"), QStringLiteral("Group %1").arg(i / settingsPerPageGroup));
             xml.writeAttribute(QStringLiteral("Orientation"), QStringLiteral("Vert"));
         }
         xml.writeStartElement(QStringLiteral("Item"));
