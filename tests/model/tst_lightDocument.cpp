@@ -1,0 +1,130 @@
+#include "model/lightDocument.h"
+#include "model/lightNode.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+// Where the light tree and QDom's first differ, as a path of node names; empty when they agree.
+QString firstDifference(const QDomNode& dom, const lightNode& light, const QString& path)
+{
+    if (dom.isNull() != light.isNull())
+        return path + QStringLiteral(": present in one tree only");
+    if (dom.isNull())
+        return {};
+    const QString here = path + QLatin1Char('/') + dom.nodeName();
+    if (dom.nodeName() != light.nodeName())
+        return here + QStringLiteral(": named ") + light.nodeName();
+    const QDomElement domElement = dom.toElement();
+    const lightNode lightElement = light.toElement();
+    if (domElement.isNull() != lightElement.isNull())
+        return here + QStringLiteral(": an element in one tree only");
+    const QString domText = domElement.text();
+    const QString lightText = lightElement.text();
+    if (domText != lightText || domText.isNull() != lightText.isNull())
+        return here + QStringLiteral(": text \"") + lightText + QStringLiteral("\" instead of \"") + domText + '"';
+    const QDomNamedNodeMap attributes = dom.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString name = attributes.item(i).nodeName();
+        const QString domValue = domElement.attribute(name);
+        const QString lightValue = lightElement.attribute(name);
+        if (!lightElement.hasAttribute(name) || domValue != lightValue || domValue.isNull() != lightValue.isNull())
+            return here + QStringLiteral(": attribute ") + name;
+    }
+    if (dom.firstChild().isNull() != light.firstChild().isNull())
+        return here + QStringLiteral(": children in one tree only");
+    lightNode lightChild = light.firstChild();
+    for (QDomNode domChild = dom.firstChild(); !domChild.isNull(); domChild = domChild.nextSibling()) {
+        const QString difference = firstDifference(domChild, lightChild, here);
+        if (!difference.isEmpty())
+            return difference;
+        lightChild = lightChild.nextSibling();
+    }
+    return lightChild.isNull() ? QString() : here + QStringLiteral(": more children in the light tree");
+}
+
+void addFilesOf(const QString& folder, const QStringList& nameFilters)
+{
+    QDirIterator files(folder, nameFilters, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        // QDomDocument alone reads a document type and its entities.
+        QTest::addRow("%s", qPrintable(QDir(folder).relativeFilePath(path))) << bytes << bytes.contains("<!DOCTYPE");
+    }
+}
+}  // namespace
+
+class tst_lightDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The light tree holds what QDomDocument holds for every kind of node and text, whole or cut off.
+    void sameTreeAsDom_data();
+    void sameTreeAsDom();
+};
+
+void tst_lightDocument::sameTreeAsDom_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("unsupported");
+    QTest::addRow("empty file") << QByteArray() << false;
+    QTest::addRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>") << false;
+    QTest::addRow("white space between elements")
+        << QByteArray("<D>\n  <Tab Name=\"T\">\n    <Item/>\t\r\n  </Tab>  </D>") << false;
+    QTest::addRow("empty and absent attributes") << QByteArray("<D><Item Name=\"\" GenName='x'/></D>") << false;
+    QTest::addRow("attribute with white space and references")
+        << QByteArray("<D A=\" a\tb\r\nc &amp; &#9; &#x41; &lt;&gt;&quot;&apos; \"/>") << false;
+    QTest::addRow("text with references and spaces")
+        << QByteArray("<D><V> 1 </V><V>&amp;</V><V> &amp; </V><V>&#32;</V><V>a&#10;b\r\nc</V></D>") << false;
+    QTest::addRow("cdata") << QByteArray("<D><V><![CDATA[<x>]]></V><V><![CDATA[ ]]></V><V>a<![CDATA[b]]>c</V></D>")
+                           << false;
+    QTest::addRow("comments and instructions")
+        << QByteArray("<!--a--><?pi x?><D><!-- c --><?BitItem d?><Item><?t?><ItemType/></Item></D><!--z-->") << false;
+    QTest::addRow("nested text") << QByteArray("<D><T>a<b>b<c>c</c></b><!--x-->d</T><E></E></D>") << false;
+    QTest::addRow("prefixed names") << QByteArray("<a:D b:c=\"1\"><a:Item/></a:D>") << false;
+    QTest::addRow("non-ASCII text") << QByteArray("<D N=\"\xc3\xa9\">\xe2\x82\xac</D>") << false;
+    QTest::addRow("latin-1 declared") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><D N=\"\xe9\"/>")
+                                      << false;
+    QTest::addRow("cut off in a tag") << QByteArray("<D><Tab Name=\"T\"><Item Name=\"a\"><ItemType Ty") << false;
+    QTest::addRow("cut off in text") << QByteArray("<D><Tab><Item><ItemType Type=\"LineEdit\"><Value>ab") << false;
+    QTest::addRow("mismatched end") << QByteArray("<D><Tab><Item>x</Tab></D>") << false;
+    QTest::addRow("duplicate attribute") << QByteArray("<D><Tab N=\"1\"/><Tab N=\"1\" N=\"2\"/></D>") << false;
+    QTest::addRow("text after the root") << QByteArray("<D><Tab/></D>x") << false;
+    QTest::addRow("second root") << QByteArray("<D><Tab/></D><E/>") << false;
+    QTest::addRow("bad character") << QByteArray("<D><Tab N=\"\x01\"/></D>") << false;
+    QTest::addRow("bad UTF-8") << QByteArray("<D><Tab N=\"\xff\xfe\"/><Tab/></D>") << false;
+    QTest::addRow("undeclared entity") << QByteArray("<D><V>&nbsp;</V></D>") << false;
+    QTest::addRow("document type") << QByteArray("<!DOCTYPE D [<!ENTITY e \"x\">]><D><V>&e;</V></D>") << true;
+    QTest::addRow("namespace declaration") << QByteArray("<D xmlns=\"v\" xmlns:a=\"u\"><a:V a:b=\"1\"/></D>") << false;
+    QTest::addRow("white space as references") << QByteArray("<D><V>&#32;&#9;</V><V>&#160;</V><V> &#160;x</V></D>")
+                                               << false;
+    addFilesOf(QStringLiteral(TEST_DATA_DIR), {QStringLiteral("*.xml")});
+    addFilesOf(QStringLiteral(SAMPLES_DIR), {QStringLiteral("*.xml")});
+    addFilesOf(QStringLiteral(FUZZ_SEEDS_DIR), {});
+}
+
+void tst_lightDocument::sameTreeAsDom()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, unsupported);
+    QDomDocument dom;
+    const bool domWellFormed = dom.setContent(xml, false);
+    lightDocument light;
+    const lightDocument::outcome outcome = light.read(xml);
+    if (unsupported) {
+        QCOMPARE(outcome, lightDocument::outcome::unsupported);
+        return;
+    }
+    QVERIFY(outcome != lightDocument::outcome::unsupported);
+    QCOMPARE(outcome == lightDocument::outcome::wellFormed, domWellFormed);
+    QCOMPARE(firstDifference(dom.documentElement(), light.documentElement(), QString()), QString());
+}
+
+QTEST_GUILESS_MAIN(tst_lightDocument)
+#include "tst_lightDocument.moc"
