@@ -1,6 +1,7 @@
 #include "model/lightDocument.h"
 
 #include "model/lightNode.h"
+#include "model/plainXmlReader.h"
 
 #include <QXmlStreamReader>
 
@@ -17,6 +18,14 @@ bool keptAsNode(const QXmlStreamReader& reader)
 }  // namespace
 
 lightDocument::outcome lightDocument::read(const QByteArray& bytes)
+{
+    if (plainXmlReader(*this).read(bytes))
+        return outcome::wellFormed;
+    *this = lightDocument();
+    return readWithStreamReader(bytes);
+}
+
+lightDocument::outcome lightDocument::readWithStreamReader(const QByteArray& bytes)
 {
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);

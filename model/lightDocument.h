@@ -9,10 +9,11 @@
 class QXmlStreamReader;
 class lightNode;
 
-// An XML document read whole with QXmlStreamReader into flat storage: the same elements,
-// attributes, texts, comments and processing instructions that QDomDocument::setContent keeps
-// (without namespace processing), at a fraction of its cost, for reading a large description once.
-// A document with a DTD or an entity reference is not read (`unsupported`): QDomDocument serves those.
+// An XML document read whole into flat storage: the same elements, attributes, texts, comments and
+// processing instructions that QDomDocument::setContent keeps (without namespace processing), at a
+// fraction of its cost, for reading a large description once. plainXmlReader reads plain documents;
+// QXmlStreamReader reads the others and every damaged one. A document with a DTD or an entity
+// reference is not read (`unsupported`): QDomDocument serves those.
 class lightDocument {
 public:
     enum class outcome { wellFormed, damaged, unsupported };
@@ -26,6 +27,7 @@ public:
 
 private:
     friend class lightNode;
+    friend class plainXmlReader;
 
     enum class nodeKind : unsigned char { element, text, cdata, comment, processingInstruction };
 
@@ -40,6 +42,7 @@ private:
         QString value;  // the text of a text, CDATA section, comment or processing instruction
     };
 
+    outcome readWithStreamReader(const QByteArray& bytes);
     // Appends a node as the last child of `parent` (-1: the document) and returns its index.
     int appendNode(int parent, nodeKind kind, QString name, QString value);
     // Appends the element the reader is at, with its attributes, to `parent`.
