@@ -6,9 +6,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-// Beyond this many distinct names each new one is kept apart; a description uses a few dozen.
-constexpr std::size_t sharedNameLimit = 64;
-
 // QDomDocument leaves out text that is only white space, written or referenced, but keeps every
 // CDATA section that is not reported as white space.
 bool keptAsNode(const QXmlStreamReader& reader)
@@ -101,14 +98,14 @@ int lightDocument::appendNode(int parent, nodeKind kind, QString name, QString v
 
 QString lightDocument::sharedName(QStringView name)
 {
-    for (const QString& known : names) {
-        if (known == name)
-            return known;
-    }
-    QString added = name.toString();
-    if (names.size() < sharedNameLimit)
-        names.push_back(added);
-    return added;
+    if (name.isEmpty())
+        return name.toString();
+    const std::size_t slot =
+        (std::size_t(name.size()) * 31 + name.front().unicode() * 7 + name.back().unicode()) % names.size();
+    QString& known = names[slot];
+    if (known != name)
+        known = name.toString();
+    return known;
 }
 
 lightNode lightDocument::documentElement() const { return root < 0 ? lightNode() : lightNode(this, root); }

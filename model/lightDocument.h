@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
 
     std::vector<nodeRecord> nodes;
     std::vector<std::pair<QString, QString>> attributes;
-    std::vector<QString> names;
+    // Recently seen names by a hash of their length and ends.
+    std::array<QString, 256> names;
     int root = -1;
 };

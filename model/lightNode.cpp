@@ -45,7 +45,7 @@ const QString* lightNode::findAttribute(const QString& name) const
         return nullptr;
     const auto begin = document->attributes.begin() + record().firstAttribute;
     for (auto attribute = begin; attribute != begin + record().attributeCount; ++attribute) {
-        if (attribute->first == name)
+        if (attribute->first.size() == name.size() && attribute->first == name)
             return &attribute->second;
     }
     return nullptr;

@@ -198,6 +198,11 @@ bool plainXmlReader::readComment(int parent)
 bool plainXmlReader::readText(int parent)
 {
     const qsizetype start = at;
+    // Most text is the indentation between elements, which is no node.
+    skipSpace();
+    if (at < text.size() && text.at(at) == u'<')
+        return true;
+    at = start;
     bool needsDecoding = false;
     while (at < text.size()) {
         const char16_t c = text.at(at).unicode();
@@ -324,4 +329,13 @@ bool plainXmlReader::skipSpace()
     return at > start;
 }
 
-bool plainXmlReader::atText(QStringView literal) const { return QStringView(text).sliced(at).startsWith(literal); }
+bool plainXmlReader::atText(QStringView literal) const
+{
+    if (text.size() - at < literal.size())
+        return false;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        if (text.at(at + i) != literal.at(i))
+            return false;
+    }
+    return true;
+}

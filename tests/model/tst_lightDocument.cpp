@@ -89,6 +89,7 @@ void tst_lightDocument::sameTreeAsDom_data()
                                                << false << 1;
     QTest::addRow("attribute with character references")
         << QByteArray("<D A=\" a &#9; &#x41; &lt;&gt;&quot;&apos; \"/>") << false << 0;
+    QTest::addRow("text after a line break") << QByteArray("<D><V>\r\n  a\r\n</V><V>\r\n</V><V>\r</V></D>") << false << 1;
     QTest::addRow("text with entities and line breaks")
         << QByteArray("<D><V> 1 </V><V>&amp;</V><V> &amp; </V><V>a&lt;b\r\nc\rd</V><V>]]&gt;</V><V>a>b</V></D>") << false
         << 1;
