@@ -1,3 +1,5 @@
+#include "lightTreeComparison.h"
+
 #include "model/lightDocument.h"
 #include "model/lightNode.h"
 #include "model/plainXmlReader.h"
@@ -8,44 +10,6 @@
 #include <QTest>
 
 namespace {
-// Where the light tree and QDom's first differ, as a path of node names; empty when they agree.
-QString firstDifference(const QDomNode& dom, const lightNode& light, const QString& path)
-{
-    if (dom.isNull() != light.isNull())
-        return path + QStringLiteral(": present in one tree only");
-    if (dom.isNull())
-        return {};
-    const QString here = path + QLatin1Char('/') + dom.nodeName();
-    if (dom.nodeName() != light.nodeName())
-        return here + QStringLiteral(": named ") + light.nodeName();
-    const QDomElement domElement = dom.toElement();
-    const lightNode lightElement = light.toElement();
-    if (domElement.isNull() != lightElement.isNull())
-        return here + QStringLiteral(": an element in one tree only");
-    const QString domText = domElement.text();
-    const QString lightText = lightElement.text();
-    if (domText != lightText || domText.isNull() != lightText.isNull())
-        return here + QStringLiteral(": text \"") + lightText + QStringLiteral("\" instead of \"") + domText + '"';
-    const QDomNamedNodeMap attributes = dom.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).nodeName();
-        const QString domValue = domElement.attribute(name);
-        const QString lightValue = lightElement.attribute(name);
-        if (!lightElement.hasAttribute(name) || domValue != lightValue || domValue.isNull() != lightValue.isNull())
-            return here + QStringLiteral(": attribute ") + name;
-    }
-    if (dom.firstChild().isNull() != light.firstChild().isNull())
-        return here + QStringLiteral(": children in one tree only");
-    lightNode lightChild = light.firstChild();
-    for (QDomNode domChild = dom.firstChild(); !domChild.isNull(); domChild = domChild.nextSibling()) {
-        const QString difference = firstDifference(domChild, lightChild, here);
-        if (!difference.isEmpty())
-            return difference;
-        lightChild = lightChild.nextSibling();
-    }
-    return lightChild.isNull() ? QString() : here + QStringLiteral(": more children in the light tree");
-}
-
 void addFilesOf(const QString& folder, const QStringList& nameFilters, int plain)
 {
     QDirIterator files(folder, nameFilters, QDir::Files, QDirIterator::Subdirectories);
@@ -150,7 +114,7 @@ void tst_lightDocument::sameTreeAsDom()
     } else {
         QVERIFY(outcome != lightDocument::outcome::unsupported);
         QCOMPARE(outcome == lightDocument::outcome::wellFormed, domWellFormed);
-        QCOMPARE(firstDifference(dom.documentElement(), light.documentElement(), QString()), QString());
+        QCOMPARE(lightTreeDifference(dom.documentElement(), light.documentElement()), QString());
     }
 
     lightDocument plainDocument;
@@ -159,7 +123,7 @@ void tst_lightDocument::sameTreeAsDom()
         QCOMPARE(readPlain, plain == 1);
     if (readPlain) {
         QVERIFY(domWellFormed);
-        QCOMPARE(firstDifference(dom.documentElement(), plainDocument.documentElement(), QString()), QString());
+        QCOMPARE(lightTreeDifference(dom.documentElement(), plainDocument.documentElement()), QString());
     }
 }
 
