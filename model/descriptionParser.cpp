@@ -1,6 +1,7 @@
 #include "model/descriptionParser.h"
 
 #include "model/detachedText.h"
+#include "model/lightNode.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
 #include "model/randomName.h"
@@ -19,15 +20,22 @@ quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
 QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
 
-// The element name of `node`; empty for comments, processing instructions and text.
-QString elementName(const QDomNode& node) { return node.toElement().tagName(); }
+// The parser reads a QDomDocument or a lightDocument, whose nodes answer the same questions; `xmlElement`
+// below is QDomElement or lightNode.
 
-// The node name as the bit field has always compared it: a processing instruction counts by its target.
-QString nodeName(const QDomNode& node) { return node.nodeName(); }
+// How a walk names a child: pages by its element name (empty for comments, processing instructions
+// and text); a bit field by its node name, as it has always compared it, so that a processing
+// instruction counts by its target.
+enum class naming { byElementName, byNodeName };
 
-using nameOfNode = QString (*)(const QDomNode&);
+template <typename node>
+QString nameOf(const node& child, naming rule)
+{
+    return rule == naming::byElementName ? child.toElement().tagName() : child.nodeName();
+}
 
-layoutNode containerNode(layoutNode::nodeKind kind, const QDomElement& element)
+template <typename xmlElement>
+layoutNode containerNode(layoutNode::nodeKind kind, const xmlElement& element)
 {
     layoutNode node;
     node.kind = kind;
@@ -41,12 +49,12 @@ layoutNode containerNode(layoutNode::nodeKind kind, const QDomElement& element)
 // element mode (leaves "BitItem"). A Layout inside a Group is left out with everything in it, and
 // so is every Group or Layout nested deeper than the limit. `addLeaf` returns the leaf's index, or
 // -1 when it is left out.
-template <typename leafAdder>
-void walkChildren(const QDomNode& element, bool insideGroup, int depth, nameOfNode nameOf, const QString& leafName,
+template <typename node, typename leafAdder>
+void walkChildren(const node& element, bool insideGroup, int depth, naming rule, const QString& leafName,
                   layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf)
 {
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QString childName = nameOf(child);
+    for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const QString childName = nameOf(child, rule);
         if (childName == leafName) {
             const int index = addLeaf(child.toElement());
             if (index < 0)
@@ -59,20 +67,21 @@ void walkChildren(const QDomNode& element, bool insideGroup, int depth, nameOfNo
             if (depth + 1 > maxNestingDepth)
                 continue;
             layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement());
-            walkChildren(child, true, depth + 1, nameOf, leafName, leafKind, group, addLeaf);
+            walkChildren(child, true, depth + 1, rule, leafName, leafKind, group, addLeaf);
             parent.children.push_back(std::move(group));
         } else if (childName == names::layout && !insideGroup) {
             if (depth + 1 > maxNestingDepth)
                 continue;
             layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement());
             // A Layout's own children count from the Layout's depth, as its Groups and Layouts add one.
-            walkChildren(child, false, depth + 1, nameOf, leafName, leafKind, layout, addLeaf);
+            walkChildren(child, false, depth + 1, rule, leafName, leafKind, layout, addLeaf);
             parent.children.push_back(std::move(layout));
         }
     }
 }
 
-void readIntAttribute(const QDomElement& element, const QString& name, int& target)
+template <typename xmlElement>
+void readIntAttribute(const xmlElement& element, const QString& name, int& target)
 {
     if (!element.hasAttribute(name))
         return;
@@ -82,23 +91,25 @@ void readIntAttribute(const QDomElement& element, const QString& name, int& targ
         target = number;
 }
 
-panelPreferences parsePreferences(const QDomElement& root)
+template <typename xmlElement>
+panelPreferences parsePreferences(const xmlElement& root)
 {
     panelPreferences preferences;
-    const QDomElement element = root.firstChildElement(names::preferences);
+    const auto element = root.firstChildElement(names::preferences);
     if (element.isNull())
         return preferences;
     readIntAttribute(element, names::width, preferences.width);
     readIntAttribute(element, names::height, preferences.height);
     readIntAttribute(element, names::x, preferences.x);
     readIntAttribute(element, names::y, preferences.y);
-    const QDomElement sysPathElement = element.firstChildElement(names::sysPath);
+    const auto sysPathElement = element.firstChildElement(names::sysPath);
     if (!sysPathElement.isNull())
         preferences.sysPath = sysPathElement.text();
     return preferences;
 }
 
-void readNames(const QDomElement& item, settingDescription& setting)
+template <typename xmlElement>
+void readNames(const xmlElement& item, settingDescription& setting)
 {
     setting.name = detachedText(item.attribute(names::name));
     if (item.hasAttribute(names::genName))
@@ -110,11 +121,12 @@ void readNames(const QDomElement& item, settingDescription& setting)
     setting.registryType = item.attribute(names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
 }
 
-void readToolTipAndEnabled(const QDomElement& item, settingDescription& setting)
+template <typename xmlElement>
+void readToolTipAndEnabled(const xmlElement& item, settingDescription& setting)
 {
     QString text;
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
-    for (QDomNode child = itemTypeElement.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    const auto itemTypeElement = item.firstChildElement(names::itemType);
+    for (auto child = itemTypeElement.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.nodeName() == names::toolTip) {
             text = child.toElement().text();
             break;
@@ -124,16 +136,18 @@ void readToolTipAndEnabled(const QDomElement& item, settingDescription& setting)
     setting.enabled = !item.hasAttribute(names::enabled) || item.attribute(names::enabled) != QLatin1String("N");
 }
 
-void readCheckBox(const QDomElement& itemTypeElement, settingDescription& setting)
+template <typename xmlElement>
+void readCheckBox(const xmlElement& itemTypeElement, settingDescription& setting)
 {
-    const QDomElement valueElement = itemTypeElement.firstChildElement(names::value);
+    const auto valueElement = itemTypeElement.firstChildElement(names::value);
     // Only the presence of the marker counts; without it the box starts unchecked whatever the text.
     setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && valueElement.text().toInt(nullptr, 10) != 0;
 }
 
-void readComboBox(const QDomElement& itemTypeElement, settingDescription& setting)
+template <typename xmlElement>
+void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting)
 {
-    for (QDomElement entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
+    for (auto entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
          entry = entry.nextSiblingElement(names::value)) {
         // The last marked entry is the default.
         if (entry.hasAttribute(names::defaultMarker))
@@ -142,7 +156,8 @@ void readComboBox(const QDomElement& itemTypeElement, settingDescription& settin
     }
 }
 
-void readSpinBox(const QDomElement& itemTypeElement, settingDescription& setting, QStringList& messages)
+template <typename xmlElement>
+void readSpinBox(const xmlElement& itemTypeElement, settingDescription& setting, QStringList& messages)
 {
     if (itemTypeElement.hasAttribute(names::min))
         setting.minimum = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
@@ -154,12 +169,13 @@ void readSpinBox(const QDomElement& itemTypeElement, settingDescription& setting
         messages.append(QStringLiteral("Missing Max value for SpinBox"));
         setting.maximum = setting.minimum;
     }
-    const QDomElement valueElement = itemTypeElement.firstChildElement(names::value);
+    const auto valueElement = itemTypeElement.firstChildElement(names::value);
     setting.defaultNumber = valueElement.hasAttribute(names::defaultMarker) ? valueElement.text().toInt(nullptr, 10)
                                                                             : setting.minimum;
 }
 
-void readLineEdit(const QDomElement& itemTypeElement, settingDescription& setting)
+template <typename xmlElement>
+void readLineEdit(const xmlElement& itemTypeElement, settingDescription& setting)
 {
     if (itemTypeElement.hasAttribute(names::format))
         setting.format = itemTypeElement.attribute(names::format);
@@ -175,7 +191,8 @@ void readLineEdit(const QDomElement& itemTypeElement, settingDescription& settin
     setting.defaultText = itemTypeElement.firstChildElement(names::value).text();
 }
 
-void readNumberedBits(const QDomElement& item, const QDomElement& itemTypeElement, settingDescription& setting)
+template <typename xmlElement>
+void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
 {
     const int bitCount = std::clamp(itemTypeElement.attribute(names::number).toInt(nullptr, 10), 0, 32);
     const QString prefix = itemTypeElement.attribute(names::prefix);
@@ -188,18 +205,19 @@ void readNumberedBits(const QDomElement& item, const QDomElement& itemTypeElemen
     }
     // Start states: Position counts the boxes from the left, so 0 is the highest bit. They are read
     // from the Item's first child node, which is the ItemType element when it is written first.
-    for (QDomNode node = item.firstChild().firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement bitElement = node.toElement();
+    for (auto node = item.firstChild().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const auto bitElement = node.toElement();
         if (node.nodeName() != names::bitItem || !bitElement.hasAttribute(names::position))
             continue;
         const int box = bitElement.attribute(names::position).toInt(nullptr, 10);
-        const QDomElement valueElement = bitElement.firstChildElement(names::value);
+        const auto valueElement = bitElement.firstChildElement(names::value);
         if (box >= 0 && box < bitCount && !valueElement.isNull())
             setting.startStates.emplace_back(box, valueElement.text().toInt(nullptr, 10) != 0);
     }
 }
 
-void readBits(const QDomElement& item, const QDomElement& itemTypeElement, settingDescription& setting)
+template <typename xmlElement>
+void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
 {
     setting.defaultState = itemTypeElement.attribute(names::defaultMarker).toInt(nullptr, 10) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
@@ -208,44 +226,20 @@ void readBits(const QDomElement& item, const QDomElement& itemTypeElement, setti
         readNumberedBits(item, itemTypeElement, setting);
         return;
     }
-    auto addBit = [&setting](const QDomElement& element) {
+    auto addBit = [&setting](const xmlElement& element) {
         const int position = element.attribute(names::position).toInt(nullptr, 10);
         setting.bitItems.push_back({position, element.attribute(names::name),
                                     setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
                                     element.attribute(names::enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
     };
-    walkChildren(itemTypeElement, false, 0, nodeName, names::bitItem, layoutNode::nodeKind::bit, setting.bitLayout, addBit);
+    walkChildren(itemTypeElement, false, 0, naming::byNodeName, names::bitItem, layoutNode::nodeKind::bit, setting.bitLayout, addBit);
 }
 
-class pageParser {
-public:
-    explicit pageParser(descriptionData& data) : data(data) {}
-
-    // The setting's index, or -1 for an Item of unknown type, which is reported and left out.
-    int operator()(const QDomElement& item)
-    {
-        QString typeText;
-        const editorKind kind = kindOfItem(item, &typeText);
-        if (kind == editorKind::unknown) {
-            data.messages.append(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") +
-                                 detachedText(item.attribute(names::name)));
-            return -1;
-        }
-        data.settings.push_back(parseSetting(item, kind, data.messages));
-        const int index = int(data.settings.size()) - 1;
-        data.pages.back().settings.append(index);
-        return index;
-    }
-
-private:
-    descriptionData& data;
-};
-}  // namespace
-
-editorKind kindOfItem(const QDomElement& item, QString* typeText)
+template <typename xmlElement>
+editorKind kindOf(const xmlElement& item, QString* typeText)
 {
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
+    const auto itemTypeElement = item.firstChildElement(names::itemType);
     const QString text = itemTypeElement.isNull() ? names::error : itemTypeElement.attribute(names::type).trimmed();
     if (typeText)
         *typeText = text;
@@ -262,12 +256,13 @@ editorKind kindOfItem(const QDomElement& item, QString* typeText)
     return editorKind::unknown;
 }
 
-settingDescription parseSetting(const QDomElement& item, editorKind kind, QStringList& messages)
+template <typename xmlElement>
+settingDescription settingOf(const xmlElement& item, editorKind kind, QStringList& messages)
 {
     settingDescription setting;
     setting.kind = kind;
     readNames(item, setting);
-    const QDomElement itemTypeElement = item.firstChildElement(names::itemType);
+    const auto itemTypeElement = item.firstChildElement(names::itemType);
     switch (kind) {
     case editorKind::checkBox:
         readCheckBox(itemTypeElement, setting);
@@ -291,7 +286,33 @@ settingDescription parseSetting(const QDomElement& item, editorKind kind, QStrin
     return setting;
 }
 
-void parsePage(const QDomElement& tabElement, descriptionData& data)
+class pageParser {
+public:
+    explicit pageParser(descriptionData& data) : data(data) {}
+
+    // The setting's index, or -1 for an Item of unknown type, which is reported and left out.
+    template <typename xmlElement>
+    int operator()(const xmlElement& item)
+    {
+        QString typeText;
+        const editorKind kind = kindOf(item, &typeText);
+        if (kind == editorKind::unknown) {
+            data.messages.append(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") +
+                                 detachedText(item.attribute(names::name)));
+            return -1;
+        }
+        data.settings.push_back(settingOf(item, kind, data.messages));
+        const int index = int(data.settings.size()) - 1;
+        data.pages.back().settings.append(index);
+        return index;
+    }
+
+private:
+    descriptionData& data;
+};
+
+template <typename xmlElement>
+void pageOf(const xmlElement& tabElement, descriptionData& data)
 {
     pageDescription page;
     page.name = tabElement.attribute(names::name);
@@ -302,17 +323,33 @@ void parsePage(const QDomElement& tabElement, descriptionData& data)
     data.pages.push_back(std::move(page));
     pageParser addItem(data);
     layoutNode layout = std::move(data.pages.back().layout);
-    walkChildren(tabElement, false, 0, elementName, names::item, layoutNode::nodeKind::setting, layout, addItem);
+    walkChildren(tabElement, false, 0, naming::byElementName, names::item, layoutNode::nodeKind::setting, layout,
+                 addItem);
     data.pages.back().layout = std::move(layout);
 }
 
-descriptionData parseDescription(const QDomElement& root)
+template <typename xmlElement>
+descriptionData descriptionOf(const xmlElement& root)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (elementName(node) == names::tab)
-            parsePage(node.toElement(), data);
+    for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (nameOf(node, naming::byElementName) == names::tab)
+            pageOf(node.toElement(), data);
     }
     return data;
 }
+}  // namespace
+
+editorKind kindOfItem(const QDomElement& item, QString* typeText) { return kindOf(item, typeText); }
+
+settingDescription parseSetting(const QDomElement& item, editorKind kind, QStringList& messages)
+{
+    return settingOf(item, kind, messages);
+}
+
+void parsePage(const QDomElement& tabElement, descriptionData& data) { pageOf(tabElement, data); }
+
+descriptionData parseDescription(const QDomElement& root) { return descriptionOf(root); }
+
+descriptionData parseDescription(const lightNode& root) { return descriptionOf(root); }

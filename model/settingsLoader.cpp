@@ -7,6 +7,8 @@
 #include "model/descriptionParser.h"
 #include "model/fileDigest.h"
 #include "model/fileRefusal.h"
+#include "model/lightDocument.h"
+#include "model/lightNode.h"
 #include "model/messageSink.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
@@ -24,16 +26,35 @@ const QString registryUnreadMessage = QStringLiteral(
     "unless you change them.");
 
 // False when the file opened but is not well-formed; `document` keeps what was read before the error.
-// `digest`, when given, receives the digest of the bytes read (left null when the file did not open).
-bool loadDocument(const QString& fileName, QDomDocument& document, QByteArray* digest = nullptr)
+// `digest` receives the digest of the bytes read (left null when the file did not open).
+bool loadDocument(const QString& fileName, QDomDocument& document, QByteArray& digest)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const QByteArray bytes = file.readAll();
-    if (digest)
-        *digest = fileDigest(bytes);
+    digest = fileDigest(bytes);
     return document.setContent(bytes, false);
+}
+
+// False when the file opened but is not well-formed; `description` then holds what came before the
+// damage. A lightDocument reads it; QDomDocument only one with a DTD, entities or namespaces.
+bool readDescription(const QString& fileName, descriptionData& description)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    lightDocument light;
+    const lightDocument::outcome outcome = light.read(bytes);
+    if (outcome != lightDocument::outcome::unsupported) {
+        description = parseDescription(light.documentElement());
+        return outcome == lightDocument::outcome::wellFormed;
+    }
+    QDomDocument document;
+    const bool wellFormed = document.setContent(bytes, false);
+    description = parseDescription(document.documentElement());
+    return wellFormed;
 }
 
 // The first description found in the current folder, the program's folder, and share/drvTuner beside
@@ -54,17 +75,17 @@ QString findDescription(const targetContext& context)
 std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
 {
     const QString descriptionPath = findDescription(context);
-    QDomDocument descriptionDoc;
+    descriptionData description;
     const fileAccess descriptionAccess = nativeFileAccess(context.machine, descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                     refusalReason(descriptionAccess));
-    else if (!loadDocument(descriptionPath, descriptionDoc))
+    else if (!readDescription(descriptionPath, description))
         showMessage(QStringLiteral("The description file ") + descriptionPath +
                     QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
                                    "before the damage are shown."));
 
-    auto core = std::make_unique<settingsCore>(parseDescription(descriptionDoc.documentElement()));
+    auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;
     // An empty SysPath names no folder; the Windows folder serves as without one.
     if (!sysPath.isEmpty()) {
@@ -82,7 +103,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(configAccess));
     } else {
         QByteArray digest;
-        const bool wellFormed = loadDocument(nativeConfigPath, configDoc, &digest);
+        const bool wellFormed = loadDocument(nativeConfigPath, configDoc, digest);
         core->setConfigDigest(digest);
         if (!wellFormed) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.

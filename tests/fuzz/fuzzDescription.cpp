@@ -2,7 +2,12 @@
 #include "fuzzCheck.h"
 #include "fuzzCore.h"
 
+#include "lightTreeComparison.h"
+#include "model/lightDocument.h"
+#include "model/lightNode.h"
 #include "model/settingsCore.h"
+
+#include <QDomDocument>
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +27,21 @@ void checkSpinBoxes(const settingsCore& core)
                       "a spin box's value lies in its widget's range");
     }
 }
+
+// The light reader, plain or not, judges and keeps what QDomDocument does.
+void checkLightReader(const QByteArray& bytes)
+{
+    QDomDocument dom;
+    const bool wellFormed = dom.setContent(bytes, false);
+    lightDocument light;
+    const lightDocument::outcome outcome = light.read(bytes);
+    if (outcome == lightDocument::outcome::unsupported)
+        return;
+    fuzzCheck((outcome == lightDocument::outcome::wellFormed) == wellFormed,
+              "the light reader finds a description well-formed exactly when QDomDocument does");
+    fuzzCheck(lightTreeDifference(dom.documentElement(), light.documentElement()).isEmpty(),
+              "the light reader keeps the tree QDomDocument keeps");
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -33,7 +53,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    environment->putDescription(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkLightReader(bytes);
+    environment->putDescription(bytes);
     const std::unique_ptr<settingsCore> core = environment->load();
     checkSpinBoxes(*core);
     core->values().restoreDefaults(core->allSettings());

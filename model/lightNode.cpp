@@ -1,0 +1,100 @@
+#include "model/lightNode.h"
+
+lightNode lightNode::firstChild() const
+{
+    if (isNull() || record().firstChild < 0)
+        return {};
+    return {document, record().firstChild};
+}
+
+lightNode lightNode::nextSibling() const
+{
+    if (isNull() || record().nextSibling < 0)
+        return {};
+    return {document, record().nextSibling};
+}
+
+QString lightNode::nodeName() const
+{
+    if (isNull())
+        return {};
+    switch (record().kind) {
+    case lightDocument::nodeKind::element:
+    case lightDocument::nodeKind::processingInstruction:
+        return record().name;
+    case lightDocument::nodeKind::text:
+        return QStringLiteral("#text");
+    case lightDocument::nodeKind::cdata:
+        return QStringLiteral("#cdata-section");
+    case lightDocument::nodeKind::comment:
+        return QStringLiteral("#comment");
+    }
+    return {};
+}
+
+lightNode lightNode::toElement() const
+{
+    return !isNull() && record().kind == lightDocument::nodeKind::element ? *this : lightNode();
+}
+
+QString lightNode::tagName() const { return toElement().isNull() ? QString() : record().name; }
+
+const QString* lightNode::findAttribute(const QString& name) const
+{
+    if (toElement().isNull())
+        return nullptr;
+    const auto begin = document->attributes.begin() + record().firstAttribute;
+    for (auto attribute = begin; attribute != begin + record().attributeCount; ++attribute) {
+        if (attribute->first.size() == name.size() && attribute->first == name)
+            return &attribute->second;
+    }
+    return nullptr;
+}
+
+bool lightNode::hasAttribute(const QString& name) const { return findAttribute(name) != nullptr; }
+
+QString lightNode::attribute(const QString& name) const
+{
+    const QString* value = findAttribute(name);
+    return value ? *value : QString();
+}
+
+lightNode lightNode::elementFromHere(const QString& name) const
+{
+    for (lightNode node = *this; !node.isNull(); node = node.nextSibling()) {
+        if (node.record().kind == lightDocument::nodeKind::element && (name.isEmpty() || node.record().name == name))
+            return node;
+    }
+    return {};
+}
+
+lightNode lightNode::firstChildElement(const QString& name) const { return firstChild().elementFromHere(name); }
+
+lightNode lightNode::nextSiblingElement(const QString& name) const { return nextSibling().elementFromHere(name); }
+
+QString lightNode::text() const
+{
+    if (toElement().isNull())
+        return {};
+    QString text = QStringLiteral("");
+    appendText(text);
+    return text;
+}
+
+void lightNode::appendText(QString& text) const
+{
+    for (lightNode child = firstChild(); !child.isNull(); child = child.nextSibling()) {
+        switch (child.record().kind) {
+        case lightDocument::nodeKind::text:
+        case lightDocument::nodeKind::cdata:
+            text += child.record().value;
+            break;
+        case lightDocument::nodeKind::element:
+            child.appendText(text);
+            break;
+        case lightDocument::nodeKind::comment:
+        case lightDocument::nodeKind::processingInstruction:
+            break;
+        }
+    }
+}

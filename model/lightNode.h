@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/lightDocument.h"
+
+#include <QString>
+
+// One node of a lightDocument, with the part of QDomNode's and QDomElement's interface that the
+// description parser uses; a null node answers as a null QDomNode does. Valid while its document is.
+class lightNode {
+public:
+    lightNode() = default;
+
+    bool isNull() const { return !document; }
+    lightNode firstChild() const;
+    lightNode nextSibling() const;
+    // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
+    QString nodeName() const;
+    // The node itself when it is an element, else a null node.
+    lightNode toElement() const;
+    // An element's name; empty for any other node.
+    QString tagName() const;
+    bool hasAttribute(const QString& name) const;
+    // The attribute's value; null when the element has no such attribute.
+    QString attribute(const QString& name) const;
+    lightNode firstChildElement(const QString& name = QString()) const;
+    lightNode nextSiblingElement(const QString& name = QString()) const;
+    // The texts and CDATA sections inside the element, in document order; null for a null node.
+    QString text() const;
+
+private:
+    friend class lightDocument;
+
+    lightNode(const lightDocument* document, int index) : document(document), index(index) {}
+    const lightDocument::nodeRecord& record() const { return document->nodes[std::size_t(index)]; }
+    // This node when it is an element named `name` (any element for a null name), else the next such sibling.
+    lightNode elementFromHere(const QString& name) const;
+    const QString* findAttribute(const QString& name) const;
+    void appendText(QString& text) const;
+
+    const lightDocument* document = nullptr;
+    int index = -1;
+};

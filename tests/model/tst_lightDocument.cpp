@@ -1,0 +1,131 @@
+#include "lightTreeComparison.h"
+
+#include "model/lightDocument.h"
+#include "model/lightNode.h"
+#include "model/plainXmlReader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+void addFilesOf(const QString& folder, const QStringList& nameFilters, int plain)
+{
+    QDirIterator files(folder, nameFilters, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        // QDomDocument alone reads a document type and its entities.
+        QTest::addRow("%s", qPrintable(QDir(folder).relativeFilePath(path))) << bytes << bytes.contains("<!DOCTYPE") << plain;
+    }
+}
+}  // namespace
+
+class tst_lightDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The light tree holds what QDomDocument holds for every kind of node and text, whole or cut off,
+    // whether plainXmlReader or QXmlStreamReader read it; the plain reader takes no faulty document.
+    void sameTreeAsDom_data();
+    void sameTreeAsDom();
+};
+
+void tst_lightDocument::sameTreeAsDom_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("unsupported");
+    // Whether plainXmlReader reads it itself: 1 yes, 0 no (QXmlStreamReader does), -1 either.
+    QTest::addColumn<int>("plain");
+    QTest::addRow("empty file") << QByteArray() << false << 0;
+    QTest::addRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>") << false << 0;
+    QTest::addRow("declaration forms") << QByteArray("<?xml version='1.0' standalone = \"yes\" ?>\n<D/>\n") << false << 1;
+    QTest::addRow("declared version 1.1") << QByteArray("<?xml version=\"1.1\"?><D/>") << false << 0;
+    QTest::addRow("white space between elements")
+        << QByteArray("<D>\n  <Tab Name=\"T\">\n    <Item/>\t\r\n  </Tab>  </D>") << false << 1;
+    QTest::addRow("empty and absent attributes") << QByteArray("<D><Item Name=\"\" GenName='x'/></D>") << false << 1;
+    QTest::addRow("spaces around attributes") << QByteArray("<D a = 'x\"' b=\"y'\" ><E  /></D >") << false << 1;
+    QTest::addRow("attribute with white space") << QByteArray("<D A=\" a\tb\r\nc\rd\ne  f &amp;&lt;&gt;&quot;&apos; \"/>")
+                                               << false << 1;
+    QTest::addRow("attribute with character references")
+        << QByteArray("<D A=\" a &#9; &#x41; &lt;&gt;&quot;&apos; \"/>") << false << 0;
+    QTest::addRow("text after a line break") << QByteArray("<D><V>\r\n  a\r\n</V><V>\r\n</V><V>\r</V></D>") << false << 1;
+    QTest::addRow("text with entities and line breaks")
+        << QByteArray("<D><V> 1 </V><V>&amp;</V><V> &amp; </V><V>a&lt;b\r\nc\rd</V><V>]]&gt;</V><V>a>b</V></D>") << false
+        << 1;
+    QTest::addRow("text with character references")
+        << QByteArray("<D><V> 1 </V><V>&amp;</V><V> &amp; </V><V>&#32;</V><V>a&#10;b\r\nc</V></D>") << false << 0;
+    QTest::addRow("white space as references") << QByteArray("<D><V>&#32;&#9;</V><V>&#160;</V><V> &#160;x</V></D>")
+                                               << false << 0;
+    QTest::addRow("non-breaking space") << QByteArray("<D><V>\xc2\xa0</V><V>\xc2\xa0x</V></D>") << false << 1;
+    QTest::addRow("cdata") << QByteArray("<D><V><![CDATA[<x>]]></V><V><![CDATA[ ]]></V><V>a<![CDATA[b]]>c</V></D>")
+                           << false << 0;
+    QTest::addRow("comments") << QByteArray("<!--a-->\n<D><!-- c --><Item><!--x--><ItemType/></Item></D><!--z-->\n")
+                              << false << 1;
+    QTest::addRow("comments and instructions")
+        << QByteArray("<!--a--><?pi x?><D><!-- c --><?BitItem d?><Item><?t?><ItemType/></Item></D><!--z-->") << false
+        << 0;
+    QTest::addRow("nested text") << QByteArray("<D><T>a<b>b<c>c</c></b><!--x-->d</T><E></E></D>") << false << 1;
+    QTest::addRow("prefixed names") << QByteArray("<a:D b:c=\"1\"><a:Item/></a:D>") << false << 0;
+    QTest::addRow("non-ASCII text") << QByteArray("<D N=\"\xc3\xa9\">\xe2\x82\xac\xf0\x9f\x98\x80</D>") << false << 1;
+    QTest::addRow("byte order mark") << QByteArray("\xef\xbb\xbf<D/>") << false << 0;
+    QTest::addRow("latin-1 declared") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><D N=\"\xe9\"/>")
+                                      << false << 0;
+    QTest::addRow("cut off in a tag") << QByteArray("<D><Tab Name=\"T\"><Item Name=\"a\"><ItemType Ty") << false << 0;
+    QTest::addRow("cut off in text") << QByteArray("<D><Tab><Item><ItemType Type=\"LineEdit\"><Value>ab") << false << 0;
+    QTest::addRow("root not closed") << QByteArray("<D><E></E>") << false << 0;
+    QTest::addRow("mismatched end") << QByteArray("<D><Tab><Item>x</Tab></D>") << false << 0;
+    QTest::addRow("duplicate attribute") << QByteArray("<D><Tab N=\"1\"/><Tab N=\"1\" N=\"2\"/></D>") << false << 0;
+    QTest::addRow("attributes without space") << QByteArray("<D a=\"1\"b=\"2\"/>") << false << 0;
+    QTest::addRow("less-than in an attribute") << QByteArray("<D a=\"<\"/>") << false << 0;
+    QTest::addRow("double hyphen in a comment") << QByteArray("<D><!-- a -- b --></D>") << false << 0;
+    QTest::addRow("comment ending in a hyphen") << QByteArray("<D><!-- a ---></D>") << false << 0;
+    QTest::addRow("cdata end in text") << QByteArray("<D>a]]>b</D>") << false << 0;
+    QTest::addRow("text after the root") << QByteArray("<D><Tab/></D>x") << false << 0;
+    QTest::addRow("second root") << QByteArray("<D><Tab/></D><E/>") << false << 0;
+    QTest::addRow("bad character") << QByteArray("<D><Tab N=\"\x01\"/></D>") << false << 0;
+    QTest::addRow("bad character in text") << QByteArray("<D>\x02</D>") << false << 0;
+    QTest::addRow("noncharacter") << QByteArray("<D>\xef\xbf\xbe</D>") << false << 0;
+    QTest::addRow("bad UTF-8") << QByteArray("<D><Tab N=\"\xff\xfe\"/><Tab/></D>") << false << 0;
+    QTest::addRow("undeclared entity") << QByteArray("<D><V>&nbsp;</V></D>") << false << 0;
+    QTest::addRow("document type") << QByteArray("<!DOCTYPE D [<!ENTITY e \"x\">]><D><V>&e;</V></D>") << true << 0;
+    QTest::addRow("namespace declaration") << QByteArray("<D xmlns=\"v\" xmlns:a=\"u\"><a:V a:b=\"1\"/></D>") << false
+                                           << 0;
+    addFilesOf(QStringLiteral(TEST_DATA_DIR), {QStringLiteral("*.xml")}, -1);
+    addFilesOf(QStringLiteral(SAMPLES_DIR), {QStringLiteral("*.xml")}, 1);
+    addFilesOf(QStringLiteral(FUZZ_SEEDS_DIR), {}, -1);
+}
+
+void tst_lightDocument::sameTreeAsDom()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, unsupported);
+    QFETCH(int, plain);
+    QDomDocument dom;
+    const bool domWellFormed = dom.setContent(xml, false);
+    lightDocument light;
+    const lightDocument::outcome outcome = light.read(xml);
+    if (unsupported) {
+        QCOMPARE(outcome, lightDocument::outcome::unsupported);
+    } else {
+        QVERIFY(outcome != lightDocument::outcome::unsupported);
+        QCOMPARE(outcome == lightDocument::outcome::wellFormed, domWellFormed);
+        QCOMPARE(lightTreeDifference(dom.documentElement(), light.documentElement()), QString());
+    }
+
+    lightDocument plainDocument;
+    const bool readPlain = plainXmlReader(plainDocument).read(xml);
+    if (plain >= 0)
+        QCOMPARE(readPlain, plain == 1);
+    if (readPlain) {
+        QVERIFY(domWellFormed);
+        QCOMPARE(lightTreeDifference(dom.documentElement(), plainDocument.documentElement()), QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_lightDocument)
+#include "tst_lightDocument.moc"
