@@ -1,5 +1,7 @@
 #include "machine/registry.h"
 
+#include "machine/latin1Text.h"
+#include "machine/registryKeyReader.h"
 #include "machine/registryValues.h"
 #include "machine/remotePath.h"
 
@@ -8,18 +10,6 @@
 #include <optional>
 
 namespace {
-// The 8-bit text the registry takes, as QString::toLatin1 gives it ("?" beyond Latin-1), made in
-// one step: a save converts three texts per value.
-std::string latin1Text(const QString& text)
-{
-    std::string out(static_cast<std::size_t>(text.size()), '\0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        out[static_cast<std::size_t>(i)] = c > 0xff ? '?' : static_cast<char>(c);
-    }
-    return out;
-}
-
 // The writer of the live session and its target, if any.
 registryValueWriter* sessionWriter = nullptr;
 const machineTarget* sessionTarget = nullptr;
@@ -46,11 +36,7 @@ registryWriteSession::~registryWriteSession()
 bool registryRead(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
                   QString* out)
 {
-    std::string text;
-    if (!readRegistryText(target, latin1Text(keyPath), latin1Text(valueName), valueType, text))
-        return false;
-    *out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return true;
+    return registryKeyReader(target, keyPath).read(valueName, valueType, out);
 }
 
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,

@@ -1,14 +1,12 @@
 #include "machine/registryValues.h"
 
 #include "machine/platformRegistry.h"
+#include "machine/registryValueReader.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-constexpr uint32_t textBufferSize = 512;
 constexpr uint32_t numberSize = 4;
 constexpr int notADigit = 36;
 
@@ -72,29 +70,7 @@ bool parseRegistryNumber(const std::string& text, uint32_t& bits)
 bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                       int valueType, std::string& out)
 {
-    const auto root = platform::connectRegistry(target);
-    if (!root)
-        return false;
-    const auto key = root->openKey(keyPath, platform::keyAccess::queryValue);
-    if (!key)
-        return false;
-    if (valueType == int(platform::regSz)) {
-        unsigned char buffer[textBufferSize] = {};
-        uint32_t filled = 0;
-        if (!key->queryValue(valueName, buffer, textBufferSize, &filled))
-            return false;
-        const char* text = reinterpret_cast<const char*>(buffer);
-        out.assign(text, strnlen(text, std::min(filled, textBufferSize)));
-        return true;
-    }
-    // A shorter stored value fills only its own bytes; the rest read as zero.
-    unsigned char bytes[numberSize] = {};
-    uint32_t filled = 0;
-    if (!key->queryValue(valueName, bytes, numberSize, &filled))
-        return false;
-    const uint32_t bits = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24;
-    out = std::to_string(static_cast<int32_t>(bits));
-    return true;
+    return registryValueReader(target).read(keyPath, valueName, valueType, out);
 }
 
 bool writeRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
@@ -103,7 +79,9 @@ bool writeRegistryText(const machineTarget& target, const std::string& keyPath, 
     return registryValueWriter(target).write(keyPath, valueName, valueType, valueText);
 }
 
-registryValueWriter::registryValueWriter(machineTarget target) : target(std::move(target)) {}
+registryValueWriter::registryValueWriter(machineTarget target) : keys(std::move(target), platform::keyAccess::setValue)
+{
+}
 
 bool registryValueWriter::write(const std::string& keyPath, const std::string& valueName, int valueType,
                                 const std::string& valueText)
@@ -111,28 +89,11 @@ bool registryValueWriter::write(const std::string& keyPath, const std::string& v
     uint32_t bits = 0;
     if (!parseRegistryNumber(valueText, bits))
         return false;
-    platform::registryKey* key = keyFor(keyPath);
+    platform::registryKey* key = keys.keyFor(keyPath);
     if (!key)
         return false;
     const unsigned char bytes[numberSize] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                                              static_cast<unsigned char>(bits >> 16),
                                              static_cast<unsigned char>(bits >> 24)};
     return key->setValue(valueName, static_cast<uint32_t>(valueType), bytes, numberSize);
-}
-
-platform::registryKey* registryValueWriter::keyFor(const std::string& keyPath)
-{
-    if (!connectionTried) {
-        connectionTried = true;
-        root = platform::connectRegistry(target);
-    }
-    if (!root)
-        return nullptr;
-    if (!keyTried || keyPath != openedPath) {
-        openedKey.reset();
-        keyTried = true;
-        openedPath = keyPath;
-        openedKey = root->openKey(keyPath, platform::keyAccess::setValue);
-    }
-    return openedKey.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/openedRegistryKey.h"
 #include "machine/platformRegistry.h"
 
 #include <memory>
@@ -32,13 +33,5 @@ public:
     bool write(const std::string& keyPath, const std::string& valueName, int valueType, const std::string& valueText);
 
 private:
-    // The key at `keyPath` opened for setting values; null when it cannot be.
-    platform::registryKey* keyFor(const std::string& keyPath);
-
-    machineTarget target;
-    bool connectionTried = false;
-    std::unique_ptr<platform::registryRoot> root;
-    bool keyTried = false;
-    std::string openedPath;
-    std::unique_ptr<platform::registryKey> openedKey;
+    openedRegistryKey keys;
 };

@@ -13,6 +13,9 @@ QString settingDescription::shownName() const { return name.isEmpty() ? mangledN
 
 QString withoutMnemonic(const QString& name)
 {
+    // Most names have no mnemonic: they are shown as they are, without a copy.
+    if (!name.contains(u'&'))
+        return name;
     QString shown;
     for (qsizetype at = 0; at < name.size(); ++at) {
         if (name.at(at) == u'&' && ++at == name.size())

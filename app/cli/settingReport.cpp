@@ -5,7 +5,7 @@
 #include "model/settingValues.h"
 #include "model/valueWords.h"
 
-#include <QStringList>
+#include <iterator>
 
 namespace {
 // A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
@@ -69,9 +69,11 @@ QString layerWord(const settingValues& values, int setting)
 QList<QString> pageNames(const descriptionData& description)
 {
     QList<QString> names(qsizetype(description.settings.size()));
-    for (const pageDescription& page : description.pages)
+    for (const pageDescription& page : description.pages) {
+        const QString shown = withoutMnemonic(page.name);
         for (int setting : page.settings)
-            names[setting] = withoutMnemonic(page.name);
+            names[setting] = shown;
+    }
     return names;
 }
 
@@ -83,17 +85,29 @@ QString settingLineHeader()
 QString settingLine(const settingValues& values, int setting, const QString& page)
 {
     const settingDescription& described = values.description(setting);
-    const bool differs = values.valueText(setting) != values.defaultValueText(setting);
-    return QStringList{page,
-                       displayName(described),
-                       described.mangledName,
-                       kindWord(described),
-                       valueWords(values, setting),
-                       values.valueText(setting),
-                       layerWord(values, setting),
-                       differs ? QStringLiteral("yes") : QStringLiteral("no"),
-                       storedWhere(described)}
-        .join(QLatin1Char('\t'));
+    const QString valueText = values.valueText(setting);
+    const bool differs = valueText != values.defaultValueText(setting);
+    const QString fields[] = {page,
+                              displayName(described),
+                              described.mangledName,
+                              kindWord(described),
+                              valueInWords(described, valueText, commandLineWording),
+                              valueText,
+                              layerWord(values, setting),
+                              differs ? QStringLiteral("yes") : QStringLiteral("no"),
+                              storedWhere(described)};
+    // Joined by hand: a list of the fields would be one more allocation per line of a long list.
+    qsizetype length = std::size(fields) - 1;
+    for (const QString& field : fields)
+        length += field.size();
+    QString line;
+    line.reserve(length);
+    for (const QString& field : fields) {
+        if (&field != fields)
+            line.append(QLatin1Char('\t'));
+        line.append(field);
+    }
+    return line;
 }
 
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page)
