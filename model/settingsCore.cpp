@@ -3,10 +3,8 @@
 #include "machine/registryKeyReader.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
-#include "model/names.h"
 #include "model/storedElementIndex.h"
 
-#include <QDomElement>
 #include <QSet>
 
 settingsCore::settingsCore(descriptionData description)
@@ -15,35 +13,35 @@ settingsCore::settingsCore(descriptionData description)
 {
 }
 
-void settingsCore::applyPreviousFile(const storedElementIndex& stored)
+void settingsCore::applyPreviousFile(storedElementIndex& stored)
 {
     for (int setting = 0; setting < values().count(); ++setting) {
         const QString& elementName = data.settings[std::size_t(setting)].mangledName;
         // An empty name would match the first element of any name.
         if (elementName.isEmpty())
             continue;
-        QDomElement element = stored.first(elementName);
-        if (element.isNull())
+        const int element = stored.first(elementName);
+        if (element < 0)
             continue;
-        const QString text = element.text();
+        const QString& text = stored.text(element);
         // A text the setting cannot take stays unconsumed, so the save carries it over unchanged.
         if (!values().setValueText(setting, text, valueLayer::previousFile)) {
             unshown.append({setting, text});
             continue;
         }
-        element.setAttribute(names::processed, QStringLiteral("1"));
+        stored.markConsumed(element);
     }
 }
 
-void settingsCore::keepUnconsumed(const QDomElement& configPrivate)
+void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 {
     // A later element of a consumed element's name would hide the saved value from the next load.
     QSet<QString> consumedNames;
-    for (QDomElement stored = configPrivate.firstChildElement(); !stored.isNull(); stored = stored.nextSiblingElement()) {
-        if (stored.hasAttribute(names::processed))
-            consumedNames.insert(stored.tagName());
-        else if (!consumedNames.contains(stored.tagName()))
-            unconsumed.append({detachedText(stored.tagName()), detachedText(stored.text())});
+    for (int element = 0; element < stored.count(); ++element) {
+        if (stored.isConsumed(element))
+            consumedNames.insert(stored.name(element));
+        else if (!consumedNames.contains(stored.name(element)))
+            unconsumed.append({detachedText(stored.name(element)), detachedText(stored.text(element))});
     }
 }
 

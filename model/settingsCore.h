@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-class QDomElement;
 class storedElementIndex;
 
 // A loaded description with its settings' values: what the panel, a console or a test works on.
@@ -28,12 +27,12 @@ public:
     const settingValues& values() const { return *settingValueSet; }
 
     // The file layer: each setting takes the first element of the previous file's "Private" named
-    // by its mangled name, which is then marked "Processed"; a text the setting cannot take is
-    // left unmarked, so that the save carries it over.
-    void applyPreviousFile(const storedElementIndex& stored);
+    // by its mangled name, which `stored` then counts as consumed; a text the setting cannot take
+    // is left unconsumed, so that the save carries it over.
+    void applyPreviousFile(storedElementIndex& stored);
     // Remembers, by name and text in document order, the elements of "Private" no setting consumed,
     // leaving out those named like an element consumed before them.
-    void keepUnconsumed(const QDomElement& configPrivate);
+    void keepUnconsumed(const storedElementIndex& stored);
     // The registry layer, read under `adapterKey` on the target's computer.
     void applyRegistry(const machineTarget& target, const QString& adapterKey);
     // Every setting that lives in the registry keeps its registry value unread: a save leaves it.

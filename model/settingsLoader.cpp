@@ -25,16 +25,27 @@ const QString registryUnreadMessage = QStringLiteral(
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
 
-// False when the file opened but is not well-formed; `document` keeps what was read before the error.
-// `digest` receives the digest of the bytes read (left null when the file did not open).
-bool loadDocument(const QString& fileName, QDomDocument& document, QByteArray& digest)
+// The elements of the configuration file's "Private", read as the description is: by a lightDocument,
+// by QDomDocument only when it has a DTD or entities. False when the file opened but is not
+// well-formed; `stored` then holds the elements read before the damage. `digest` receives the
+// digest of the bytes read (left null when the file did not open).
+bool loadConfiguration(const QString& fileName, storedElementIndex& stored, QByteArray& digest)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const QByteArray bytes = file.readAll();
     digest = fileDigest(bytes);
-    return document.setContent(bytes, false);
+    lightDocument light;
+    const lightDocument::outcome outcome = light.read(bytes);
+    if (outcome != lightDocument::outcome::unsupported) {
+        stored = storedElementIndex(light.documentElement().firstChildElement(names::privateSection));
+        return outcome == lightDocument::outcome::wellFormed;
+    }
+    QDomDocument document;
+    const bool wellFormed = document.setContent(bytes, false);
+    stored = storedElementIndex(document.documentElement().firstChildElement(names::privateSection));
+    return wellFormed;
 }
 
 // False when the file opened but is not well-formed; `description` then holds what came before the
@@ -95,7 +106,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     }
 
     const QString configPath = core->configDirectory(context.machine) + context.configFileName();
-    QDomDocument configDoc;
+    storedElementIndex stored;
     const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
     const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
     if (configAccess != fileAccess::allowed) {
@@ -103,7 +114,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(configAccess));
     } else {
         QByteArray digest;
-        const bool wellFormed = loadDocument(nativeConfigPath, configDoc, digest);
+        const bool wellFormed = loadConfiguration(nativeConfigPath, stored, digest);
         core->setConfigDigest(digest);
         if (!wellFormed) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
@@ -118,12 +129,8 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     for (const QString& message : core->description().messages)
         showMessage(message);
 
-    const QDomElement configPrivate = configDoc.documentElement().firstChildElement(names::privateSection);
-    // A mark that came with the file is not a setting's: without this the save would drop that element.
-    for (QDomElement stored = configPrivate.firstChildElement(); !stored.isNull(); stored = stored.nextSiblingElement())
-        stored.removeAttribute(names::processed);
     // Indexed once: looking each setting's element up among all of them would grow with their square.
-    core->applyPreviousFile(storedElementIndex(configPrivate));
+    core->applyPreviousFile(stored);
     const QString refusedRegistry = refusedRegistryFile(context.machine);
     if (!refusedRegistry.isEmpty())
         showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
@@ -138,7 +145,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
             showMessage(registryUnreadMessage);
         }
     }
-    core->keepUnconsumed(configPrivate);
+    core->keepUnconsumed(stored);
     const QString unshown = unshownValuesMessage(*core);
     if (!unshown.isEmpty())
         showMessage(unshown);

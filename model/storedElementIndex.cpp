@@ -1,13 +1,31 @@
 #include "model/storedElementIndex.h"
 
-#include <QDomNode>
+#include "model/lightNode.h"
+#include "model/names.h"
 
-storedElementIndex::storedElementIndex(const QDomNode& configPrivate)
+#include <QDomElement>
+
+storedElementIndex::storedElementIndex(const QDomNode& configPrivate) { readElements(configPrivate); }
+
+storedElementIndex::storedElementIndex(const lightNode& configPrivate) { readElements(configPrivate); }
+
+template <class node>
+void storedElementIndex::readElements(const node& configPrivate)
 {
-    for (QDomElement element = configPrivate.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
+    for (auto element = configPrivate.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const QString name = element.tagName();
         if (!firstByName.contains(name))
-            firstByName.insert(name, element);
+            firstByName.insert(name, int(elements.size()));
+        elements.push_back({name, element.text()});
+    }
+}
+
+void storedElementIndex::markProcessed(const QDomNode& configPrivate) const
+{
+    int at = 0;
+    for (QDomElement element = configPrivate.firstChildElement(); !element.isNull() && at < count();
+         element = element.nextSiblingElement(), ++at) {
+        if (isConsumed(at))
+            element.setAttribute(names::processed, QStringLiteral("1"));
     }
 }

@@ -1,21 +1,46 @@
 #pragma once
 
-#include <QDomElement>
 #include <QHash>
 #include <QString>
 
-class QDomNode;
+#include <vector>
 
-// The child elements of the previous configuration file's "Private" element by name, the first of
-// each name as firstChildElement finds it, so that each setting finds its element without walking
-// all of them.
+class QDomNode;
+class lightNode;
+
+// The child elements of the previous configuration file's "Private" element in document order, by
+// name and text, with the first of each name as firstChildElement finds it, so that each setting
+// finds its element without walking all of them. Which of them a setting took is kept here, not
+// in the document: the file is read from either kind of document.
 class storedElementIndex {
 public:
+    // No elements: no file, or one without "Private".
+    storedElementIndex() = default;
     explicit storedElementIndex(const QDomNode& configPrivate);
+    explicit storedElementIndex(const lightNode& configPrivate);
 
-    // Null when no child element has that name.
-    QDomElement first(const QString& name) const { return firstByName.value(name); }
+    int count() const { return int(elements.size()); }
+    const QString& name(int element) const { return elements[std::size_t(element)].name; }
+    const QString& text(int element) const { return elements[std::size_t(element)].text; }
+    // The first element of that name; -1 when there is none.
+    int first(const QString& name) const { return firstByName.value(name, -1); }
+
+    // A setting took the element's text.
+    bool isConsumed(int element) const { return elements[std::size_t(element)].consumed; }
+    void markConsumed(int element) { elements[std::size_t(element)].consumed = true; }
+    // Marks each consumed element of `configPrivate`, the node this index was read from, "Processed".
+    void markProcessed(const QDomNode& configPrivate) const;
 
 private:
-    QHash<QString, QDomElement> firstByName;
+    struct storedElement {
+        QString name;
+        QString text;
+        bool consumed = false;
+    };
+
+    template <class node>
+    void readElements(const node& configPrivate);
+
+    std::vector<storedElement> elements;
+    QHash<QString, int> firstByName;
 };

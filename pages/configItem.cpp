@@ -43,7 +43,9 @@ configItem::configItem(const QDomNode& item, const QDomNode& configPrivate, cons
         showMessage(message);
     ownCore = std::make_unique<settingsCore>(std::move(data));
     settingIndex = 0;
-    ownCore->applyPreviousFile(storedElementIndex(configPrivate));
+    storedElementIndex stored(configPrivate);
+    ownCore->applyPreviousFile(stored);
+    stored.markProcessed(configPrivate);
     ownCore->applyRegistry(processMachineTarget(), adapterKey);
     createEditor(ownCore->values());
     QObject::connect(&ownCore->values(), &settingValues::valueChanged, editor.get(), &itemType::showValue);

@@ -63,7 +63,9 @@ void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, c
     for (const QString& message : data.messages)
         showMessage(message);
     ownCore = std::make_unique<settingsCore>(std::move(data));
-    ownCore->applyPreviousFile(storedElementIndex(configPrivate));
+    storedElementIndex stored(configPrivate);
+    ownCore->applyPreviousFile(stored);
+    stored.markProcessed(configPrivate);
     ownCore->applyRegistry(processMachineTarget(), adapterKey);
     build(*ownCore, ownCore->description().pages.front());
 }
