@@ -168,20 +168,25 @@ void tst_storedValuesKept::changedSinceLoad()
 
 void tst_storedValuesKept::duplicateElementDoesNotHideTheSave_data()
 {
+    QTest::addColumn<QString>("previousConfig");
     QTest::addColumn<bool>("edit");
     QTest::addColumn<QString>("saved");
 
-    QTest::addRow("edited") << true << "0";
-    QTest::addRow("not edited") << false << "1";
+    // The second file is read by QDomDocument for its entity, and its "Processed" marks are not a setting's.
+    for (const char* previousConfig : {"config-duplicate-element.xml", "config-duplicate-element-entity-marked.xml"}) {
+        QTest::addRow("%s, edited", previousConfig) << previousConfig << true << "0";
+        QTest::addRow("%s, not edited", previousConfig) << previousConfig << false << "1";
+    }
 }
 
 void tst_storedValuesKept::duplicateElementDoesNotHideTheSave()
 {
+    QFETCH(QString, previousConfig);
     QFETCH(bool, edit);
     QFETCH(QString, saved);
 
     storedFixture fixture;
-    fixture.usePreviousConfig("config-duplicate-element.xml");
+    fixture.usePreviousConfig(previousConfig);
     const auto core = fixture.load();
     const int zeta = settingNamed(*core, "zeta");
     QCOMPARE(core->values().valueText(zeta), QStringLiteral("1"));
