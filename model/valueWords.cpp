@@ -2,7 +2,6 @@
 
 #include "model/settingDescription.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -10,11 +9,11 @@ namespace {
 QString setBits(const settingDescription& described, quint32 number, const QString& noBitSet)
 {
     QStringList names;
-    QSet<int> served;
+    quint32 served = 0;  // the positions named already, one bit each
     for (const bitDescription& box : described.bitItems) {
-        if (box.position < 0 || box.position > 31 || served.contains(box.position))
+        if (box.position < 0 || box.position > 31 || (served >> box.position) & 1u)
             continue;
-        served.insert(box.position);
+        served |= 1u << box.position;
         if ((number >> box.position) & 1u)
             names.append(box.label.isEmpty() ? QStringLiteral("bit %1").arg(box.position) : box.label);
     }
