@@ -43,13 +43,38 @@ registryWriteSession::~registryWriteSession()
     sessionTarget = nullptr;
 }
 
+namespace {
+QString fromLatin1Text(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
 bool registryRead(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
                   QString* out)
 {
+    return registryReader(target).read(keyPath, valueName, valueType, out);
+}
+
+registryReader::registryReader(const machineTarget& target) : reader(std::make_unique<registryValueReader>(target)) {}
+
+registryReader::~registryReader() = default;
+
+bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, QString* out)
+{
     std::string text;
-    if (!readRegistryText(target, latin1Text(keyPath), latin1Text(valueName), valueType, text))
+    if (!reader->read(latin1Text(keyPath), latin1Text(valueName), valueType, text))
         return false;
-    *out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    *out = fromLatin1Text(text);
+    return true;
+}
+
+bool registryTextAsRead(int valueType, const QString& valueText, QString* out)
+{
+    std::string text;
+    if (!registryTextAsRead(valueType, latin1Text(valueText), text))
+        return false;
+    *out = fromLatin1Text(text);
     return true;
 }
 

@@ -67,21 +67,13 @@ bool parseRegistryNumber(const std::string& text, uint32_t& bits)
     return true;
 }
 
-}  // namespace
-
-bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
-                      int valueType, std::string& out)
+// The value `valueName` of an opened key as readRegistryText gives it.
+bool readKeyText(platform::registryKey& key, const std::string& valueName, int valueType, std::string& out)
 {
-    const auto root = platform::connectRegistry(target);
-    if (!root)
-        return false;
-    const auto key = root->openKey(keyPath, platform::keyAccess::queryValue);
-    if (!key)
-        return false;
     if (valueType == int(platform::regSz)) {
         unsigned char buffer[textBufferSize] = {};
         uint32_t filled = 0;
-        if (!key->queryValue(valueName, buffer, textBufferSize, &filled))
+        if (!key.queryValue(valueName, buffer, textBufferSize, &filled))
             return false;
         const char* text = reinterpret_cast<const char*>(buffer);
         out.assign(text, strnlen(text, std::min(filled, textBufferSize)));
@@ -90,9 +82,52 @@ bool readRegistryText(const machineTarget& target, const std::string& keyPath, c
     // A shorter stored value fills only its own bytes; the rest read as zero.
     unsigned char bytes[numberSize] = {};
     uint32_t filled = 0;
-    if (!key->queryValue(valueName, bytes, numberSize, &filled))
+    if (!key.queryValue(valueName, bytes, numberSize, &filled))
         return false;
     const uint32_t bits = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24;
+    out = std::to_string(static_cast<int32_t>(bits));
+    return true;
+}
+
+}  // namespace
+
+bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
+                      int valueType, std::string& out)
+{
+    return registryValueReader(target).read(keyPath, valueName, valueType, out);
+}
+
+registryValueReader::registryValueReader(machineTarget target) : target(std::move(target)) {}
+
+bool registryValueReader::read(const std::string& keyPath, const std::string& valueName, int valueType,
+                               std::string& out)
+{
+    platform::registryKey* key = keyFor(keyPath);
+    return key && readKeyText(*key, valueName, valueType, out);
+}
+
+platform::registryKey* registryValueReader::keyFor(const std::string& keyPath)
+{
+    if (!connectionTried) {
+        connectionTried = true;
+        root = platform::connectRegistry(target);
+    }
+    if (!root)
+        return nullptr;
+    if (!keyTried || keyPath != openedPath) {
+        openedKey.reset();
+        keyTried = true;
+        openedPath = keyPath;
+        openedKey = root->openKey(keyPath, platform::keyAccess::queryValue);
+    }
+    return openedKey.get();
+}
+
+bool registryTextAsRead(int valueType, const std::string& valueText, std::string& out)
+{
+    uint32_t bits = 0;
+    if (valueType == int(platform::regSz) || !parseRegistryNumber(valueText, bits))
+        return false;
     out = std::to_string(static_cast<int32_t>(bits));
     return true;
 }

@@ -13,6 +13,35 @@
 bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                       int valueType, std::string& out);
 
+// Reads many values of one computer as readRegistryText does, but connects once and keeps the last
+// key opened, as a save that compares every value it writes wants. A computer that cannot be
+// reached fails every later read at once, and so does a missing key until another key is asked for.
+class registryValueReader {
+public:
+    explicit registryValueReader(machineTarget target);
+    registryValueReader(const registryValueReader&) = delete;
+    registryValueReader& operator=(const registryValueReader&) = delete;
+
+    bool read(const std::string& keyPath, const std::string& valueName, int valueType, std::string& out);
+
+private:
+    // The key at `keyPath` opened for querying values; null when it cannot be.
+    platform::registryKey* keyFor(const std::string& keyPath);
+
+    machineTarget target;
+    bool connectionTried = false;
+    std::unique_ptr<platform::registryRoot> root;
+    bool keyTried = false;
+    std::string openedPath;
+    std::unique_ptr<platform::registryKey> openedKey;
+};
+
+// The text readRegistryText gives for a 4-byte value that writeRegistryText stored from
+// `valueText`, without reading it back (the stored form of "0x10" reads "16"). False for a text
+// that writes nothing, and for type code 1, whose stored form goes through the platform's
+// conversion of 8-bit text.
+bool registryTextAsRead(int valueType, const std::string& valueText, std::string& out);
+
 // Writes `valueText` (a signed or unsigned 32-bit number with automatic base) as 4 little-endian
 // bytes of type `valueType`. False when nothing was written: unreachable computer, missing key,
 // text that is not such a number, or a refused set.
