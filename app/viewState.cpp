@@ -115,6 +115,34 @@ void viewState::settingChanged(int setting)
     }
 }
 
+void viewState::settingsChanged(const QList<int>& settings)
+{
+    std::vector<bool> pageChanged(counts.size());
+    std::vector<bool> pageShownChanged(counts.size());
+    bool shownChanged = false;
+    for (int setting : settings) {
+        const int page = pageOfSetting[std::size_t(setting)];
+        if (page < 0)
+            continue;
+        const bool settingShownChanged = updateFlags(setting);
+        if (page < pages.size())
+            showSetting(pages.at(page), setting);
+        pageChanged[std::size_t(page)] = true;
+        pageShownChanged[std::size_t(page)] = pageShownChanged[std::size_t(page)] || settingShownChanged;
+        shownChanged = shownChanged || settingShownChanged;
+    }
+    for (int page = 0; page < int(counts.size()); ++page) {
+        if (pageShownChanged[std::size_t(page)] && page < pages.size())
+            showGroups(pages.at(page));
+        if (pageChanged[std::size_t(page)])
+            showPageMark(page);
+    }
+    if (shownChanged) {
+        showPageMatches();
+        emit matchesChanged(matchingSettings(), matchingPages());
+    }
+}
+
 void viewState::showSetting(tab* page, int setting) const
 {
     configItem* item = page->itemOf(setting);
@@ -197,8 +225,7 @@ void viewState::recordLoaded()
 void viewState::recordLoaded(const QList<int>& settings)
 {
     settingMarkSet.recordLoaded(settings);
-    for (int setting : settings)
-        settingChanged(setting);
+    settingsChanged(settings);
 }
 
 int viewState::matchingSettings() const

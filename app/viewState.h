@@ -58,6 +58,9 @@ private:
     };
 
     void settingChanged(int setting);
+    // As settingChanged for each of `settings`, with each page's mark, groups and the matches shown
+    // once at the end rather than once per setting.
+    void settingsChanged(const QList<int>& settings);
     // Recomputes the flags of `setting` and its page's counts; true when whether it is shown changed.
     bool updateFlags(int setting);
     void showSetting(tab* page, int setting) const;

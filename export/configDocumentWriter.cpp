@@ -1,6 +1,7 @@
 #include "export/configDocumentWriter.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QIODevice>
 #include <QString>
@@ -13,7 +14,10 @@ constexpr qsizetype pieceSize = 16 * 1024;
 // The text of the document, handed to the file piece by piece.
 class pieceWriter {
 public:
-    explicit pieceWriter(QIODevice& file) : file(file) { text.reserve(pieceSize + 1024); }
+    pieceWriter(QIODevice& file, QCryptographicHash* digest) : file(file), digest(digest)
+    {
+        text.reserve(pieceSize + 1024);
+    }
 
     QString& out() { return text; }
     // Hands the text over once a piece is full, or whatever is left when `last`.
@@ -23,12 +27,27 @@ public:
             return;
         const QByteArray bytes = text.toUtf8();
         written = file.write(bytes) == bytes.size() && written;
+        if (digest)
+            addAsStored(bytes);
         text.clear();
     }
     bool allWritten() const { return written; }
 
 private:
+    // Text mode on Windows writes a carriage return before every line feed.
+    void addAsStored(const QByteArray& bytes)
+    {
+#ifdef Q_OS_WIN
+        if (file.isTextModeEnabled()) {
+            digest->addData(QByteArray(bytes).replace("\n", "\r\n"));
+            return;
+        }
+#endif
+        digest->addData(bytes);
+    }
+
     QIODevice& file;
+    QCryptographicHash* digest;
     QString text;
     bool written = true;
 };
@@ -88,9 +107,9 @@ void writeElement(pieceWriter& writer, const QDomElement& element, int depth)
 }
 }  // namespace
 
-bool writeConfigDocument(const QDomDocument& document, QIODevice& file)
+bool writeConfigDocument(const QDomDocument& document, QIODevice& file, QCryptographicHash* digest)
 {
-    pieceWriter writer(file);
+    pieceWriter writer(file, digest);
     const QDomElement root = document.documentElement();
     if (!root.isNull())
         writeElement(writer, root, 0);

@@ -9,10 +9,12 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "model/detachedText.h"
+#include "model/fileDigest.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
@@ -136,12 +138,13 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
 
-    // Without commit() the old file stays as it was.
-    if (writeConfigDocument(outputDoc, file) && file.commit())
+    // Without commit() the old file stays as it was. The digest is taken of the bytes as written.
+    QCryptographicHash digest(fileDigestAlgorithm);
+    if (writeConfigDocument(outputDoc, file, &digest) && file.commit())
         core.setPreviousFileUnreadable(false);
     else
         result.fileReplaceFailed = true;
     result.status = result.failed() ? fileWriteError : fileOk;
-    recordSavedState(core, context, result);
+    recordSavedState(core, context, result, digest.result());
     return result;
 }

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 // The digest of the configuration file as it stands; null when there is none or it cannot be read.
 QByteArray currentConfigDigest(const settingsCore& core, const targetContext& context, bool* reachable)
@@ -25,11 +27,19 @@ QByteArray currentConfigDigest(const settingsCore& core, const targetContext& co
     return fileDigest(file.readAll());
 }
 
-// The registry value as it stands; null when there is none.
-QString currentRegistryText(const machineTarget& target, const settingDescription& described, const QString& adapterKey)
+// The text a read of the value just written from `written` gives, read back only where it cannot be
+// told; the registry is kept at hand from the first read back.
+QString textAsStored(const settingDescription& described, const QString& written, const targetContext& context,
+                     std::unique_ptr<platform::registryReadBatch>& registryReads, std::optional<registryReader>& reader)
 {
     QString text;
-    if (!registryRead(target, adapterKey, described.registryKey, described.registryType, &text))
+    if (registryTextAsRead(described.registryType, written, &text))
+        return text;
+    if (!reader) {
+        registryReads = platform::beginRegistryReads(context.machine);
+        reader.emplace(context.machine);
+    }
+    if (!reader->read(context.adapterKey, described.registryKey, described.registryType, &text))
         return QString();
     return text;
 }
@@ -51,33 +61,39 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
     // Values under another adapter than the one read were never shown, so nothing of them is lost.
     if (context.adapterKey != core.registryAdapterKey())
         return false;
+    // One connection and the adapter's key opened once for every value compared.
     const auto registryReads = platform::beginRegistryReads(context.machine);
+    registryReader reader(context.machine);
     for (int setting = 0; setting < core.values().count(); ++setting) {
-        if (isWrittenToRegistry(core, setting) &&
-            !sameText(currentRegistryText(context.machine, core.description().settings[std::size_t(setting)], context.adapterKey),
-                      core.registrySeen(setting)))
+        if (!isWrittenToRegistry(core, setting))
+            continue;
+        const settingDescription& described = core.description().settings[std::size_t(setting)];
+        QString text;
+        if (!reader.read(context.adapterKey, described.registryKey, described.registryType, &text))
+            text = QString();
+        if (!sameText(text, core.registrySeen(setting)))
             return true;
     }
     return false;
 }
 
-void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result)
+void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
+                      const QByteArray& writtenDigest)
 {
     if (result.fileOpenFailed)
         return;
     const bool fileReplaced = !result.fileReplaceFailed;
-    if (fileReplaced) {
-        bool reachable = false;
-        core.setConfigDigest(currentConfigDigest(core, context, &reachable));
-    }
+    if (fileReplaced)
+        core.setConfigDigest(writtenDigest);
     // Values written under another adapter than the one read are not what the panel compares with.
     const bool readAdapter = context.adapterKey == core.registryAdapterKey();
     const QSet<int> registryNotSaved(result.registryNotSaved.begin(), result.registryNotSaved.end());
     const QSet<int> fileNotSaved(result.fileNotSaved.begin(), result.fileNotSaved.end());
     settingValues& values = core.values();
-    // The registry stays at hand while the written values are read back.
-    const std::unique_ptr<platform::registryReadBatch> registryReads =
-        readAdapter ? platform::beginRegistryReads(context.machine) : nullptr;
+    // A written value's text is the one a read gives of it; only a value whose stored form cannot
+    // be told from its text is read back.
+    std::unique_ptr<platform::registryReadBatch> registryReads;
+    std::optional<registryReader> reader;
     for (int setting : core.allSettings()) {
         const bool written = values.isWrittenBySave(setting);
         QString fileText = values.storedText(setting);
@@ -95,7 +111,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
                 registryValueText = values.valueText(setting);
                 from = valueLayer::registry;
                 if (readAdapter)
-                    core.setRegistrySeen(setting, currentRegistryText(context.machine, described, context.adapterKey));
+                    core.setRegistrySeen(setting, textAsStored(described, registryValueText, context, registryReads, reader));
             }
         } else if (fileReplaced) {
             const bool inFile = written && !fileNotSaved.contains(setting);

@@ -1,7 +1,7 @@
 #include "machine/registry.h"
 
 #include "machine/latin1Text.h"
-#include "machine/registryKeyReader.h"
+#include "machine/registryValueReader.h"
 #include "machine/registryValues.h"
 #include "machine/remotePath.h"
 
@@ -33,10 +33,43 @@ registryWriteSession::~registryWriteSession()
     sessionTarget = nullptr;
 }
 
+namespace {
+QString fromLatin1Text(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
 bool registryRead(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
                   QString* out)
 {
-    return registryKeyReader(target, keyPath).read(valueName, valueType, out);
+    return registryReader(target).read(keyPath, valueName, valueType, out);
+}
+
+registryReader::registryReader(const machineTarget& target) : reader(std::make_unique<registryValueReader>(target)) {}
+
+registryReader::~registryReader() = default;
+
+bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, QString* out)
+{
+    if (keyPath != lastKeyPath || lastKeyText.empty()) {
+        lastKeyPath = keyPath;
+        lastKeyText = latin1Text(keyPath);
+    }
+    std::string text;
+    if (!reader->read(lastKeyText, latin1Text(valueName), valueType, text))
+        return false;
+    *out = fromLatin1Text(text);
+    return true;
+}
+
+bool registryTextAsRead(int valueType, const QString& valueText, QString* out)
+{
+    std::string text;
+    if (!registryTextAsRead(valueType, latin1Text(valueText), text))
+        return false;
+    *out = fromLatin1Text(text);
+    return true;
 }
 
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,

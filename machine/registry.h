@@ -2,9 +2,12 @@
 
 #include "machine/machineTarget.h"
 
-#include <memory>
+#include <QString>
 
-class QString;
+#include <memory>
+#include <string>
+
+class registryValueReader;
 class registryValueWriter;
 
 // Registry type code of a text value (REG_SZ); other codes read and write 4 bytes.
@@ -31,6 +34,29 @@ private:
     machineTarget target;
     std::unique_ptr<registryValueWriter> writer;
 };
+
+// Reads many values of one computer as registryRead does, connected once and the last key kept
+// opened between values: a load reads thousands of values under one adapter key, and a save
+// compares every value it writes.
+class registryReader {
+public:
+    explicit registryReader(const machineTarget& target);
+    ~registryReader();
+    registryReader(const registryReader&) = delete;
+    registryReader& operator=(const registryReader&) = delete;
+
+    bool read(const QString& keyPath, const QString& valueName, int valueType, QString* out);
+
+private:
+    std::unique_ptr<registryValueReader> reader;
+    QString lastKeyPath;  // the key path last asked for, and its 8-bit form
+    std::string lastKeyText;
+};
+
+// The text registryRead gives for a 4-byte value that registryWrite stored from `valueText`,
+// without reading it back ("0x10" reads "16"). False when it cannot say: a text that writes
+// nothing, or type code 1.
+bool registryTextAsRead(int valueType, const QString& valueText, QString* out);
 
 // Turns a drive path ("C:\...") into the path of that drive's administrative share on the target's
 // remote computer; leaves every path unchanged when the target is local.

@@ -73,6 +73,15 @@ bool readRegistryText(const machineTarget& target, const std::string& keyPath, c
     return registryValueReader(target).read(keyPath, valueName, valueType, out);
 }
 
+bool registryTextAsRead(int valueType, const std::string& valueText, std::string& out)
+{
+    uint32_t bits = 0;
+    if (valueType == int(platform::regSz) || !parseRegistryNumber(valueText, bits))
+        return false;
+    out = std::to_string(static_cast<int32_t>(bits));
+    return true;
+}
+
 bool writeRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                        int valueType, const std::string& valueText)
 {

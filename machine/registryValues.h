@@ -14,6 +14,12 @@
 bool readRegistryText(const machineTarget& target, const std::string& keyPath, const std::string& valueName,
                       int valueType, std::string& out);
 
+// The text readRegistryText gives for a 4-byte value that writeRegistryText stored from
+// `valueText`, without reading it back (the stored form of "0x10" reads "16"). False for a text
+// that writes nothing, and for type code 1, whose stored form goes through the platform's
+// conversion of 8-bit text.
+bool registryTextAsRead(int valueType, const std::string& valueText, std::string& out);
+
 // Writes `valueText` (a signed or unsigned 32-bit number with automatic base) as 4 little-endian
 // bytes of type `valueType`. False when nothing was written: unreachable computer, missing key,
 // text that is not such a number, or a refused set.

@@ -1,6 +1,6 @@
 #include "model/settingsCore.h"
 
-#include "machine/registryKeyReader.h"
+#include "machine/registry.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
 #include "model/storedElementIndex.h"
@@ -48,13 +48,13 @@ void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 void settingsCore::applyRegistry(const machineTarget& target, const QString& adapterKey)
 {
     seenAdapterKey = adapterKey;
-    registryKeyReader reader(target, adapterKey);
+    registryReader reader(target);
     for (int setting = 0; setting < values().count(); ++setting) {
         const settingDescription& described = data.settings[std::size_t(setting)];
         if (described.registryKey.isEmpty())
             continue;
         QString text;
-        if (!reader.read(described.registryKey, described.registryType, &text))
+        if (!reader.read(adapterKey, described.registryKey, described.registryType, &text))
             continue;
         seenRegistryTexts[std::size_t(setting)] = text;
         if (!values().setValueText(setting, text, valueLayer::registry))

@@ -45,6 +45,7 @@ private slots:
     void unreachableComputer_data();
     void unreachableComputer();
     void writesOfOneSession();
+    void readsOfOneReader();
 };
 
 void tst_registryAccess::readNumber_data()
@@ -157,6 +158,15 @@ void tst_registryAccess::write()
     const QByteArray data = stored(store, adapterKey, valueName, &storedType);
     QCOMPARE(data, bytes.isEmpty() ? previousBytes : bytes);
     QCOMPARE(storedType, bytes.isEmpty() ? int(platform::regDword) : type);
+
+    // A save records the text a read gives of what it wrote without reading it back.
+    QString told;
+    QCOMPARE(registryTextAsRead(type, text, &told), !bytes.isEmpty());
+    QString read;
+    if (!bytes.isEmpty()) {
+        QVERIFY(registryRead(processMachineTarget(), adapterKey, valueName, type, &read));
+        QCOMPARE(told, read);
+    }
 }
 
 void tst_registryAccess::missingKey()
@@ -274,6 +284,31 @@ void tst_registryAccess::writesOfOneSession()
     QCOMPARE(stored(store, otherKey, QStringLiteral("First")), QByteArray::fromHex("03000000"));
     QCOMPARE(stored(store, otherKey, QStringLiteral("Second")), QByteArray::fromHex("05000000"));
     QVERIFY(stored(store, missingKey, QStringLiteral("Lost")).isEmpty());
+}
+
+void tst_registryAccess::readsOfOneReader()
+{
+    testMachineStore store;
+    const QString otherKey = adapterKey.left(adapterKey.size() - 1) + QLatin1Char('1');
+    const QString missingKey = adapterKey + QStringLiteral("\\Missing");
+    store.addKey(adapterKey);
+    store.addKey(otherKey);
+    store.setValue(adapterKey, QStringLiteral("First"), platform::regDword, QByteArray::fromHex("01000000"));
+    store.setValue(otherKey, QStringLiteral("First"), platform::regDword, QByteArray::fromHex("ffffffff"));
+
+    // One reader keeps its key between values, reads on around a missing key or value, and sees a
+    // value another writer changed after its first read.
+    registryReader reader(processMachineTarget());
+    QString out;
+    QVERIFY(reader.read(adapterKey, QStringLiteral("First"), 4, &out));
+    QCOMPARE(out, QStringLiteral("1"));
+    QVERIFY(!reader.read(missingKey, QStringLiteral("First"), 4, &out));
+    QVERIFY(!reader.read(adapterKey, QStringLiteral("Missing"), 4, &out));
+    QVERIFY(reader.read(otherKey, QStringLiteral("First"), 4, &out));
+    QCOMPARE(out, QStringLiteral("-1"));
+    QVERIFY(registryWrite(processMachineTarget(), adapterKey, QStringLiteral("First"), 4, QStringLiteral("0x10")));
+    QVERIFY(reader.read(adapterKey.toUpper(), QStringLiteral("first"), 4, &out));
+    QCOMPARE(out, QStringLiteral("16"));
 }
 
 QTEST_GUILESS_MAIN(tst_registryAccess)

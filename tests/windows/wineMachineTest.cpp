@@ -3,6 +3,7 @@
 #include "machine/adapterKeys.h"
 #include "machine/administrator.h"
 #include "machine/deviceMapAdapters.h"
+#include "machine/registryValueReader.h"
 #include "machine/registryValues.h"
 #include "machine/windows/win32Handles.h"
 #include "machine/windowsFolder.h"
@@ -143,6 +144,16 @@ void testReading()
           "a missing value cannot be read", "got " + quoted(out));
     check(!readRegistryText(on(nullptr), missingKeyPath, "allOnes", 4, out) && out == unchanged,
           "a missing key cannot be read", "got " + quoted(out));
+
+    // One reader for many values keeps its key open, and a missing key in between changes nothing.
+    registryValueReader reader(on(nullptr));
+    std::string first;
+    std::string second;
+    const bool firstRead = reader.read(testKeyPath, "allOnes", 4, first);
+    const bool lostRead = reader.read(missingKeyPath, "allOnes", 4, out);
+    const bool secondRead = reader.read(testKeyPath, "sixteen", 4, second);
+    check(firstRead && !lostRead && secondRead && first == "-1" && second == "16",
+          "one reader reads values under its key around a missing one", "got " + quoted(first) + " and " + quoted(second));
 }
 
 struct writeCase {
