@@ -149,42 +149,41 @@ QString resultTable::showRow(int settings, QStringList& missed) const
              number(ours / workload::defaultSettingsPerPage * 1e6, 1) + QStringLiteral(" µs"), goalText);
 }
 
+resultTable::ownGrowth resultTable::growthFromTenth(const QString& what, int size, const QList<int>& measured,
+                                                    bool checked, const QString& goalName, QStringList& missed) const
+{
+    ownGrowth result;
+    result.ours = figure(what, QStringLiteral("ours"), size);
+    const double tenth = measured.contains(size / 10) ? figure(what, QStringLiteral("ours"), size / 10) : 0;
+    if (tenth <= 0)
+        return result;
+    const double growth = result.ours / tenth;
+    result.growthText = number(growth, 1);
+    if (checked) {
+        const bool met = growth <= growthGoal;
+        result.goalText = QStringLiteral("growth ≤ %1: %2").arg(number(growthGoal, 0), met ? "met" : "missed");
+        if (!met)
+            missed.append(goalName);
+    }
+    return result;
+}
+
 QString resultTable::defaultAllRow(int settings, QStringList& missed) const
 {
-    const double ours = figure(QStringLiteral("defaultAll"), QStringLiteral("ours"), settings);
-    const double tenth = sizes.contains(settings / 10)
-        ? figure(QStringLiteral("defaultAll"), QStringLiteral("ours"), settings / 10)
-        : 0;
-    const double growth = tenth > 0 ? ours / tenth : 0;
-    QString goalText;
-    if (settings == goalSize && tenth > 0) {
-        const bool met = growth <= growthGoal;
-        goalText = QStringLiteral("growth ≤ %1: %2").arg(number(growthGoal, 0), met ? "met" : "missed");
-        if (!met)
-            missed.append(QStringLiteral("Set Default All growth"));
-    }
+    const ownGrowth row = growthFromTenth(QStringLiteral("defaultAll"), settings, sizes, settings == goalSize,
+                                          QStringLiteral("Set Default All growth"), missed);
     return QStringLiteral("| Set Default All | %1 | %2 | - | - | %3 | %4 | - | %5 |")
-        .arg(settingsText(settings), timeText(ours), number(ours / settings * 1e6, 2) + QStringLiteral(" µs"),
-             tenth > 0 ? number(growth, 1) : QStringLiteral("-"), goalText);
+        .arg(settingsText(settings), timeText(row.ours), number(row.ours / settings * 1e6, 2) + QStringLiteral(" µs"),
+             row.growthText, row.goalText);
 }
 
 QString resultTable::pagesRow(int pages, QStringList& missed) const
 {
-    const double ours = figure(QStringLiteral("pages"), QStringLiteral("ours"), pages);
-    const double tenth = pageCounts.contains(pages / 10)
-        ? figure(QStringLiteral("pages"), QStringLiteral("ours"), pages / 10)
-        : 0;
-    const double growth = tenth > 0 ? ours / tenth : 0;
-    QString goalText;
-    if (tenth > 0) {
-        const bool met = growth <= growthGoal;
-        goalText = QStringLiteral("growth ≤ %1: %2").arg(number(growthGoal, 0), met ? "met" : "missed");
-        if (!met)
-            missed.append(QStringLiteral("many pages growth"));
-    }
+    const ownGrowth row =
+        growthFromTenth(QStringLiteral("pages"), pages, pageCounts, true, QStringLiteral("many pages growth"), missed);
     return QStringLiteral("| load, pages of one setting | %1 pages | %2 | - | - | %3 | %4 | - | %5 |")
-        .arg(settingsText(pages), timeText(ours), number(ours / pages * 1e6, 1) + QStringLiteral(" µs"),
-             tenth > 0 ? number(growth, 1) : QStringLiteral("-"), goalText);
+        .arg(settingsText(pages), timeText(row.ours), number(row.ours / pages * 1e6, 1) + QStringLiteral(" µs"),
+             row.growthText, row.goalText);
 }
 
 bool resultTable::print() const

@@ -30,6 +30,15 @@ private:
     QString firstPageRow(const QString& what, int settings, double goalRatio, QStringList& missed) const;
     // A page of 100 settings not built yet, shown, against bare Qt building and showing it.
     QString showRow(int settings, QStringList& missed) const;
+    // A figure of ours without a floor, its growth from a tenth of `size` when that was measured too
+    // ("-" otherwise) and, when `checked`, the growth goal's verdict, named in `missed` if missed.
+    struct ownGrowth {
+        double ours = 0;
+        QString growthText = QStringLiteral("-");
+        QString goalText;
+    };
+    ownGrowth growthFromTenth(const QString& what, int size, const QList<int>& measured, bool checked,
+                              const QString& goalName, QStringList& missed) const;
     // Set Default All, which has no floor: its cost per setting and growth.
     QString defaultAllRow(int settings, QStringList& missed) const;
     // The load of `pages` pages of one setting each and its growth from a tenth of the pages.
