@@ -3,7 +3,7 @@
 #include "model/fileRefusal.h"
 #include "app/adapterSwitch.h"
 #include "app/messageBox.h"
-#include "app/pageTabWidget.h"
+#include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
 #include "app/searchBar.h"
 #include "app/viewState.h"
@@ -35,7 +35,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <ctime>

@@ -13,7 +13,7 @@
 
 class QComboBox;
 class QMenuBar;
-class QTabWidget;
+class pageTabWidget;
 class QAction;
 class QVBoxLayout;
 class panelPages;
@@ -43,7 +43,7 @@ public:
     QComboBox* adapterCombo() const { return deviceCombo; }
     // The registry key of each adapter, in combo-box order.
     const QStringList& adapterKeys() const { return adapterNames; }
-    QTabWidget* pageWidget() const { return tabWidget; }
+    pageTabWidget* pageWidget() const { return tabWidget; }
     QAction* saveConfAction() const { return saveAction; }
     QMenuBar* panelMenuBar() const { return menuBar; }
     // The loaded description and its settings' values; null before loading.
@@ -86,7 +86,7 @@ private:
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
     int primaryAdapterIndex = 0;
-    QTabWidget* tabWidget = nullptr;
+    pageTabWidget* tabWidget = nullptr;
     std::unique_ptr<panelPages> pageSet;
     QMenuBar* menuBar = nullptr;
     int windowWidth = 600;

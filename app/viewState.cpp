@@ -3,6 +3,7 @@
 #include "model/settingPlace.h"
 #include "model/settingsCore.h"
 #include "pages/configItem.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QTabWidget>
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void setShown(QWidget* widget, bool shown)
 }
 }  // namespace
 
-viewState::viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
+viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
                      QObject* parent)
     : QObject(parent), core(core), settingMarkSet(core.values()), tabs(tabs), pages(pages), configFileName(configFileName),
       pageOfSetting(std::size_t(core.values().count()), -1), flags(std::size_t(core.values().count())),

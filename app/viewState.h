@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class QTabWidget;
+class pageTabWidget;
 class QWidget;
 class settingsCore;
 class tab;
@@ -24,7 +24,7 @@ class viewState : public QObject {
 
 public:
     // `pages` are the dialog's pages, one per described page, in `tabs`.
-    viewState(settingsCore& core, QTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
+    viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
               QObject* parent = nullptr);
 
     // Brings the widgets of page `index`, if built, to the marks, tool tips and filter.
@@ -73,7 +73,7 @@ private:
 
     settingsCore& core;
     settingMarks settingMarkSet;
-    QTabWidget* tabs;
+    pageTabWidget* tabs;
     const QList<tab*>& pages;
     QString configFileName;
     settingFilter currentFilter;

@@ -7,9 +7,9 @@
 #include "workload.h"
 
 #include "app/drvTuner.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>

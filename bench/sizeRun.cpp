@@ -10,6 +10,7 @@
 
 #include "app/drvTuner.h"
 #include "model/settingsCore.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QObject>
 
-class QTabWidget;
+class pageTabWidget;
 class saveFlagHolder;
 class settingsCore;
 class tab;
@@ -16,7 +16,7 @@ class panelPages : public QObject {
 
 public:
     // One tab per page of `core` in `tabWidget`, none of them built yet.
-    panelPages(settingsCore& core, QTabWidget* tabWidget, saveFlagHolder* panel);
+    panelPages(settingsCore& core, pageTabWidget* tabWidget, saveFlagHolder* panel);
 
     // Every page, built or not, in tab order.
     const QList<tab*>& pages() const { return tabs; }
@@ -28,6 +28,6 @@ signals:
     void pageBuilt(int index);
 
 private:
-    QTabWidget* tabWidget = nullptr;
+    pageTabWidget* tabWidget = nullptr;
     QList<tab*> tabs;
 };

@@ -5,6 +5,8 @@
 #include "app/searchField.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
+#include "pages/pageTabBar.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 #include "everyPage.h"
 #include "panelMachine.h"
@@ -19,8 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -405,7 +405,7 @@ void tst_changesView::tabTitlesWhole()
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
 
-    QTabBar* bar = panel->pageWidget()->tabBar();
+    pageTabBar* bar = panel->pageWidget()->tabBar();
     for (int page = 0; page < bar->count(); ++page) {
         const int textWidth = bar->fontMetrics().horizontalAdvance(bar->tabText(page));
         QVERIFY2(bar->tabRect(page).width() > textWidth, qPrintable(bar->tabText(page)));

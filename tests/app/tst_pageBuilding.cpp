@@ -2,6 +2,8 @@
 #include "everyPage.h"
 #include "model/settingsCore.h"
 #include "pages/configItem.h"
+#include "pages/pageTabBar.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 #include "panelMachine.h"
 
@@ -14,8 +16,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -113,7 +113,7 @@ void tst_pageBuilding::builtWhenFirstShown()
     QCOMPARE(panel->pageWidget()->tabText(2), QStringLiteral("Debug"));
 
     QSignalSpy built(panel.get(), &drvTuner::pageBuilt);
-    QTabBar* tabBar = panel->pageWidget()->tabBar();
+    pageTabBar* tabBar = panel->pageWidget()->tabBar();
     if (how == QLatin1String("click"))
         QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(page).center());
     else if (how == QLatin1String("Ctrl+Tab"))

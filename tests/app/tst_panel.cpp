@@ -1,5 +1,6 @@
 #include "app/drvTuner.h"
 #include "app/processValues.h"
+#include "pages/pageTabWidget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -7,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -2,13 +2,13 @@
 #include "app/processValues.h"
 #include "model/settingsCore.h"
 #include "pages/configItem.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 #include "panelMachine.h"
 
 #include <QAction>
 #include <QDir>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,7 +63,7 @@ void tst_descriptionLoading::pagesInDocumentOrder()
 {
     machine->putDescription(panelMachine::fixture("pages-in-document-order.xml"));
     const auto panel = machine->startPanel();
-    QTabWidget* tabs = panel->pageWidget();
+    pageTabWidget* tabs = panel->pageWidget();
 
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(panel->pages().size(), 3);

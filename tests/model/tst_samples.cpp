@@ -2,13 +2,13 @@
 #include "everyPage.h"
 #include "model/settingsCore.h"
 #include "pages/configItem.h"
+#include "pages/pageTabWidget.h"
 #include "pages/tab.h"
 #include "panelMachine.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QSet>
-#include <QTabWidget>
 #include <QTest>
 
 class tst_samples : public QObject {

@@ -1,4 +1,5 @@
 #include "panelMachine.h"
+#include "pages/pageTabWidget.h"
 #include "saveFixture.h"
 #include "savedOutcome.h"
 
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "goldenFile.h"
+#include "pages/pageTabWidget.h"
 #include "panelMachine.h"
 
 #include "app/drvTuner.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTest>
 
 namespace {

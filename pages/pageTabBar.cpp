@@ -1,0 +1,539 @@
+#include "pages/pageTabBar.h"
+
+#include "pages/tabWidths.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcutEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The shortest title a shrinking tab keeps: its first two letters and an ellipsis.
+QString shortenedTitle(const QString& text)
+{
+    if (text.size() <= 3)
+        return text;
+    return text.left(2) + QStringLiteral("...");
+}
+
+QToolButton* scrollButton(QWidget* bar, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(bar);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+pageTabBar::pageTabBar(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    elide = Qt::TextElideMode(style()->styleHint(QStyle::SH_TabBar_ElideMode, nullptr, this));
+    backButton = scrollButton(this, Qt::LeftArrow);
+    onButton = scrollButton(this, Qt::RightArrow);
+    backButton->setAccessibleName(tr("Scroll Left"));
+    onButton->setAccessibleName(tr("Scroll Right"));
+    connect(backButton, &QToolButton::clicked, this, &pageTabBar::scrollBack);
+    connect(onButton, &QToolButton::clicked, this, &pageTabBar::scrollOn);
+}
+
+int pageTabBar::addTab(const QString& text)
+{
+    pageTab added;
+    added.text = text;
+    added.shortcutId = grabShortcut(QKeySequence::mnemonic(text));
+    tabs.push_back(std::move(added));
+    remeasure();
+    const int index = count() - 1;
+    if (index == 0)
+        setCurrentIndex(0);
+    return index;
+}
+
+QString pageTabBar::tabText(int index) const { return validIndex(index) ? tabs[std::size_t(index)].text : QString(); }
+
+QIcon pageTabBar::tabIcon(int index) const { return validIndex(index) ? tabs[std::size_t(index)].icon : QIcon(); }
+
+void pageTabBar::setTabIcon(int index, const QIcon& icon)
+{
+    if (!validIndex(index))
+        return;
+    pageTab& changed = tabs[std::size_t(index)];
+    // A tab with an icon is wider than one without; a different icon of the same kind is not.
+    const bool resized = changed.icon.isNull() != icon.isNull();
+    changed.icon = icon;
+    if (resized)
+        remeasure();
+    else
+        update();
+}
+
+QString pageTabBar::tabToolTip(int index) const { return validIndex(index) ? tabs[std::size_t(index)].toolTip : QString(); }
+
+void pageTabBar::setTabToolTip(int index, const QString& tip)
+{
+    if (validIndex(index))
+        tabs[std::size_t(index)].toolTip = tip;
+}
+
+bool pageTabBar::isTabEnabled(int index) const { return validIndex(index) && tabs[std::size_t(index)].enabled; }
+
+void pageTabBar::setTabEnabled(int index, bool enabled)
+{
+    if (!validIndex(index) || tabs[std::size_t(index)].enabled == enabled)
+        return;
+    pageTab& changed = tabs[std::size_t(index)];
+    changed.enabled = enabled;
+    if (changed.shortcutId)
+        setShortcutEnabled(changed.shortcutId, enabled);
+    update();
+    if (enabled || index != current)
+        return;
+    const int next = enabledFrom(index + 1, 1);
+    setCurrentIndex(next >= 0 ? next : enabledFrom(index - 1, -1));
+}
+
+void pageTabBar::setElideMode(Qt::TextElideMode mode)
+{
+    elide = mode;
+    remeasure();
+}
+
+QRect pageTabBar::tabRect(int index) const
+{
+    if (!validIndex(index))
+        return QRect();
+    ensureLayout();
+    const pageTab& placedTab = tabs[std::size_t(index)];
+    return QRect(placedTab.left - scrollOffset, 0, placedTab.width, tabHeight);
+}
+
+int pageTabBar::tabAt(const QPoint& position) const
+{
+    ensureLayout();
+    if (position.y() < 0 || position.y() >= tabHeight)
+        return -1;
+    const int x = position.x() + scrollOffset;
+    // Tabs lie side by side in order: the last one starting at or before x holds it, if it is wide enough.
+    const auto after = std::upper_bound(tabs.begin(), tabs.end(), x, [](int at, const pageTab& candidate) { return at < candidate.left; });
+    if (after == tabs.begin())
+        return -1;
+    const auto found = after - 1;
+    return x < found->left + found->width ? int(found - tabs.begin()) : -1;
+}
+
+QSize pageTabBar::sizeHint() const
+{
+    ensureLayout();
+    return tabs.empty() ? QSize(0, 0) : QSize(hintWidthSum, tabHeight);
+}
+
+QSize pageTabBar::minimumSizeHint() const
+{
+    return QSize(onButton->sizeHint().width() * 2 + 75, sizeHint().height());
+}
+
+void pageTabBar::setCurrentIndex(int index)
+{
+    if (!validIndex(index) || index == current)
+        return;
+    current = index;
+    update();
+    if (measured && placed)
+        makeVisible(index);
+    emit currentChanged(index);
+}
+
+void pageTabBar::initStyleOption(QStyleOptionTab* option, int index) const
+{
+    const pageTab& shown = tabs[std::size_t(index)];
+    option->initFrom(this);
+    option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option->rect = tabRect(index);
+    option->row = 0;
+    if (index == current) {
+        option->state |= QStyle::State_Selected;
+        if (hasFocus())
+            option->state |= QStyle::State_HasFocus;
+    }
+    if (!shown.enabled) {
+        option->state &= ~QStyle::State_Enabled;
+        option->palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    if (isActiveWindow())
+        option->state |= QStyle::State_Active;
+    if (index == hovered)
+        option->state |= QStyle::State_MouseOver;
+    option->shape = QTabBar::RoundedNorth;
+    option->text = shown.text;
+    option->icon = shown.icon;
+    const int iconExtent = style()->pixelMetric(QStyle::PM_TabBarIconSize, nullptr, this);
+    option->iconSize = QSize(iconExtent, iconExtent);
+    option->documentMode = false;
+    option->features |= QStyleOptionTab::HasFrame;
+    if (index > 0 && index - 1 == current)
+        option->selectedPosition = QStyleOptionTab::PreviousIsSelected;
+    else if (index + 1 < count() && index + 1 == current)
+        option->selectedPosition = QStyleOptionTab::NextIsSelected;
+    else
+        option->selectedPosition = QStyleOptionTab::NotAdjacent;
+    const bool first = index == 0;
+    const bool last = index == count() - 1;
+    option->position = first && last ? QStyleOptionTab::OnlyOneTab
+                       : first       ? QStyleOptionTab::Beginning
+                       : last        ? QStyleOptionTab::End
+                                     : QStyleOptionTab::Middle;
+    option->tabIndex = index;
+}
+
+QSize pageTabBar::measuredSize(int index, const QString& text) const
+{
+    const pageTab& shown = tabs[std::size_t(index)];
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.shape = QTabBar::RoundedNorth;
+    option.text = text;
+    option.icon = shown.icon;
+    option.features |= QStyleOptionTab::HasFrame;
+    option.tabIndex = index;
+    const int iconExtent = style()->pixelMetric(QStyle::PM_TabBarIconSize, nullptr, this);
+    const QSize iconSize = shown.icon.isNull() ? QSize(0, 0) : QSize(iconExtent, iconExtent);
+    option.iconSize = QSize(iconExtent, iconExtent);
+    const int horizontalSpace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+    const int verticalSpace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = shown.icon.isNull() ? 0 : 4;
+    const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width();
+    const QSize contents(textWidth + iconSize.width() + horizontalSpace + padding,
+                         std::max(metrics.height(), iconSize.height()) + verticalSpace);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+}
+
+void pageTabBar::remeasure()
+{
+    if (!measured)
+        return;
+    measured = false;
+    placed = false;
+    updateGeometry();
+    update();
+}
+
+void pageTabBar::ensureLayout() const
+{
+    auto* bar = const_cast<pageTabBar*>(this);
+    if (!measured)
+        bar->measure();
+    if (!placed)
+        bar->place();
+}
+
+void pageTabBar::measure()
+{
+    tabHeight = 0;
+    hintWidthSum = 0;
+    for (int index = 0; index < count(); ++index) {
+        pageTab& measuredTab = tabs[std::size_t(index)];
+        const QSize hint = measuredSize(index, measuredTab.text);
+        const QString shortened = shortenedTitle(measuredTab.text);
+        measuredTab.hintWidth = hint.width();
+        measuredTab.minimumWidth = shortened == measuredTab.text ? hint.width() : measuredSize(index, shortened).width();
+        tabHeight = std::max(tabHeight, hint.height());
+        hintWidthSum += hint.width();
+    }
+    measured = true;
+    placed = false;
+}
+
+void pageTabBar::place()
+{
+    placed = true;
+    std::vector<int> hints(tabs.size());
+    std::vector<int> minimums(tabs.size());
+    long long minimumSum = 0;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        hints[i] = tabs[i].hintWidth;
+        minimums[i] = std::min(tabs[i].minimumWidth, tabs[i].hintWidth);
+        minimumSum += minimums[i];
+    }
+    const std::vector<int> widths = sharedTabWidths(hints, minimums, width());
+    int left = 0;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i].left = left;
+        tabs[i].width = widths[i];
+        left += widths[i];
+    }
+    scrolling = !tabs.empty() && minimumSum > width();
+    if (scrolling) {
+        QStyleOption option;
+        option.initFrom(this);
+        QRect backRect = style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this);
+        QRect onRect = style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &option, this);
+        const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, &option, this);
+        backRect.setWidth(buttonWidth);
+        onRect.setLeft(onRect.right() + 1 - buttonWidth);
+        backButton->setGeometry(backRect);
+        onButton->setGeometry(onRect);
+        backButton->show();
+        onButton->show();
+    } else {
+        backButton->hide();
+        onButton->hide();
+        scrollOffset = 0;
+    }
+    makeVisible(current);
+}
+
+int pageTabBar::scrollAreaLeft() const
+{
+    if (!scrolling)
+        return 0;
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.rect = rect();
+    return style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &option, this).right() + 1;
+}
+
+int pageTabBar::scrollAreaRight() const { return scrolling ? backButton->geometry().left() - 1 : width() - 1; }
+
+void pageTabBar::makeVisible(int index)
+{
+    if (!validIndex(index))
+        return;
+    const int oldOffset = scrollOffset;
+    const pageTab& shown = tabs[std::size_t(index)];
+    const int tabStart = shown.left;
+    const int tabEnd = shown.left + shown.width - 1;
+    const int lastTabEnd = tabs.back().left + tabs.back().width - 1;
+    const int areaLeft = scrollAreaLeft();
+    const int areaRight = scrollAreaRight();
+    if (!scrolling) {
+        scrollOffset = 0;
+    } else if (tabStart < std::max(1, areaLeft + scrollOffset)) {
+        scrollOffset = tabStart - areaLeft;
+    } else if (tabEnd > std::min(lastTabEnd - 1, areaRight + scrollOffset)) {
+        scrollOffset = std::max(0, tabEnd - areaRight);
+    } else if (scrollOffset + (areaRight - areaLeft + 1) > lastTabEnd + 1) {
+        // No empty space after the last tab while tabs are hidden before the first.
+        scrollOffset = std::max(0, lastTabEnd - (areaRight - areaLeft + 1) + 1);
+    }
+    backButton->setEnabled(scrollOffset > -areaLeft);
+    onButton->setEnabled(scrollOffset < lastTabEnd - areaRight);
+    if (oldOffset != scrollOffset) {
+        update();
+        setHovered(-1);
+    }
+}
+
+void pageTabBar::scrollBack()
+{
+    const int areaLeft = scrollAreaLeft() + scrollOffset;
+    for (int index = count() - 1; index >= 0; --index) {
+        if (tabs[std::size_t(index)].left < areaLeft) {
+            makeVisible(index);
+            return;
+        }
+    }
+}
+
+void pageTabBar::scrollOn()
+{
+    const int areaLeft = scrollAreaLeft() + scrollOffset;
+    const int areaRight = scrollAreaRight() + scrollOffset;
+    for (int index = 0; index < count(); ++index) {
+        const pageTab& candidate = tabs[std::size_t(index)];
+        if (candidate.left + candidate.width - 1 > areaRight && candidate.left > areaLeft) {
+            makeVisible(index);
+            return;
+        }
+    }
+}
+
+int pageTabBar::enabledFrom(int index, int offset) const
+{
+    for (; validIndex(index); index += offset) {
+        if (tabs[std::size_t(index)].enabled)
+            return index;
+    }
+    return -1;
+}
+
+void pageTabBar::setHovered(int index)
+{
+    if (index == hovered)
+        return;
+    if (validIndex(hovered))
+        update(tabRect(hovered));
+    hovered = index;
+    if (validIndex(hovered))
+        update(tabRect(hovered));
+}
+
+bool pageTabBar::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        setHovered(tabAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
+        return true;
+    case QEvent::HoverLeave:
+        setHovered(-1);
+        return true;
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = tabAt(help->pos());
+        if (validIndex(index) && !tabs[std::size_t(index)].toolTip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tabs[std::size_t(index)].toolTip, this, tabRect(index));
+            return true;
+        }
+        break;
+    }
+    case QEvent::Shortcut: {
+        const int id = static_cast<QShortcutEvent*>(event)->shortcutId();
+        for (int index = 0; index < count(); ++index) {
+            if (tabs[std::size_t(index)].shortcutId == id) {
+                setCurrentIndex(index);
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void pageTabBar::paintEvent(QPaintEvent* event)
+{
+    ensureLayout();
+    if (tabs.empty())
+        return;
+    QStylePainter painter(this);
+    const QRect area = event->rect();
+    // Only the tabs in view: from the one at the area's left edge on to the area's right edge.
+    const auto start = std::upper_bound(tabs.begin(), tabs.end(), area.left() + scrollOffset,
+                                        [](int at, const pageTab& candidate) { return at < candidate.left; });
+    const int first = start == tabs.begin() ? 0 : int(start - tabs.begin()) - 1;
+    int cutLeft = -1;
+    int cutRight = -1;
+    const int areaLeft = scrollAreaLeft() + scrollOffset;
+    const int areaRight = scrollAreaRight() + scrollOffset;
+    for (int index = first; index < count() && tabs[std::size_t(index)].left - scrollOffset <= area.right(); ++index) {
+        const pageTab& shown = tabs[std::size_t(index)];
+        if (shown.left < areaLeft)
+            cutLeft = index;
+        else if (shown.left + shown.width - 1 > areaRight && cutRight < 0)
+            cutRight = index;
+        if (index == current)
+            continue;
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+        option.text = fontMetrics().elidedText(option.text, elide, textRect.width(), Qt::TextShowMnemonic);
+        painter.drawControl(QStyle::CE_TabBarTab, option);
+    }
+    // The current tab last, over its neighbours.
+    if (validIndex(current) && tabRect(current).intersects(area)) {
+        QStyleOptionTab option;
+        initStyleOption(&option, current);
+        const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+        option.text = fontMetrics().elidedText(option.text, elide, textRect.width(), Qt::TextShowMnemonic);
+        painter.drawControl(QStyle::CE_TabBarTab, option);
+    }
+    if (scrolling && cutLeft >= 0) {
+        QStyleOptionTab option;
+        initStyleOption(&option, cutLeft);
+        option.rect = rect();
+        option.rect = style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorTabTearLeft, option);
+    }
+    if (scrolling && cutRight >= 0) {
+        QStyleOptionTab option;
+        initStyleOption(&option, cutRight);
+        option.rect = rect();
+        option.rect = style()->subElementRect(QStyle::SE_TabBarTearIndicatorRight, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorTabTearRight, option);
+    }
+}
+
+void pageTabBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placed = false;
+    ensureLayout();
+}
+
+void pageTabBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ensureLayout();
+}
+
+void pageTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        remeasure();
+    QWidget::changeEvent(event);
+}
+
+void pageTabBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const int index = tabAt(event->position().toPoint());
+    if (validIndex(index) && tabs[std::size_t(index)].enabled)
+        setCurrentIndex(index);
+}
+
+void pageTabBar::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    wheelDelta += std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
+    const int steps = wheelDelta / QWheelEvent::DefaultDeltasPerStep;
+    if (steps == 0) {
+        event->accept();
+        return;
+    }
+    wheelDelta = 0;
+    const int before = current;
+    setCurrentIndex(enabledFrom(current + (steps > 0 ? -1 : 1), steps > 0 ? -1 : 1));
+    if (current == before)
+        QWidget::wheelEvent(event);
+}
+
+void pageTabBar::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentIndex(enabledFrom(current - 1, -1));
+        break;
+    case Qt::Key_Right:
+        setCurrentIndex(enabledFrom(current + 1, 1));
+        break;
+    case Qt::Key_Home:
+        setCurrentIndex(enabledFrom(0, 1));
+        break;
+    case Qt::Key_End:
+        setCurrentIndex(enabledFrom(count() - 1, -1));
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}

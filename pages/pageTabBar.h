@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QStyleOptionTab;
+class QToolButton;
+
+// The pages' tab bar, drawn with the current style as Qt's tab bar draws its tabs. Adding a tab
+// only appends it: titles are measured and tabs placed once, when the bar is next painted,
+// resized or asked where its tabs are, and painting draws only the tabs in view, so a bar of
+// many pages costs linear time. Titles that fit are shown whole; when they do not, the tabs
+// shrink toward a short title and then scroll with two arrow buttons at the bar's end.
+class pageTabBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit pageTabBar(QWidget* parent = nullptr);
+
+    // Appends a tab and returns its index; the first tab becomes the current one.
+    int addTab(const QString& text);
+    int count() const { return int(tabs.size()); }
+    int currentIndex() const { return current; }
+
+    QString tabText(int index) const;
+    QIcon tabIcon(int index) const;
+    void setTabIcon(int index, const QIcon& icon);
+    QString tabToolTip(int index) const;
+    void setTabToolTip(int index, const QString& tip);
+    bool isTabEnabled(int index) const;
+    // A disabled tab is greyed and cannot be chosen; disabling the current tab makes the next
+    // enabled one current (or the one before it).
+    void setTabEnabled(int index, bool enabled);
+    Qt::TextElideMode elideMode() const { return elide; }
+    void setElideMode(Qt::TextElideMode mode);
+
+    // Where tab `index` is drawn, in the bar's coordinates (scrolled); empty for no such tab.
+    QRect tabRect(int index) const;
+    // The tab at `position`, enabled or not; -1 for none.
+    int tabAt(const QPoint& position) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public slots:
+    void setCurrentIndex(int index);
+
+signals:
+    void currentChanged(int index);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct pageTab {
+        QString text;
+        QIcon icon;
+        QString toolTip;
+        bool enabled = true;
+        int shortcutId = 0;
+        // Measured: the width the whole title takes, and the least one with a shortened title.
+        int hintWidth = 0;
+        int minimumWidth = 0;
+        // Placed, before scrolling.
+        int left = 0;
+        int width = 0;
+    };
+
+    bool validIndex(int index) const { return index >= 0 && index < count(); }
+    void initStyleOption(QStyleOptionTab* option, int index) const;
+    QSize measuredSize(int index, const QString& text) const;
+    // Drops the measured sizes: a title, an icon, the font or the style changed.
+    void remeasure();
+    void ensureLayout() const;
+    void measure();
+    void place();
+    // The part of the bar the tabs scroll in, in unscrolled bar coordinates (left and right).
+    int scrollAreaLeft() const;
+    int scrollAreaRight() const;
+    void makeVisible(int index);
+    void scrollBack();
+    void scrollOn();
+    // The first enabled tab from `index` on by steps of `offset`; -1 for none.
+    int enabledFrom(int index, int offset) const;
+    void setHovered(int index);
+
+    std::vector<pageTab> tabs;
+    int current = -1;
+    int hovered = -1;
+    int scrollOffset = 0;
+    int tabHeight = 0;
+    int hintWidthSum = 0;
+    int wheelDelta = 0;
+    Qt::TextElideMode elide = Qt::ElideRight;
+    bool measured = true;
+    bool placed = true;
+    bool scrolling = false;
+    QToolButton* backButton = nullptr;
+    QToolButton* onButton = nullptr;
+};

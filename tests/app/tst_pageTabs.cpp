@@ -1,0 +1,203 @@
+#include "pages/pageTabBar.h"
+#include "pages/pageTabWidget.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+// Whether the bar shows its scroll buttons.
+bool scrollButtonsShown(const pageTabBar& bar)
+{
+    const QList<QToolButton*> buttons = bar.findChildren<QToolButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QToolButton* button) { return button->isVisible(); });
+}
+
+// The part of the bar the tabs are seen in: left of the scroll buttons when they show.
+int tabAreaRight(const pageTabBar& bar)
+{
+    int right = bar.width();
+    for (const QToolButton* button : bar.findChildren<QToolButton*>()) {
+        if (button->isVisible())
+            right = std::min(right, button->x());
+    }
+    return right;
+}
+} // namespace
+
+class tst_pageTabs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void input_data();
+    void input();
+    void manyTabs();
+};
+
+void tst_pageTabs::layout_data()
+{
+    QTest::addColumn<int>("tabCount");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("one tab, titles whole") << 1 << 600 << "whole";
+    QTest::addRow("three tabs, titles whole") << 3 << 600 << "whole";
+    QTest::addRow("eight tabs in a narrow pane, titles shortened") << 8 << 600 << "shortened";
+    QTest::addRow("a hundred tabs, scroll buttons") << 100 << 600 << "scrolled";
+}
+
+void tst_pageTabs::layout()
+{
+    QFETCH(int, tabCount);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    pageTabWidget tabs;
+    for (int index = 0; index < tabCount; ++index)
+        tabs.addTab(new QWidget, QStringLiteral("Page of settings %1").arg(index));
+    tabs.resize(width, 300);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+
+    const pageTabBar& bar = *tabs.tabBar();
+    QCOMPARE(scrollButtonsShown(bar), expected == QLatin1String("scrolled"));
+    for (int index = 0; index < tabCount; ++index) {
+        const QRect place = bar.tabRect(index);
+        const bool whole = place.width() > bar.fontMetrics().horizontalAdvance(bar.tabText(index));
+        QCOMPARE(whole, expected == QLatin1String("whole"));
+        if (expected != QLatin1String("scrolled"))
+            QVERIFY(bar.rect().contains(place));
+        if (index > 0)
+            QCOMPARE(place.left(), bar.tabRect(index - 1).right() + 1);
+        QCOMPARE(bar.tabAt(place.center()), index);
+    }
+
+    tabs.setCurrentIndex(tabCount - 1);
+    const QRect last = bar.tabRect(tabCount - 1);
+    QVERIFY(last.left() >= 0);
+    QVERIFY(last.right() < tabAreaRight(bar));
+    QVERIFY(tabs.widget(tabCount - 1)->isVisible());
+    QVERIFY(!tabs.widget(0)->isVisible() || tabCount == 1);
+}
+
+void tst_pageTabs::input_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+
+    const QStringList plain{"Alpha", "Beta", "Gamma"};
+    const QStringList marked{"&Alpha", "&Beta", "&Gamma"};
+    QTest::addRow("click an enabled tab") << plain << QList<int>{} << 0 << "click 2" << 2;
+    QTest::addRow("click a disabled tab") << plain << QList<int>{1} << 0 << "click 1" << 0;
+    QTest::addRow("Right over a disabled tab") << plain << QList<int>{1} << 0 << "Right" << 2;
+    QTest::addRow("Right at the last tab") << plain << QList<int>{} << 2 << "Right" << 2;
+    QTest::addRow("Left over a disabled tab") << plain << QList<int>{1} << 2 << "Left" << 0;
+    QTest::addRow("End to the last enabled tab") << plain << QList<int>{2} << 0 << "End" << 1;
+    QTest::addRow("Home to the first enabled tab") << plain << QList<int>{0} << 2 << "Home" << 1;
+    QTest::addRow("Ctrl+Tab wraps") << plain << QList<int>{} << 2 << "Ctrl+Tab" << 0;
+    QTest::addRow("Ctrl+Tab wraps over a disabled tab") << plain << QList<int>{0} << 2 << "Ctrl+Tab" << 1;
+    QTest::addRow("Ctrl+Shift+Tab wraps") << plain << QList<int>{} << 0 << "Ctrl+Shift+Tab" << 2;
+    QTest::addRow("Ctrl+PageDown") << plain << QList<int>{} << 0 << "Ctrl+PageDown" << 1;
+    QTest::addRow("Ctrl+PageUp wraps") << plain << QList<int>{} << 0 << "Ctrl+PageUp" << 2;
+    QTest::addRow("wheel down") << plain << QList<int>{} << 0 << "wheel" << 1;
+    QTest::addRow("mnemonic") << marked << QList<int>{} << 0 << "Alt+G" << 2;
+    QTest::addRow("mnemonic of a disabled tab") << marked << QList<int>{2} << 0 << "Alt+G" << 0;
+    QTest::addRow("disabling the current tab picks the next") << plain << QList<int>{} << 1 << "disable" << 2;
+    QTest::addRow("disabling the last tab picks the one before") << plain << QList<int>{1} << 2 << "disable" << 0;
+}
+
+void tst_pageTabs::input()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, start);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    pageTabWidget tabs;
+    for (const QString& title : titles)
+        tabs.addTab(new QWidget, title);
+    tabs.setCurrentIndex(start);
+    for (int index : disabled)
+        tabs.setTabEnabled(index, false);
+    tabs.resize(500, 300);
+    tabs.show();
+    tabs.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tabs));
+    QCOMPARE(tabs.currentIndex(), start);
+
+    pageTabBar* bar = tabs.tabBar();
+    if (action.startsWith(QLatin1String("click ")))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(action.mid(6).toInt()).center());
+    else if (action == QLatin1String("Right"))
+        QTest::keyClick(bar, Qt::Key_Right);
+    else if (action == QLatin1String("Left"))
+        QTest::keyClick(bar, Qt::Key_Left);
+    else if (action == QLatin1String("Home"))
+        QTest::keyClick(bar, Qt::Key_Home);
+    else if (action == QLatin1String("End"))
+        QTest::keyClick(bar, Qt::Key_End);
+    else if (action == QLatin1String("Ctrl+Tab"))
+        QTest::keyClick(&tabs, Qt::Key_Tab, Qt::ControlModifier);
+    else if (action == QLatin1String("Ctrl+Shift+Tab"))
+        QTest::keyClick(&tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (action == QLatin1String("Ctrl+PageDown"))
+        QTest::keyClick(&tabs, Qt::Key_PageDown, Qt::ControlModifier);
+    else if (action == QLatin1String("Ctrl+PageUp"))
+        QTest::keyClick(&tabs, Qt::Key_PageUp, Qt::ControlModifier);
+    else if (action == QLatin1String("Alt+G"))
+        QTest::keyClick(&tabs, Qt::Key_G, Qt::AltModifier);
+    else if (action == QLatin1String("disable"))
+        tabs.setTabEnabled(start, false);
+    else if (action == QLatin1String("wheel")) {
+        const QPoint at = bar->tabRect(start).center();
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+    }
+
+    QCOMPARE(tabs.currentIndex(), expected);
+    QCOMPARE(bar->currentIndex(), expected);
+    QCOMPARE(tabs.currentWidget(), tabs.widget(expected));
+    QVERIFY(tabs.currentWidget()->isVisible());
+}
+
+void tst_pageTabs::manyTabs()
+{
+    const int tabCount = 20000;
+    pageTabWidget tabs;
+    QSignalSpy changes(&tabs, &pageTabWidget::currentChanged);
+    QList<QWidget*> pages;
+    for (int index = 0; index < tabCount; ++index) {
+        pages.append(new QWidget);
+        QCOMPARE(tabs.addTab(pages.last(), QStringLiteral("Page %1").arg(index)), index);
+    }
+    QCOMPARE(tabs.count(), tabCount);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toInt(), 0);
+    for (int index : {0, 1, tabCount / 2, tabCount - 1}) {
+        QCOMPARE(tabs.tabText(index), QStringLiteral("Page %1").arg(index));
+        QCOMPARE(tabs.widget(index), pages.at(index));
+        QCOMPARE(tabs.indexOf(pages.at(index)), index);
+    }
+
+    tabs.resize(600, 300);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QVERIFY(scrollButtonsShown(*tabs.tabBar()));
+    tabs.setCurrentIndex(tabCount - 1);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(1).at(0).toInt(), tabCount - 1);
+    const QRect last = tabs.tabBar()->tabRect(tabCount - 1);
+    QVERIFY(last.left() >= 0 && last.right() < tabAreaRight(*tabs.tabBar()));
+}
+
+QTEST_MAIN(tst_pageTabs)
+#include "tst_pageTabs.moc"
