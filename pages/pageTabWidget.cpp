@@ -20,11 +20,33 @@ pageTabWidget::pageTabWidget(QWidget* parent) : QWidget(parent), bar(new pageTab
 
 int pageTabWidget::addTab(QWidget* page, const QString& text)
 {
+    adopt(page);
+    pageWidgets.append(page);
+    return bar->addTab(text);
+}
+
+int pageTabWidget::addTab(const QString& text)
+{
+    pageWidgets.append(nullptr);
+    return bar->addTab(text);
+}
+
+QWidget* pageTabWidget::widget(int index) const
+{
+    QWidget* page = pageWidgets.value(index);
+    if (page || !pageMaker || index < 0 || index >= count())
+        return page;
+    page = pageMaker(index);
+    const_cast<pageTabWidget*>(this)->adopt(page);
+    pageWidgets[index] = page;
+    return page;
+}
+
+void pageTabWidget::adopt(QWidget* page)
+{
     // Hidden before it joins, so that the pane shows only the current page.
     page->hide();
     page->setParent(this);
-    pageWidgets.append(page);
-    return bar->addTab(text);
 }
 
 int pageTabWidget::currentIndex() const { return bar->currentIndex(); }
@@ -53,9 +75,12 @@ void pageTabWidget::setCurrentIndex(int index) { bar->setCurrentIndex(index); }
 
 QSize pageTabWidget::sizeHint() const
 {
+    // Pages not made yet are not shown yet either.
     QSize pages;
-    for (const QWidget* page : pageWidgets)
-        pages = pages.expandedTo(page->sizeHint());
+    for (const QWidget* page : pageWidgets) {
+        if (page)
+            pages = pages.expandedTo(page->sizeHint());
+    }
     // The bar asks for little: with scroll buttons, any width shows its tabs.
     const QSize tabs = bar->sizeHint().boundedTo(QSize(200, 200));
     QStyleOptionTabWidgetFrame option;
@@ -69,6 +94,8 @@ QSize pageTabWidget::minimumSizeHint() const
 {
     QSize pages(0, 0);
     for (const QWidget* page : pageWidgets) {
+        if (!page)
+            continue;
         QSize least = page->minimumSizeHint();
         if (page->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
             least.setWidth(0);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QStyleOptionTabWidgetFrame;
 class pageTabBar;
 
@@ -19,9 +21,13 @@ public:
 
     // Appends a tab showing `page`, which the tab widget takes, and returns its index.
     int addTab(QWidget* page, const QString& text);
+    // Appends a tab whose widget the page maker makes the first time it is needed: when the tab
+    // is shown or widget() asks for it. Many pages then cost only the widgets of those seen.
+    int addTab(const QString& text);
+    void setPageMaker(std::function<QWidget*(int index)> maker) { pageMaker = std::move(maker); }
     int count() const { return int(pageWidgets.size()); }
     int currentIndex() const;
-    QWidget* widget(int index) const { return pageWidgets.value(index); }
+    QWidget* widget(int index) const;
     QWidget* currentWidget() const { return widget(currentIndex()); }
     int indexOf(const QWidget* page) const;
 
@@ -58,11 +64,14 @@ private:
     // Places the bar and the current page, and notes where the frame goes.
     void placeChildren();
     void showPage(int index);
+    void adopt(QWidget* page);
     // The enabled tab `offset` steps from the current one, going round the ends.
     int enabledAround(int offset) const;
 
     pageTabBar* bar = nullptr;
-    QList<QWidget*> pageWidgets;
+    // A tab's widget; null until the page maker makes it.
+    mutable QList<QWidget*> pageWidgets;
+    std::function<QWidget*(int index)> pageMaker;
     QWidget* shownPage = nullptr;
     QRect panelRect;
 };

@@ -11,15 +11,31 @@ panelPages::panelPages(settingsCore& core, pageTabWidget* tabWidget, saveFlagHol
 {
     const int count = int(core.description().pages.size());
     tabs.reserve(count);
+    // A page gets its scroll area when its tab is first shown or asked for its widget: every
+    // scroll area posts a layout request as it is made, and Qt compares each posted request with
+    // all those still waiting, so making them all at once would cost the square of the pages.
+    tabWidget->setPageMaker([this](int index) {
+        auto* scrollArea = new QScrollArea;
+        scrollArea->setWidget(tabs.at(index));
+        return scrollArea;
+    });
     for (int index = 0; index < count; ++index) {
         auto* page = new tab(panel);
         page->takePage(core, index);
-        auto* scrollArea = new QScrollArea;
-        scrollArea->setWidget(page);
-        tabWidget->addTab(scrollArea, page->name());
         tabs.append(page);
+        tabWidget->addTab(page->name());
     }
     connect(tabWidget, &pageTabWidget::currentChanged, this, &panelPages::buildPage);
+}
+
+panelPages::~panelPages()
+{
+    // Pages never shown are in no scroll area yet; the tab widget owns the others.
+    for (tab* page : tabs) {
+        if (!page->parent())
+            delete page;
+    }
+    tabWidget->setPageMaker(nullptr);
 }
 
 void panelPages::buildPage(int index)

@@ -17,6 +17,7 @@ class panelPages : public QObject {
 public:
     // One tab per page of `core` in `tabWidget`, none of them built yet.
     panelPages(settingsCore& core, pageTabWidget* tabWidget, saveFlagHolder* panel);
+    ~panelPages() override;
 
     // Every page, built or not, in tab order.
     const QList<tab*>& pages() const { return tabs; }
