@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -216,7 +217,10 @@ QSize pageTabBar::measuredSize(int index, const QString& text) const
     const int verticalSpace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const QFontMetrics metrics = fontMetrics();
     const int padding = shown.icon.isNull() ? 0 : 4;
-    const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width();
+    // A title without a mnemonic measures as its laid out text does, at a fraction of the cost.
+    const int textWidth = text.contains(QLatin1Char('&')) || text.contains(QLatin1Char('\n'))
+                              ? metrics.size(Qt::TextShowMnemonic, text).width()
+                              : qCeil(QFontMetricsF(font()).horizontalAdvance(text));
     const QSize contents(textWidth + iconSize.width() + horizontalSpace + padding,
                          std::max(metrics.height(), iconSize.height()) + verticalSpace);
     return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
