@@ -301,9 +301,10 @@ void pageTabBar::place()
     makeVisible(current);
 }
 
-int pageTabBar::scrollAreaLeft() const
+int pageTabBar::scrollAreaLeft(int index) const
 {
-    if (!scrolling)
+    // The tear at the left edge hides part of the view only once it is scrolled, and never the first tab.
+    if (!scrolling || index <= 0 || scrollOffset == 0)
         return 0;
     QStyleOptionTab option;
     option.initFrom(this);
@@ -322,17 +323,18 @@ void pageTabBar::makeVisible(int index)
     const int tabStart = shown.left;
     const int tabEnd = shown.left + shown.width - 1;
     const int lastTabEnd = tabs.back().left + tabs.back().width - 1;
-    const int areaLeft = scrollAreaLeft();
+    const int areaLeft = scrollAreaLeft(index);
     const int areaRight = scrollAreaRight();
+    const int areaWidth = areaRight + 1;
     if (!scrolling) {
         scrollOffset = 0;
     } else if (tabStart < std::max(1, areaLeft + scrollOffset)) {
         scrollOffset = tabStart - areaLeft;
     } else if (tabEnd > std::min(lastTabEnd - 1, areaRight + scrollOffset)) {
         scrollOffset = std::max(0, tabEnd - areaRight);
-    } else if (scrollOffset + (areaRight - areaLeft + 1) > lastTabEnd + 1) {
+    } else if (scrollOffset + areaWidth > lastTabEnd + 1) {
         // No empty space after the last tab while tabs are hidden before the first.
-        scrollOffset = std::max(0, lastTabEnd - (areaRight - areaLeft + 1) + 1);
+        scrollOffset = std::max(0, lastTabEnd - areaWidth + 1);
     }
     backButton->setEnabled(scrollOffset > -areaLeft);
     onButton->setEnabled(scrollOffset < lastTabEnd - areaRight);
@@ -344,7 +346,7 @@ void pageTabBar::makeVisible(int index)
 
 void pageTabBar::scrollBack()
 {
-    const int areaLeft = scrollAreaLeft() + scrollOffset;
+    const int areaLeft = scrollOffset;
     for (int index = count() - 1; index >= 0; --index) {
         if (tabs[std::size_t(index)].left < areaLeft) {
             makeVisible(index);
@@ -355,7 +357,7 @@ void pageTabBar::scrollBack()
 
 void pageTabBar::scrollOn()
 {
-    const int areaLeft = scrollAreaLeft() + scrollOffset;
+    const int areaLeft = scrollOffset;
     const int areaRight = scrollAreaRight() + scrollOffset;
     for (int index = 0; index < count(); ++index) {
         const pageTab& candidate = tabs[std::size_t(index)];
@@ -427,6 +429,20 @@ void pageTabBar::paintEvent(QPaintEvent* event)
     if (tabs.empty())
         return;
     QStylePainter painter(this);
+    // The base line under the tabs, broken under the current one.
+    QStyleOptionTabBarBase base;
+    base.initFrom(this);
+    base.shape = QTabBar::RoundedNorth;
+    base.documentMode = false;
+    QStyleOptionTab overlapOption;
+    overlapOption.shape = QTabBar::RoundedNorth;
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &overlapOption, this);
+    if (overlap > 0)
+        base.rect = QRect(0, height() - overlap, width(), overlap);
+    base.tabBarRect = tabRect(0).united(tabRect(count() - 1));
+    base.selectedTabRect = tabRect(current);
+    painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
+
     const QRect area = event->rect();
     // Only the tabs in view: from the one at the area's left edge on to the area's right edge.
     const auto start = std::upper_bound(tabs.begin(), tabs.end(), area.left() + scrollOffset,
@@ -434,7 +450,7 @@ void pageTabBar::paintEvent(QPaintEvent* event)
     const int first = start == tabs.begin() ? 0 : int(start - tabs.begin()) - 1;
     int cutLeft = -1;
     int cutRight = -1;
-    const int areaLeft = scrollAreaLeft() + scrollOffset;
+    const int areaLeft = scrollOffset;
     const int areaRight = scrollAreaRight() + scrollOffset;
     for (int index = first; index < count() && tabs[std::size_t(index)].left - scrollOffset <= area.right(); ++index) {
         const pageTab& shown = tabs[std::size_t(index)];

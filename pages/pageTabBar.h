@@ -84,8 +84,9 @@ private:
     void ensureLayout() const;
     void measure();
     void place();
-    // The part of the bar the tabs scroll in, in unscrolled bar coordinates (left and right).
-    int scrollAreaLeft() const;
+    // The part of the bar tab `index` is seen in when scrolled into view, from its left edge to
+    // its right one, in bar coordinates.
+    int scrollAreaLeft(int index) const;
     int scrollAreaRight() const;
     void makeVisible(int index);
     void scrollBack();

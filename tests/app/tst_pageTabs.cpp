@@ -66,6 +66,7 @@ void tst_pageTabs::layout()
 
     const pageTabBar& bar = *tabs.tabBar();
     QCOMPARE(scrollButtonsShown(bar), expected == QLatin1String("scrolled"));
+    QCOMPARE(bar.tabRect(0).left(), 0);
     for (int index = 0; index < tabCount; ++index) {
         const QRect place = bar.tabRect(index);
         const bool whole = place.width() > bar.fontMetrics().horizontalAdvance(bar.tabText(index));
