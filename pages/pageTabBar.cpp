@@ -2,6 +2,7 @@
 
 #include "pages/tabWidths.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -136,15 +138,20 @@ int pageTabBar::tabAt(const QPoint& position) const
     return x < found->left + found->width ? int(found - tabs.begin()) : -1;
 }
 
-QSize pageTabBar::sizeHint() const
+QSize pageTabBar::sizeHint() const { return sizeHintWithin(std::numeric_limits<int>::max()); }
+
+QSize pageTabBar::sizeHintWithin(int width) const
 {
     ensureLayout();
-    return tabs.empty() ? QSize(0, 0) : QSize(hintWidthSum, tabHeight);
+    if (tabs.empty())
+        return QSize(0, 0);
+    return QSize(std::min(width, const_cast<pageTabBar*>(this)->hintWidthsUpTo(width)), tabHeight);
 }
 
 QSize pageTabBar::minimumSizeHint() const
 {
-    return QSize(onButton->sizeHint().width() * 2 + 75, sizeHint().height());
+    ensureLayout();
+    return QSize(onButton->sizeHint().width() * 2 + 75, tabs.empty() ? 0 : tabHeight);
 }
 
 void pageTabBar::setCurrentIndex(int index)
@@ -247,31 +254,59 @@ void pageTabBar::ensureLayout() const
 
 void pageTabBar::measure()
 {
+    // Every tab's least size, shared by the many tabs whose short titles are alike; the whole
+    // titles only where a short one may not be shorter or taller, the others when asked for.
+    QHash<QString, QSize> shortSizes;
     tabHeight = 0;
-    hintWidthSum = 0;
+    minimumWidthSum = 0;
     for (int index = 0; index < count(); ++index) {
         pageTab& measuredTab = tabs[std::size_t(index)];
-        const QSize hint = measuredSize(index, measuredTab.text);
         const QString shortened = shortenedTitle(measuredTab.text);
-        measuredTab.hintWidth = hint.width();
-        measuredTab.minimumWidth = shortened == measuredTab.text ? hint.width() : measuredSize(index, shortened).width();
-        tabHeight = std::max(tabHeight, hint.height());
-        hintWidthSum += hint.width();
+        const QString key = (measuredTab.icon.isNull() ? QLatin1Char('-') : QLatin1Char('+')) + shortened;
+        auto known = shortSizes.find(key);
+        if (known == shortSizes.end())
+            known = shortSizes.insert(key, measuredSize(index, shortened));
+        QSize least = *known;
+        measuredTab.hintWidth = -1;
+        if (measuredTab.text.size() <= shortened.size() || measuredTab.text.contains(QLatin1Char('\n'))) {
+            const QSize hint = measuredSize(index, measuredTab.text);
+            measuredTab.hintWidth = hint.width();
+            least = QSize(std::min(least.width(), hint.width()), std::max(least.height(), hint.height()));
+        }
+        measuredTab.minimumWidth = least.width();
+        tabHeight = std::max(tabHeight, least.height());
+        minimumWidthSum += least.width();
     }
+    hintsMeasured = 0;
+    hintWidthSum = 0;
     measured = true;
     placed = false;
+}
+
+int pageTabBar::hintWidthsUpTo(int limit)
+{
+    for (; hintsMeasured < count() && hintWidthSum <= limit; ++hintsMeasured) {
+        pageTab& measuredTab = tabs[std::size_t(hintsMeasured)];
+        if (measuredTab.hintWidth < 0)
+            measuredTab.hintWidth = measuredSize(hintsMeasured, measuredTab.text).width();
+        hintWidthSum += measuredTab.hintWidth;
+    }
+    return hintWidthSum;
 }
 
 void pageTabBar::place()
 {
     placed = true;
+    // Tabs that do not fit even with short titles all take their least width: whole titles need
+    // not be measured.
+    scrolling = !tabs.empty() && minimumWidthSum > width();
     std::vector<int> hints(tabs.size());
     std::vector<int> minimums(tabs.size());
-    long long minimumSum = 0;
+    if (!scrolling)
+        hintWidthsUpTo(std::numeric_limits<int>::max());
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        hints[i] = tabs[i].hintWidth;
-        minimums[i] = std::min(tabs[i].minimumWidth, tabs[i].hintWidth);
-        minimumSum += minimums[i];
+        minimums[i] = tabs[i].minimumWidth;
+        hints[i] = scrolling ? minimums[i] : std::max(tabs[i].hintWidth, minimums[i]);
     }
     const std::vector<int> widths = sharedTabWidths(hints, minimums, width());
     int left = 0;
@@ -280,7 +315,6 @@ void pageTabBar::place()
         tabs[i].width = widths[i];
         left += widths[i];
     }
-    scrolling = !tabs.empty() && minimumSum > width();
     if (scrolling) {
         QStyleOption option;
         option.initFrom(this);

@@ -43,6 +43,8 @@ public:
     int tabAt(const QPoint& position) const;
 
     QSize sizeHint() const override;
+    // The size hint, no wider than `width`: titles are measured only as far as that reaches.
+    QSize sizeHintWithin(int width) const;
     QSize minimumSizeHint() const override;
 
 public slots:
@@ -68,8 +70,9 @@ private:
         QString toolTip;
         bool enabled = true;
         int shortcutId = 0;
-        // Measured: the width the whole title takes, and the least one with a shortened title.
-        int hintWidth = 0;
+        // Measured: the width the whole title takes (-1 until needed), and the least one, with a
+        // shortened title.
+        int hintWidth = -1;
         int minimumWidth = 0;
         // Placed, before scrolling.
         int left = 0;
@@ -83,6 +86,8 @@ private:
     void remeasure();
     void ensureLayout() const;
     void measure();
+    // The sum of the whole titles' widths, measured in order until it passes `limit`.
+    int hintWidthsUpTo(int limit);
     void place();
     // The part of the bar tab `index` is seen in when scrolled into view, from its left edge to
     // its right one, in bar coordinates.
@@ -100,6 +105,9 @@ private:
     int hovered = -1;
     int scrollOffset = 0;
     int tabHeight = 0;
+    int minimumWidthSum = 0;
+    // The first hintsMeasured tabs' whole widths add up to hintWidthSum.
+    int hintsMeasured = 0;
     int hintWidthSum = 0;
     int wheelDelta = 0;
     Qt::TextElideMode elide = Qt::ElideRight;

@@ -15,6 +15,8 @@ pageTabWidget::pageTabWidget(QWidget* parent) : QWidget(parent), bar(new pageTab
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding, QSizePolicy::TabWidget));
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(bar);
+    // Placed by this widget once shown; a bar never placed would be sized to fit all its titles.
+    bar->resize(0, 0);
     connect(bar, &pageTabBar::currentChanged, this, &pageTabWidget::showPage);
 }
 
@@ -82,7 +84,7 @@ QSize pageTabWidget::sizeHint() const
             pages = pages.expandedTo(page->sizeHint());
     }
     // The bar asks for little: with scroll buttons, any width shows its tabs.
-    const QSize tabs = bar->sizeHint().boundedTo(QSize(200, 200));
+    const QSize tabs = bar->sizeHintWithin(200).boundedTo(QSize(200, 200));
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
     option.state = QStyle::State_None;
@@ -171,7 +173,8 @@ void pageTabWidget::initStyleOption(QStyleOptionTabWidgetFrame* option) const
     option->initFrom(this);
     option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     option->shape = QTabBar::RoundedNorth;
-    option->tabBarSize = bar->isVisibleTo(this) ? bar->sizeHint() : QSize(0, 0);
+    // The bar is never wider than the tab widget: its titles need not be measured beyond that.
+    option->tabBarSize = bar->isVisibleTo(this) ? bar->sizeHintWithin(width()) : QSize(0, 0);
     option->leftCornerWidgetSize = QSize(0, 0);
     option->rightCornerWidgetSize = QSize(0, 0);
     option->selectedTabRect = bar->tabRect(bar->currentIndex()).translated(bar->pos());
