@@ -84,7 +84,10 @@ void pageTabBar::setTabIcon(int index, const QIcon& icon)
         update();
 }
 
-QString pageTabBar::tabToolTip(int index) const { return validIndex(index) ? tabs[std::size_t(index)].toolTip : QString(); }
+QString pageTabBar::tabToolTip(int index) const
+{
+    return validIndex(index) ? tabs[std::size_t(index)].toolTip : QString();
+}
 
 void pageTabBar::setTabToolTip(int index, const QString& tip)
 {
@@ -131,7 +134,8 @@ int pageTabBar::tabAt(const QPoint& position) const
         return -1;
     const int x = position.x() + scrollOffset;
     // Tabs lie side by side in order: the last one starting at or before x holds it, if it is wide enough.
-    const auto after = std::upper_bound(tabs.begin(), tabs.end(), x, [](int at, const pageTab& candidate) { return at < candidate.left; });
+    const auto after = std::upper_bound(tabs.begin(), tabs.end(), x,
+                                        [](int at, const pageTab& candidate) { return at < candidate.left; });
     if (after == tabs.begin())
         return -1;
     const auto found = after - 1;

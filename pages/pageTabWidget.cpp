@@ -155,8 +155,8 @@ void pageTabWidget::keyPressEvent(QKeyEvent* event)
     const bool control = event->modifiers() & Qt::ControlModifier;
     const bool backwards = event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp
                            || (event->key() == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier);
-    const bool pageKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp
-                         || event->key() == Qt::Key_PageDown;
+    const bool pageKey = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+                         || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     if (!control || !pageKey || count() < 2) {
         event->ignore();
         return;

@@ -30,7 +30,11 @@ std::vector<int> sharedTabWidths(const std::vector<int>& hints, const std::vecto
     std::sort(sorted.begin(), sorted.end());
     long long spent = 0;
     std::size_t clamped = 0;
-    while (clamped < count && (spent + static_cast<long long>(sorted[clamped]) * static_cast<long long>(count - clamped)) < overdraft)
+    // What the tabs from `first` on give up when each gives up the least slack among them.
+    const auto cutFrom = [&](std::size_t first) {
+        return static_cast<long long>(sorted[first]) * static_cast<long long>(count - first);
+    };
+    while (clamped < count && spent + cutFrom(clamped) < overdraft)
         spent += sorted[clamped++];
     const long long sharing = static_cast<long long>(count - clamped);
     const long long cut = (overdraft - spent) / sharing;

@@ -159,8 +159,9 @@ void tst_pageTabs::input()
         tabs.setTabEnabled(start, false);
     else if (action == QLatin1String("wheel")) {
         const QPoint at = bar->tabRect(start).center();
-        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        const QPoint down(0, -QWheelEvent::DefaultDeltasPerStep);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), down, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(bar, &wheel);
     }
 
