@@ -20,12 +20,24 @@
 
 namespace {
 
-// The shortest title a shrinking tab keeps: its first two letters and an ellipsis.
-QString shortenedTitle(const QString& text)
+// The shortest title a shrinking tab keeps: two letters and an ellipsis where the title is cut
+// when elided; a title that is not elided keeps its whole width.
+QString shortenedTitle(const QString& text, Qt::TextElideMode mode)
 {
     if (text.size() <= 3)
         return text;
-    return text.left(2) + QStringLiteral("...");
+    const QString ellipsis = QStringLiteral("...");
+    switch (mode) {
+    case Qt::ElideRight:
+        return text.left(2) + ellipsis;
+    case Qt::ElideLeft:
+        return ellipsis + text.right(2);
+    case Qt::ElideMiddle:
+        return text.left(1) + ellipsis + text.right(1);
+    case Qt::ElideNone:
+        break;
+    }
+    return text;
 }
 
 QToolButton* scrollButton(QWidget* bar, Qt::ArrowType arrow)
@@ -265,14 +277,16 @@ void pageTabBar::measure()
     minimumWidthSum = 0;
     for (int index = 0; index < count(); ++index) {
         pageTab& measuredTab = tabs[std::size_t(index)];
-        const QString shortened = shortenedTitle(measuredTab.text);
+        const QString shortened = shortenedTitle(measuredTab.text, elide);
         const QString key = (measuredTab.icon.isNull() ? QLatin1Char('-') : QLatin1Char('+')) + shortened;
         auto known = shortSizes.find(key);
         if (known == shortSizes.end())
             known = shortSizes.insert(key, measuredSize(index, shortened));
         QSize least = *known;
         measuredTab.hintWidth = -1;
-        if (measuredTab.text.size() <= shortened.size() || measuredTab.text.contains(QLatin1Char('\n'))) {
+        if (shortened == measuredTab.text) {
+            measuredTab.hintWidth = least.width();
+        } else if (measuredTab.text.size() <= shortened.size() || measuredTab.text.contains(QLatin1Char('\n'))) {
             const QSize hint = measuredSize(index, measuredTab.text);
             measuredTab.hintWidth = hint.width();
             least = QSize(std::min(least.width(), hint.width()), std::max(least.height(), hint.height()));

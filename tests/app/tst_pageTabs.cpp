@@ -43,35 +43,38 @@ private slots:
 void tst_pageTabs::layout_data()
 {
     QTest::addColumn<int>("tabCount");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<Qt::TextElideMode>("elide");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("arrows");
 
-    QTest::addRow("one tab, titles whole") << 1 << 600 << "whole";
-    QTest::addRow("three tabs, titles whole") << 3 << 600 << "whole";
-    QTest::addRow("eight tabs in a narrow pane, titles shortened") << 8 << 600 << "shortened";
-    QTest::addRow("a hundred tabs, scroll buttons") << 100 << 600 << "scrolled";
+    QTest::addRow("one tab, title whole") << 1 << Qt::ElideRight << true << false;
+    QTest::addRow("three tabs, titles whole") << 3 << Qt::ElideRight << true << false;
+    QTest::addRow("eight tabs in a narrow pane, titles shortened") << 8 << Qt::ElideRight << false << false;
+    QTest::addRow("eight tabs not elided, scroll buttons") << 8 << Qt::ElideNone << true << true;
+    QTest::addRow("a hundred tabs, scroll buttons") << 100 << Qt::ElideRight << false << true;
 }
 
 void tst_pageTabs::layout()
 {
     QFETCH(int, tabCount);
-    QFETCH(int, width);
-    QFETCH(QString, expected);
+    QFETCH(Qt::TextElideMode, elide);
+    QFETCH(bool, whole);
+    QFETCH(bool, arrows);
     pageTabWidget tabs;
+    tabs.setElideMode(elide);
     for (int index = 0; index < tabCount; ++index)
         tabs.addTab(new QWidget, QStringLiteral("Page of settings %1").arg(index));
-    tabs.resize(width, 300);
+    tabs.resize(600, 300);
     tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tabs));
 
     const pageTabBar& bar = *tabs.tabBar();
-    QCOMPARE(scrollButtonsShown(bar), expected == QLatin1String("scrolled"));
+    QCOMPARE(scrollButtonsShown(bar), arrows);
     QCOMPARE(bar.tabRect(0).left(), 0);
     for (int index = 0; index < tabCount; ++index) {
         const QRect place = bar.tabRect(index);
-        const bool whole = place.width() > bar.fontMetrics().horizontalAdvance(bar.tabText(index));
-        QCOMPARE(whole, expected == QLatin1String("whole"));
-        if (expected != QLatin1String("scrolled"))
+        QCOMPARE(place.width() > bar.fontMetrics().horizontalAdvance(bar.tabText(index)), whole);
+        if (!arrows)
             QVERIFY(bar.rect().contains(place));
         if (index > 0)
             QCOMPARE(place.left(), bar.tabRect(index - 1).right() + 1);
