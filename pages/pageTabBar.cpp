@@ -221,6 +221,8 @@ void pageTabBar::initStyleOption(QStyleOptionTab* option, int index) const
                        : last        ? QStyleOptionTab::End
                                      : QStyleOptionTab::Middle;
     option->tabIndex = index;
+    const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, option, this);
+    option->text = fontMetrics().elidedText(option->text, elide, textRect.width(), Qt::TextShowMnemonic);
 }
 
 QSize pageTabBar::measuredSize(int index, const QString& text) const
@@ -514,16 +516,12 @@ void pageTabBar::paintEvent(QPaintEvent* event)
             continue;
         QStyleOptionTab option;
         initStyleOption(&option, index);
-        const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
-        option.text = fontMetrics().elidedText(option.text, elide, textRect.width(), Qt::TextShowMnemonic);
         painter.drawControl(QStyle::CE_TabBarTab, option);
     }
     // The current tab last, over its neighbours.
     if (validIndex(current) && tabRect(current).intersects(area)) {
         QStyleOptionTab option;
         initStyleOption(&option, current);
-        const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
-        option.text = fontMetrics().elidedText(option.text, elide, textRect.width(), Qt::TextShowMnemonic);
         painter.drawControl(QStyle::CE_TabBarTab, option);
     }
     if (scrolling && cutLeft >= 0) {

@@ -80,6 +80,7 @@ private:
     };
 
     bool validIndex(int index) const { return index >= 0 && index < count(); }
+    // Tab `index` as the style draws it, its title elided to the room it has.
     void initStyleOption(QStyleOptionTab* option, int index) const;
     QSize measuredSize(int index, const QString& text) const;
     // Drops the measured sizes: a title, an icon, the font or the style changed.
