@@ -1,9 +1,8 @@
 #include "pages/panelPages.h"
 
 #include "model/settingsCore.h"
-#include "pages/tab.h"
-
 #include "pages/pageTabWidget.h"
+#include "pages/tab.h"
 
 #include <QScrollArea>
 
