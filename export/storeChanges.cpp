@@ -6,7 +6,6 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
-#include "model/fileDigest.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
@@ -16,15 +15,15 @@
 #include <optional>
 
 namespace {
-// The digest of the configuration file as it stands; null when there is none or it cannot be read.
-QByteArray currentConfigDigest(const settingsCore& core, const targetContext& context, bool* reachable)
+// The configuration file's bytes as they stand; none when there is no file or it cannot be read.
+std::optional<QByteArray> currentConfigContent(const settingsCore& core, const targetContext& context, bool* reachable)
 {
     const QString nativePath = nativeFilePath(context.machine, core.configDirectory(context.machine) + context.configFileName());
     *reachable = !nativePath.isEmpty() && nativeFileAccess(context.machine, nativePath) == fileAccess::allowed;
     QFile file(nativePath);
     if (!*reachable || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return fileDigest(file.readAll());
+        return std::nullopt;
+    return file.readAll();
 }
 
 // The text a read of the value just written from `written` gives, read back only where it cannot be
@@ -55,8 +54,8 @@ bool isWrittenToRegistry(const settingsCore& core, int setting)
 bool changedSinceLoad(const settingsCore& core, const targetContext& context)
 {
     bool reachable = false;
-    const QByteArray digest = currentConfigDigest(core, context, &reachable);
-    if (reachable && digest != core.configDigest())
+    const std::optional<QByteArray> content = currentConfigContent(core, context, &reachable);
+    if (reachable && content != core.configContent())
         return true;
     // Values under another adapter than the one read were never shown, so nothing of them is lost.
     if (context.adapterKey != core.registryAdapterKey())
@@ -78,13 +77,13 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
 }
 
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
-                      const QByteArray& writtenDigest)
+                      const QByteArray& writtenContent)
 {
     if (result.fileOpenFailed)
         return;
     const bool fileReplaced = !result.fileReplaceFailed;
     if (fileReplaced)
-        core.setConfigDigest(writtenDigest);
+        core.setConfigContent(writtenContent);
     // Values written under another adapter than the one read are not what the panel compares with.
     const bool readAdapter = context.adapterKey == core.registryAdapterKey();
     const QSet<int> registryNotSaved(result.registryNotSaved.begin(), result.registryNotSaved.end());

@@ -33,6 +33,15 @@ registryWriteSession::~registryWriteSession()
     sessionTarget = nullptr;
 }
 
+bool registryWriteSession::write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
+{
+    if (keyPath != lastKeyPath || lastKeyText.empty()) {
+        lastKeyPath = keyPath;
+        lastKeyText = latin1Text(keyPath);
+    }
+    return writer->write(lastKeyText, latin1Text(valueName), valueType, latin1Text(valueText));
+}
+
 namespace {
 QString fromLatin1Text(const std::string& text)
 {

@@ -30,9 +30,14 @@ public:
     registryWriteSession(const registryWriteSession&) = delete;
     registryWriteSession& operator=(const registryWriteSession&) = delete;
 
+    // registryWrite on the session's target, without converting the key path again for every value.
+    bool write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+
 private:
     machineTarget target;
     std::unique_ptr<registryValueWriter> writer;
+    QString lastKeyPath;  // the key path last written under, and its 8-bit form
+    std::string lastKeyText;
 };
 
 // Reads many values of one computer as registryRead does, connected once and the last key kept

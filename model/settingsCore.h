@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,10 +48,11 @@ public:
     bool previousFileUnreadable() const { return unreadablePreviousFile; }
     void setPreviousFileUnreadable(bool unreadable) { unreadablePreviousFile = unreadable; }
 
-    // What the configuration file held when it was last read or written: the digest of its bytes,
-    // null when there was none. A save that finds another asks before it overwrites.
-    const QByteArray& configDigest() const { return digest; }
-    void setConfigDigest(const QByteArray& fileDigest) { digest = fileDigest; }
+    // What the configuration file held when it was last read or written: its bytes, none when there
+    // was no file. A save that finds other bytes asks before it overwrites. The bytes are kept rather
+    // than a digest of them: comparing them costs less than hashing, and they were read anyway.
+    const std::optional<QByteArray>& configContent() const { return content; }
+    void setConfigContent(const std::optional<QByteArray>& fileContent) { content = fileContent; }
     // The registry value of `setting` as last read or written under registryAdapterKey(); null when
     // there was none.
     const QString& registrySeen(int setting) const { return seenRegistryTexts.at(std::size_t(setting)); }
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<settingValues> settingValueSet;
     QList<std::pair<QString, QString>> unconsumed;
     QList<std::pair<int, QString>> unshown;
-    QByteArray digest;
+    std::optional<QByteArray> content;
     std::vector<QString> seenRegistryTexts;
     QString seenAdapterKey;
     bool unreadablePreviousFile = false;
