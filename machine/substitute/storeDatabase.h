@@ -55,6 +55,9 @@ private:
     explicit storeDatabase(sqliteConnection opened);
     // The values of `keyPath` in the snapshot, read in one query when first asked for.
     const std::map<std::string, std::string>& snapshotValues(const std::string& keyPath);
+    // `values` as those of `keyPath` until a write under a key.
+    const std::map<std::string, std::string>& rememberedValues(const std::string& keyPath,
+                                                               const std::map<std::string, std::string>& values);
 
     sqliteConnection connection;
     sqliteStatement keyLookup;
