@@ -87,6 +87,29 @@ QString settingValues::defaultValueText(int setting) const
     return valueTextOf(setting, restored);
 }
 
+bool settingValues::differsFromDefault(int setting) const
+{
+    const settingDescription& described = description(setting);
+    const valueState& value = state(setting);
+    // Each case follows restoreState: what it would set, compared as valueTextOf would show it.
+    switch (described.kind) {
+    case editorKind::checkBox:
+        return value.checked != described.defaultState;
+    case editorKind::comboBox:
+        return !described.choices.isEmpty() && value.index != described.defaultIndex;
+    case editorKind::spinBox:
+        return value.number != described.defaultNumber
+               && value.number != std::clamp(described.defaultNumber, lowestNumber(setting),
+                                             std::max(described.maximum, lowestNumber(setting)));
+    case editorKind::lineEdit:
+        return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
+    case editorKind::bits:
+    case editorKind::unknown:
+        break;
+    }
+    return valueText(setting) != defaultValueText(setting);
+}
+
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
     const valueState before = state(setting);
