@@ -45,10 +45,10 @@ void copyText(char (&field)[size], const std::string& text)
 
 struct storeDatabase::readSnapshot {
     std::map<std::string, std::string> foundKeys;                          // folded path, stored path
-    std::map<std::string, std::map<std::string, std::string>> keyValues;  // folded path, folded name, data
+    std::map<std::string, valueMap> keyValues;  // folded path, folded name, data
     // The key path last read under, as asked for, and its values: reads come thousands per key.
     std::string lastPath;
-    const std::map<std::string, std::string>* lastValues = nullptr;
+    const valueMap* lastValues = nullptr;
     bool refused = false;  // a query failed (locked past the wait): the rest fail at once
 };
 
@@ -206,7 +206,7 @@ void storeDatabase::endReadSnapshot() { snapshot.reset(); }
 
 bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
 
-const std::map<std::string, std::string>& storeDatabase::snapshotValues(const std::string& keyPath)
+const storeDatabase::valueMap& storeDatabase::snapshotValues(const std::string& keyPath)
 {
     if (snapshot->lastValues && snapshot->lastPath == keyPath)
         return *snapshot->lastValues;
@@ -214,22 +214,20 @@ const std::map<std::string, std::string>& storeDatabase::snapshotValues(const st
     const auto cached = snapshot->keyValues.find(folded);
     if (cached != snapshot->keyValues.end())
         return rememberedValues(keyPath, cached->second);
-    std::map<std::string, std::string>& values = snapshot->keyValues[folded];
+    valueMap& values = snapshot->keyValues[folded];
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
-    // The rows come in the order of their folded names: each goes in at the end.
     while (keyValues.nextRow()) {
         const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
-        values.emplace_hint(values.end(), foldedCase(keyValues.textColumn(0)),
-                            std::string(data ? data : "", keyValues.columnBytes(1)));
+        values.emplace(foldedCase(keyValues.textColumn(0)), std::string(data ? data : "", keyValues.columnBytes(1)));
     }
     if (keyValues.failed())
         snapshot->refused = true;
     return rememberedValues(keyPath, values);
 }
 
-const std::map<std::string, std::string>& storeDatabase::rememberedValues(const std::string& keyPath,
-                                                                          const std::map<std::string, std::string>& values)
+const storeDatabase::valueMap& storeDatabase::rememberedValues(const std::string& keyPath,
+                                                                          const valueMap& values)
 {
     snapshot->lastPath = keyPath;
     snapshot->lastValues = &values;
