@@ -32,6 +32,9 @@ QSet<QString> writtenElementNames(const settingsCore& core)
 // named like one a setting writes is left out: the next load would take whichever comes first.
 void carryOver(const settingsCore& core, QList<configElement>& elements)
 {
+    // Most files hold an element for settings only; then no setting's name needs gathering.
+    if (core.unconsumedElements().isEmpty())
+        return;
     const QSet<QString> written = writtenElementNames(core);
     for (const configElement& element : core.unconsumedElements()) {
         if (!written.contains(element.first))

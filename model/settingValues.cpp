@@ -328,12 +328,15 @@ bool settingValues::restoreLoaded(int setting)
 
 void settingValues::setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from)
 {
-    const valueState before = state(setting);
+    // Only these three change: a save calls this for every setting, so the rest is not copied to compare.
     valueState& value = states[std::size_t(setting)];
+    const bool changed =
+        !sameValue(value.storedText, fileText) || !sameValue(value.registryText, registryValueText) || value.layer != from;
     value.storedText = fileText;
     value.registryText = registryValueText;
     value.layer = from;
-    reportIfChanged(setting, before);
+    if (changed)
+        emit valueChanged(setting);
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)
