@@ -28,22 +28,22 @@ std::optional<QByteArray> currentConfigContent(const settingsCore& core, const t
 
 // The text a read of the value just written from `written` gives, read back only where it cannot be
 // told; the registry is kept at hand from the first read back.
-QString textAsStored(const settingDescription& described, const QString& written, const targetContext& context,
-                     std::unique_ptr<platform::registryReadBatch>& registryReads, std::optional<registryReader>& reader)
+std::optional<std::string> textAsStored(const settingDescription& described, const QString& written,
+                                        const targetContext& context,
+                                        std::unique_ptr<platform::registryReadBatch>& registryReads,
+                                        std::optional<registryReader>& reader)
 {
-    QString text;
-    if (registryTextAsRead(described.registryType, written, &text))
+    std::string text;
+    if (registryTextAsRead(described.registryType, written, text))
         return text;
     if (!reader) {
         registryReads = platform::beginRegistryReads(context.machine);
         reader.emplace(context.machine);
     }
-    if (!reader->read(context.adapterKey, described.registryKey, described.registryType, &text))
-        return QString();
+    if (!reader->read(context.adapterKey, described.registryKey, described.registryType, text))
+        return std::nullopt;
     return text;
 }
-
-bool sameText(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
 
 bool isWrittenToRegistry(const settingsCore& core, int setting)
 {
@@ -67,10 +67,10 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
         if (!isWrittenToRegistry(core, setting))
             continue;
         const settingDescription& described = core.description().settings[std::size_t(setting)];
-        QString text;
-        if (!reader.read(context.adapterKey, described.registryKey, described.registryType, &text))
-            text = QString();
-        if (!sameText(text, core.registrySeen(setting)))
+        const std::optional<std::string>& seen = core.registrySeen(setting);
+        std::string text;
+        const bool found = reader.read(context.adapterKey, described.registryKey, described.registryType, text);
+        if (found != seen.has_value() || (found && text != *seen))
             return true;
     }
     return false;

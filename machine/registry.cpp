@@ -61,24 +61,25 @@ registryReader::~registryReader() = default;
 
 bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, QString* out)
 {
-    if (keyPath != lastKeyPath || lastKeyText.empty()) {
-        lastKeyPath = keyPath;
-        lastKeyText = latin1Text(keyPath);
-    }
     std::string text;
-    if (!reader->read(lastKeyText, latin1Text(valueName), valueType, text))
+    if (!read(keyPath, valueName, valueType, text))
         return false;
     *out = fromLatin1Text(text);
     return true;
 }
 
-bool registryTextAsRead(int valueType, const QString& valueText, QString* out)
+bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, std::string& out)
 {
-    std::string text;
-    if (!registryTextAsRead(valueType, latin1Text(valueText), text))
-        return false;
-    *out = fromLatin1Text(text);
-    return true;
+    if (keyPath != lastKeyPath || lastKeyText.empty()) {
+        lastKeyPath = keyPath;
+        lastKeyText = latin1Text(keyPath);
+    }
+    return reader->read(lastKeyText, latin1Text(valueName), valueType, out);
+}
+
+bool registryTextAsRead(int valueType, const QString& valueText, std::string& out)
+{
+    return registryTextAsRead(valueType, latin1Text(valueText), out);
 }
 
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,

@@ -51,6 +51,8 @@ public:
     registryReader& operator=(const registryReader&) = delete;
 
     bool read(const QString& keyPath, const QString& valueName, int valueType, QString* out);
+    // The same in the registry's 8-bit text, as a save compares and records it.
+    bool read(const QString& keyPath, const QString& valueName, int valueType, std::string& out);
 
 private:
     std::unique_ptr<registryValueReader> reader;
@@ -59,9 +61,9 @@ private:
 };
 
 // The text registryRead gives for a 4-byte value that registryWrite stored from `valueText`,
-// without reading it back ("0x10" reads "16"). False when it cannot say: a text that writes
-// nothing, or type code 1.
-bool registryTextAsRead(int valueType, const QString& valueText, QString* out);
+// without reading it back ("0x10" reads "16"), in 8 bits. False when it cannot say: a text that
+// writes nothing, or type code 1.
+bool registryTextAsRead(int valueType, const QString& valueText, std::string& out);
 
 // Turns a drive path ("C:\...") into the path of that drive's administrative share on the target's
 // remote computer; leaves every path unchanged when the target is local.

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,10 @@ public:
     void setConfigContent(const std::optional<QByteArray>& fileContent) { content = fileContent; }
     // The registry value of `setting` as last read or written under registryAdapterKey(); null when
     // there was none.
-    const QString& registrySeen(int setting) const { return seenRegistryTexts.at(std::size_t(setting)); }
-    void setRegistrySeen(int setting, const QString& text) { seenRegistryTexts.at(std::size_t(setting)) = text; }
+    // In the registry's 8-bit text, kept in place rather than behind a pointer each: a save compares
+    // and records every value it writes.
+    const std::optional<std::string>& registrySeen(int setting) const { return seenRegistryTexts.at(std::size_t(setting)); }
+    void setRegistrySeen(int setting, std::optional<std::string> text) { seenRegistryTexts.at(std::size_t(setting)) = std::move(text); }
     const QString& registryAdapterKey() const { return seenAdapterKey; }
 
     // The folder of the configuration file, ending with a separator: the description's SysPath
@@ -73,7 +76,7 @@ private:
     QList<std::pair<QString, QString>> unconsumed;
     QList<std::pair<int, QString>> unshown;
     std::optional<QByteArray> content;
-    std::vector<QString> seenRegistryTexts;
+    std::vector<std::optional<std::string>> seenRegistryTexts;
     QString seenAdapterKey;
     bool unreadablePreviousFile = false;
     QString sysPath;

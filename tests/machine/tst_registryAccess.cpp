@@ -160,12 +160,12 @@ void tst_registryAccess::write()
     QCOMPARE(storedType, bytes.isEmpty() ? int(platform::regDword) : type);
 
     // A save records the text a read gives of what it wrote without reading it back.
-    QString told;
-    QCOMPARE(registryTextAsRead(type, text, &told), !bytes.isEmpty());
+    std::string told;
+    QCOMPARE(registryTextAsRead(type, text, told), !bytes.isEmpty());
     QString read;
     if (!bytes.isEmpty()) {
         QVERIFY(registryRead(processMachineTarget(), adapterKey, valueName, type, &read));
-        QCOMPARE(told, read);
+        QCOMPARE(QString::fromLatin1(told), read);
     }
 }
 
