@@ -7,31 +7,13 @@
 
 #include <QString>
 
-#include <optional>
-
-namespace {
-// The writer of the live session and its target, if any.
-registryValueWriter* sessionWriter = nullptr;
-const machineTarget* sessionTarget = nullptr;
-
-bool sameTarget(const machineTarget& a, const machineTarget& b)
-{
-    return a.computer == b.computer && a.storeRoot == b.storeRoot && a.busyMilliseconds == b.busyMilliseconds;
-}
-}  // namespace
 
 registryWriteSession::registryWriteSession(const machineTarget& target)
-    : target(target), writer(std::make_unique<registryValueWriter>(target))
+    : writer(std::make_unique<registryValueWriter>(target))
 {
-    sessionWriter = writer.get();
-    sessionTarget = &this->target;
 }
 
-registryWriteSession::~registryWriteSession()
-{
-    sessionWriter = nullptr;
-    sessionTarget = nullptr;
-}
+registryWriteSession::~registryWriteSession() = default;
 
 bool registryWriteSession::write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
@@ -85,10 +67,7 @@ bool registryTextAsRead(int valueType, const QString& valueText, std::string& ou
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
                    const QString& valueText)
 {
-    std::optional<registryValueWriter> oneValue;
-    const bool inSession = sessionWriter && sameTarget(*sessionTarget, target);
-    registryValueWriter& writer = inSession ? *sessionWriter : oneValue.emplace(target);
-    return writer.write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
+    return registryValueWriter(target).write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
 }
 
 void toRemotePath(const machineTarget& target, QString& path)

@@ -21,8 +21,8 @@ bool registryRead(const machineTarget& target, const QString& keyPath, const QSt
 // `valueType`. False when nothing was written.
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
 
-// While one lives, registryWrite on its target keeps that computer's registry connected and the last
-// key opened between values, as a save that writes many values under one key wants. One at a time.
+// Writes as registryWrite does, but keeps the target computer's registry connected and the last key
+// opened between values, as a save that writes many values under one key wants.
 class registryWriteSession {
 public:
     explicit registryWriteSession(const machineTarget& target);
@@ -34,7 +34,6 @@ public:
     bool write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
 
 private:
-    machineTarget target;
     std::unique_ptr<registryValueWriter> writer;
     QString lastKeyPath;  // the key path last written under, and its 8-bit form
     std::string lastKeyText;
