@@ -67,7 +67,8 @@ bool registryTextAsRead(int valueType, const QString& valueText, std::string& ou
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
                    const QString& valueText)
 {
-    return registryValueWriter(target).write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
+    return registryValueWriter(target).write(latin1Text(keyPath), latin1Text(valueName), valueType,
+                                             latin1Text(valueText));
 }
 
 void toRemotePath(const machineTarget& target, QString& path)

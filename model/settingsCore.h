@@ -54,12 +54,17 @@ public:
     // than a digest of them: comparing them costs less than hashing, and they were read anyway.
     const std::optional<QByteArray>& configContent() const { return content; }
     void setConfigContent(const std::optional<QByteArray>& fileContent) { content = fileContent; }
-    // The registry value of `setting` as last read or written under registryAdapterKey(); null when
-    // there was none.
-    // In the registry's 8-bit text, kept in place rather than behind a pointer each: a save compares
-    // and records every value it writes.
-    const std::optional<std::string>& registrySeen(int setting) const { return seenRegistryTexts.at(std::size_t(setting)); }
-    void setRegistrySeen(int setting, std::optional<std::string> text) { seenRegistryTexts.at(std::size_t(setting)) = std::move(text); }
+    // The registry value of `setting` as last read or written under registryAdapterKey(), in the
+    // registry's 8-bit text; none when there was none. Kept in place rather than behind a pointer
+    // each: a save compares and records every value it writes.
+    const std::optional<std::string>& registrySeen(int setting) const
+    {
+        return seenRegistryTexts.at(std::size_t(setting));
+    }
+    void setRegistrySeen(int setting, std::optional<std::string> text)
+    {
+        seenRegistryTexts.at(std::size_t(setting)) = std::move(text);
+    }
     const QString& registryAdapterKey() const { return seenAdapterKey; }
 
     // The folder of the configuration file, ending with a separator: the description's SysPath

@@ -110,7 +110,16 @@ void tst_storedValuesKept::changedRegistryValueIsWritten()
 }
 
 namespace {
-enum class storeChange { none, fileChanged, fileRemoved, fileCreated, emptyFileCreated, writtenValueChanged, readValueChanged, afterOwnSave };
+enum class storeChange {
+    none,
+    fileChanged,
+    fileRemoved,
+    fileCreated,
+    emptyFileCreated,
+    writtenValueChanged,
+    readValueChanged,
+    afterOwnSave
+};
 }
 Q_DECLARE_METATYPE(storeChange)
 
