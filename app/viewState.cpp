@@ -225,7 +225,28 @@ void viewState::recordLoaded()
 void viewState::recordLoaded(const QList<int>& settings)
 {
     settingMarkSet.recordLoaded(settings);
-    settingsChanged(settings);
+    // A filter may choose by the marks; without one, recording changes no value, so a setting only
+    // stops counting as edited, and nothing else of its flags needs telling anew.
+    if (currentFilter.isActive()) {
+        settingsChanged(settings);
+        return;
+    }
+    std::vector<bool> pageChanged(counts.size());
+    for (int setting : settings) {
+        const int page = pageOfSetting[std::size_t(setting)];
+        if (page < 0)
+            continue;
+        settingFlags& flag = flags[std::size_t(setting)];
+        counts[std::size_t(page)].edited -= int(flag.edited);
+        flag.edited = false;
+        if (page < pages.size())
+            showSetting(pages.at(page), setting);
+        pageChanged[std::size_t(page)] = true;
+    }
+    for (int page = 0; page < int(counts.size()); ++page) {
+        if (pageChanged[std::size_t(page)])
+            showPageMark(page);
+    }
 }
 
 int viewState::matchingSettings() const

@@ -1,20 +1,17 @@
 #include "export/configDocumentWriter.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QDomDocument>
 #include <QIODevice>
 #include <QString>
 
 namespace {
-constexpr int indentation = 4;
 // Text gathered before it goes to the file: small enough to stay in the processor's caches.
 constexpr qsizetype pieceSize = 16 * 1024;
 
-// The text of the document, handed to the file piece by piece.
+// The text of the file, handed to it piece by piece.
 class pieceWriter {
 public:
-    pieceWriter(QIODevice& file, QCryptographicHash* digest) : file(file), digest(digest)
+    pieceWriter(QIODevice& file, QByteArray* written) : file(file), written(written)
     {
         text.reserve(pieceSize + 1024);
     }
@@ -26,12 +23,12 @@ public:
         if (text.size() < pieceSize && !last)
             return;
         const QByteArray bytes = text.toUtf8();
-        written = file.write(bytes) == bytes.size() && written;
-        if (digest)
+        allBytesWritten = file.write(bytes) == bytes.size() && allBytesWritten;
+        if (written)
             addAsStored(bytes);
         text.clear();
     }
-    bool allWritten() const { return written; }
+    bool allWritten() const { return allBytesWritten; }
 
 private:
     // Text mode on Windows writes a carriage return before every line feed.
@@ -39,17 +36,17 @@ private:
     {
 #ifdef Q_OS_WIN
         if (file.isTextModeEnabled()) {
-            digest->addData(QByteArray(bytes).replace("\n", "\r\n"));
+            written->append(QByteArray(bytes).replace("\n", "\r\n"));
             return;
         }
 #endif
-        digest->addData(bytes);
+        written->append(bytes);
     }
 
     QIODevice& file;
-    QCryptographicHash* digest;
+    QByteArray* written;
     QString text;
-    bool written = true;
+    bool allBytesWritten = true;
 };
 
 // The escapes QDomDocument gives a text: "<", "&", the ">" that closes "]]>", and carriage returns,
@@ -78,41 +75,28 @@ void appendEscaped(QString& out, const QString& text)
     out.append(QStringView(text).mid(copied));
 }
 
-void writeElement(pieceWriter& writer, const QDomElement& element, int depth)
-{
-    QString& out = writer.out();
-    const QString tagName = element.tagName();
-    out.append(QString(depth * indentation, u' '));
-    out.append(u'<');
-    out.append(tagName);
-    QDomNode child = element.firstChild();
-    if (child.isNull()) {
-        out.append(QLatin1String("/>\n"));
-        return;
-    }
-    out.append(u'>');
-    if (child.isText()) {
-        for (; !child.isNull(); child = child.nextSibling())
-            appendEscaped(out, child.nodeValue());
-    } else {
-        out.append(u'\n');
-        for (QDomElement inner = element.firstChildElement(); !inner.isNull(); inner = inner.nextSiblingElement())
-            writeElement(writer, inner, depth + 1);
-        out.append(QString(depth * indentation, u' '));
-    }
-    out.append(QLatin1String("</"));
-    out.append(tagName);
-    out.append(QLatin1String(">\n"));
-    writer.flush(false);
-}
 }  // namespace
 
-bool writeConfigDocument(const QDomDocument& document, QIODevice& file, QCryptographicHash* digest)
+bool writeConfigElements(const QList<configElement>& elements, QIODevice& file, QByteArray* written)
 {
-    pieceWriter writer(file, digest);
-    const QDomElement root = document.documentElement();
-    if (!root.isNull())
-        writeElement(writer, root, 0);
+    pieceWriter writer(file, written);
+    QString& out = writer.out();
+    if (elements.isEmpty()) {
+        out.append(QLatin1String("<OpenGL>\n    <Private/>\n</OpenGL>\n"));
+    } else {
+        out.append(QLatin1String("<OpenGL>\n    <Private>\n"));
+        for (const auto& [name, text] : elements) {
+            out.append(QLatin1String("        <"));
+            out.append(name);
+            out.append(u'>');
+            appendEscaped(out, text);
+            out.append(QLatin1String("</"));
+            out.append(name);
+            out.append(QLatin1String(">\n"));
+            writer.flush(false);
+        }
+        out.append(QLatin1String("    </Private>\n</OpenGL>\n"));
+    }
     writer.flush(true);
     return writer.allWritten();
 }

@@ -1,13 +1,20 @@
 #pragma once
 
-class QCryptographicHash;
-class QDomDocument;
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+class QByteArray;
 class QIODevice;
 
-// Writes the configuration document to `file` laid out and escaped exactly as
-// QDomDocument::toString(4) writes it, in a fraction of the time and in pieces of a few kilobytes
-// rather than as one text. The writer's document holds elements and texts only: an element either
-// holds texts, written on its line between its tags, or elements, one per line, each indented by
-// 4 more spaces. False when the device refused a piece. A `digest` given takes in the bytes as the
-// file holds them, so that a save need not read the file it just wrote.
-bool writeConfigDocument(const QDomDocument& document, QIODevice& file, QCryptographicHash* digest = nullptr);
+// One element of the configuration file's "Private": its name and its text.
+using configElement = std::pair<QString, QString>;
+
+// Writes the configuration file, an "OpenGL" root holding a "Private" that holds `elements` in
+// order, laid out and escaped exactly as QDomDocument::toString(4) writes that document when every
+// element holds one text, in pieces of a few kilobytes rather than as one text. Names are written
+// as they are: the caller keeps out those XML cannot carry. False when the device refused a piece.
+// A `written` given receives the bytes as the file holds them, so that a save need not read the
+// file it just wrote.
+bool writeConfigElements(const QList<configElement>& elements, QIODevice& file, QByteArray* written = nullptr);

@@ -8,14 +8,9 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "model/detachedText.h"
-#include "model/fileDigest.h"
-#include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
-#include <QCryptographicHash>
-#include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
@@ -35,16 +30,15 @@ QSet<QString> writtenElementNames(const settingsCore& core)
 
 // Adds the previous file's elements that no setting consumed, by name and text only. An element
 // named like one a setting writes is left out: the next load would take whichever comes first.
-void carryOver(const settingsCore& core, QDomElement& privateOut)
+void carryOver(const settingsCore& core, QList<configElement>& elements)
 {
-    QDomDocument outputDoc = privateOut.ownerDocument();
+    // Most files hold an element for settings only; then no setting's name needs gathering.
+    if (core.unconsumedElements().isEmpty())
+        return;
     const QSet<QString> written = writtenElementNames(core);
-    for (const auto& [name, text] : core.unconsumedElements()) {
-        if (written.contains(name))
-            continue;
-        QDomElement copy = outputDoc.createElement(name);
-        copy.appendChild(outputDoc.createTextNode(text));
-        privateOut.appendChild(copy);
+    for (const configElement& element : core.unconsumedElements()) {
+        if (!written.contains(element.first))
+            elements.append(element);
     }
 }
 
@@ -58,10 +52,10 @@ bool keepBackup(const QString& nativePath)
     return QFile::copy(nativePath, backupPath);
 }
 
-// A page's part of the save: writes the modified settings of `settings`: registry ones under the context's adapter key, the others as
-// children of `privateOut`. Records those not stored in `result`.
-void exportItems(const settingsCore& core, const QList<int>& settings, QDomElement& privateOut,
-                 const targetContext& context, saveResult& result)
+// A page's part of the save: writes the modified settings of `settings`: registry ones under the
+// context's adapter key, the others as `elements` of the file. Records those not stored in `result`.
+void exportItems(const settingsCore& core, const QList<int>& settings, QList<configElement>& elements,
+                 const targetContext& context, registryWriteSession& registry, saveResult& result)
 {
     const settingValues& values = core.values();
     for (int setting : settings) {
@@ -70,7 +64,7 @@ void exportItems(const settingsCore& core, const QList<int>& settings, QDomEleme
         const settingDescription& described = core.description().settings[std::size_t(setting)];
         const QString valueText = values.valueText(setting);
         if (!described.registryKey.isEmpty()) {
-            if (!registryWrite(context.machine, context.adapterKey, described.registryKey, described.registryType, valueText))
+            if (!registry.write(context.adapterKey, described.registryKey, described.registryType, valueText))
                 result.registryNotSaved.append(setting);
             continue;
         }
@@ -84,9 +78,7 @@ void exportItems(const settingsCore& core, const QList<int>& settings, QDomEleme
             if (!keepsPrevious)
                 continue;
         }
-        QDomElement element = privateOut.ownerDocument().createElement(detachedText(described.mangledName));
-        element.appendChild(privateOut.ownerDocument().createTextNode(storedText));
-        privateOut.appendChild(element);
+        elements.append({described.mangledName, storedText});
     }
 }
 
@@ -121,30 +113,28 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
         return result;
     }
 
-    QDomDocument outputDoc;
-    QDomElement root = outputDoc.createElement(names::openGL);
-    outputDoc.appendChild(root);
-    QDomElement privateOut = outputDoc.createElement(names::privateSection);
-    root.appendChild(privateOut);
-    carryOver(core, privateOut);
+    QList<configElement> elements;
+    elements.reserve(core.unconsumedElements().size() + core.values().count());
+    carryOver(core, elements);
 
     const QList<int> settings = core.allSettings();
     {
         const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(context.machine);
-        const registryWriteSession session(context.machine);
+        registryWriteSession session(context.machine);
         for (const pageDescription& page : core.description().pages)
-            exportItems(core, page.settings, privateOut, context, result);
+            exportItems(core, page.settings, elements, context, session, result);
         if (!batch->commit())
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
 
-    // Without commit() the old file stays as it was. The digest is taken of the bytes as written.
-    QCryptographicHash digest(fileDigestAlgorithm);
-    if (writeConfigDocument(outputDoc, file, &digest) && file.commit())
+    // Without commit() the old file stays as it was. The bytes are kept as written, for the next
+    // save to compare with.
+    QByteArray written;
+    if (writeConfigElements(elements, file, &written) && file.commit())
         core.setPreviousFileUnreadable(false);
     else
         result.fileReplaceFailed = true;
     result.status = result.failed() ? fileWriteError : fileOk;
-    recordSavedState(core, context, result, digest.result());
+    recordSavedState(core, context, result, written);
     return result;
 }

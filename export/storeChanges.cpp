@@ -6,7 +6,6 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
-#include "model/fileDigest.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
@@ -16,35 +15,35 @@
 #include <optional>
 
 namespace {
-// The digest of the configuration file as it stands; null when there is none or it cannot be read.
-QByteArray currentConfigDigest(const settingsCore& core, const targetContext& context, bool* reachable)
+// The configuration file's bytes as they stand; none when there is no file or it cannot be read.
+std::optional<QByteArray> currentConfigContent(const settingsCore& core, const targetContext& context, bool* reachable)
 {
     const QString nativePath = nativeFilePath(context.machine, core.configDirectory(context.machine) + context.configFileName());
     *reachable = !nativePath.isEmpty() && nativeFileAccess(context.machine, nativePath) == fileAccess::allowed;
     QFile file(nativePath);
     if (!*reachable || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return fileDigest(file.readAll());
+        return std::nullopt;
+    return file.readAll();
 }
 
 // The text a read of the value just written from `written` gives, read back only where it cannot be
 // told; the registry is kept at hand from the first read back.
-QString textAsStored(const settingDescription& described, const QString& written, const targetContext& context,
-                     std::unique_ptr<platform::registryReadBatch>& registryReads, std::optional<registryReader>& reader)
+std::optional<std::string> textAsStored(const settingDescription& described, const QString& written,
+                                        const targetContext& context,
+                                        std::unique_ptr<platform::registryReadBatch>& registryReads,
+                                        std::optional<registryReader>& reader)
 {
-    QString text;
-    if (registryTextAsRead(described.registryType, written, &text))
+    std::string text;
+    if (registryTextAsRead(described.registryType, written, text))
         return text;
     if (!reader) {
         registryReads = platform::beginRegistryReads(context.machine);
         reader.emplace(context.machine);
     }
-    if (!reader->read(context.adapterKey, described.registryKey, described.registryType, &text))
-        return QString();
+    if (!reader->read(context.adapterKey, described.registryKey, described.registryType, text))
+        return std::nullopt;
     return text;
 }
-
-bool sameText(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
 
 bool isWrittenToRegistry(const settingsCore& core, int setting)
 {
@@ -55,8 +54,8 @@ bool isWrittenToRegistry(const settingsCore& core, int setting)
 bool changedSinceLoad(const settingsCore& core, const targetContext& context)
 {
     bool reachable = false;
-    const QByteArray digest = currentConfigDigest(core, context, &reachable);
-    if (reachable && digest != core.configDigest())
+    const std::optional<QByteArray> content = currentConfigContent(core, context, &reachable);
+    if (reachable && content != core.configContent())
         return true;
     // Values under another adapter than the one read were never shown, so nothing of them is lost.
     if (context.adapterKey != core.registryAdapterKey())
@@ -68,23 +67,23 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
         if (!isWrittenToRegistry(core, setting))
             continue;
         const settingDescription& described = core.description().settings[std::size_t(setting)];
-        QString text;
-        if (!reader.read(context.adapterKey, described.registryKey, described.registryType, &text))
-            text = QString();
-        if (!sameText(text, core.registrySeen(setting)))
+        const std::optional<std::string>& seen = core.registrySeen(setting);
+        std::string text;
+        const bool found = reader.read(context.adapterKey, described.registryKey, described.registryType, text);
+        if (found != seen.has_value() || (found && text != *seen))
             return true;
     }
     return false;
 }
 
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
-                      const QByteArray& writtenDigest)
+                      const QByteArray& writtenContent)
 {
     if (result.fileOpenFailed)
         return;
     const bool fileReplaced = !result.fileReplaceFailed;
     if (fileReplaced)
-        core.setConfigDigest(writtenDigest);
+        core.setConfigContent(writtenContent);
     // Values written under another adapter than the one read are not what the panel compares with.
     const bool readAdapter = context.adapterKey == core.registryAdapterKey();
     const QSet<int> registryNotSaved(result.registryNotSaved.begin(), result.registryNotSaved.end());

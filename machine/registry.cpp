@@ -7,30 +7,21 @@
 
 #include <QString>
 
-#include <optional>
-
-namespace {
-// The writer of the live session and its target, if any.
-registryValueWriter* sessionWriter = nullptr;
-const machineTarget* sessionTarget = nullptr;
-
-bool sameTarget(const machineTarget& a, const machineTarget& b)
-{
-    return a.computer == b.computer && a.storeRoot == b.storeRoot && a.busyMilliseconds == b.busyMilliseconds;
-}
-}  // namespace
 
 registryWriteSession::registryWriteSession(const machineTarget& target)
-    : target(target), writer(std::make_unique<registryValueWriter>(target))
+    : writer(std::make_unique<registryValueWriter>(target))
 {
-    sessionWriter = writer.get();
-    sessionTarget = &this->target;
 }
 
-registryWriteSession::~registryWriteSession()
+registryWriteSession::~registryWriteSession() = default;
+
+bool registryWriteSession::write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
-    sessionWriter = nullptr;
-    sessionTarget = nullptr;
+    if (keyPath != lastKeyPath || lastKeyText.empty()) {
+        lastKeyPath = keyPath;
+        lastKeyText = latin1Text(keyPath);
+    }
+    return writer->write(lastKeyText, latin1Text(valueName), valueType, latin1Text(valueText));
 }
 
 namespace {
@@ -52,33 +43,32 @@ registryReader::~registryReader() = default;
 
 bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, QString* out)
 {
-    if (keyPath != lastKeyPath || lastKeyText.empty()) {
-        lastKeyPath = keyPath;
-        lastKeyText = latin1Text(keyPath);
-    }
     std::string text;
-    if (!reader->read(lastKeyText, latin1Text(valueName), valueType, text))
+    if (!read(keyPath, valueName, valueType, text))
         return false;
     *out = fromLatin1Text(text);
     return true;
 }
 
-bool registryTextAsRead(int valueType, const QString& valueText, QString* out)
+bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, std::string& out)
 {
-    std::string text;
-    if (!registryTextAsRead(valueType, latin1Text(valueText), text))
-        return false;
-    *out = fromLatin1Text(text);
-    return true;
+    if (keyPath != lastKeyPath || lastKeyText.empty()) {
+        lastKeyPath = keyPath;
+        lastKeyText = latin1Text(keyPath);
+    }
+    return reader->read(lastKeyText, latin1Text(valueName), valueType, out);
+}
+
+bool registryTextAsRead(int valueType, const QString& valueText, std::string& out)
+{
+    return registryTextAsRead(valueType, latin1Text(valueText), out);
 }
 
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType,
                    const QString& valueText)
 {
-    std::optional<registryValueWriter> oneValue;
-    const bool inSession = sessionWriter && sameTarget(*sessionTarget, target);
-    registryValueWriter& writer = inSession ? *sessionWriter : oneValue.emplace(target);
-    return writer.write(latin1Text(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
+    return registryValueWriter(target).write(latin1Text(keyPath), latin1Text(valueName), valueType,
+                                             latin1Text(valueText));
 }
 
 void toRemotePath(const machineTarget& target, QString& path)

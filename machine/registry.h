@@ -21,8 +21,8 @@ bool registryRead(const machineTarget& target, const QString& keyPath, const QSt
 // `valueType`. False when nothing was written.
 bool registryWrite(const machineTarget& target, const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
 
-// While one lives, registryWrite on its target keeps that computer's registry connected and the last
-// key opened between values, as a save that writes many values under one key wants. One at a time.
+// Writes as registryWrite does, but keeps the target computer's registry connected and the last key
+// opened between values, as a save that writes many values under one key wants.
 class registryWriteSession {
 public:
     explicit registryWriteSession(const machineTarget& target);
@@ -30,9 +30,13 @@ public:
     registryWriteSession(const registryWriteSession&) = delete;
     registryWriteSession& operator=(const registryWriteSession&) = delete;
 
+    // registryWrite on the session's target, without converting the key path again for every value.
+    bool write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+
 private:
-    machineTarget target;
     std::unique_ptr<registryValueWriter> writer;
+    QString lastKeyPath;  // the key path last written under, and its 8-bit form
+    std::string lastKeyText;
 };
 
 // Reads many values of one computer as registryRead does, connected once and the last key kept
@@ -46,6 +50,8 @@ public:
     registryReader& operator=(const registryReader&) = delete;
 
     bool read(const QString& keyPath, const QString& valueName, int valueType, QString* out);
+    // The same in the registry's 8-bit text, as a save compares and records it.
+    bool read(const QString& keyPath, const QString& valueName, int valueType, std::string& out);
 
 private:
     std::unique_ptr<registryValueReader> reader;
@@ -54,9 +60,9 @@ private:
 };
 
 // The text registryRead gives for a 4-byte value that registryWrite stored from `valueText`,
-// without reading it back ("0x10" reads "16"). False when it cannot say: a text that writes
-// nothing, or type code 1.
-bool registryTextAsRead(int valueType, const QString& valueText, QString* out);
+// without reading it back ("0x10" reads "16"), in 8 bits. False when it cannot say: a text that
+// writes nothing, or type code 1.
+bool registryTextAsRead(int valueType, const QString& valueText, std::string& out);
 
 // Turns a drive path ("C:\...") into the path of that drive's administrative share on the target's
 // remote computer; leaves every path unchanged when the target is local.

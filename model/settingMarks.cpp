@@ -9,7 +9,7 @@ settingMarks::settingMarks(const settingValues& values) : values(values), loaded
 
 bool settingMarks::differsFromDefault(int setting) const
 {
-    return values.valueText(setting) != values.defaultValueText(setting);
+    return values.differsFromDefault(setting);
 }
 
 bool settingMarks::isEdited(int setting) const

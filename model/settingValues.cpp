@@ -87,6 +87,29 @@ QString settingValues::defaultValueText(int setting) const
     return valueTextOf(setting, restored);
 }
 
+bool settingValues::differsFromDefault(int setting) const
+{
+    const settingDescription& described = description(setting);
+    const valueState& value = state(setting);
+    // Each case follows restoreState: what it would set, compared as valueTextOf would show it.
+    switch (described.kind) {
+    case editorKind::checkBox:
+        return value.checked != described.defaultState;
+    case editorKind::comboBox:
+        return !described.choices.isEmpty() && value.index != described.defaultIndex;
+    case editorKind::spinBox:
+        return value.number != described.defaultNumber
+               && value.number != std::clamp(described.defaultNumber, lowestNumber(setting),
+                                             std::max(described.maximum, lowestNumber(setting)));
+    case editorKind::lineEdit:
+        return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
+    case editorKind::bits:
+    case editorKind::unknown:
+        break;
+    }
+    return valueText(setting) != defaultValueText(setting);
+}
+
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
     const valueState before = state(setting);
@@ -305,12 +328,15 @@ bool settingValues::restoreLoaded(int setting)
 
 void settingValues::setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from)
 {
-    const valueState before = state(setting);
+    // Only these three change: a save calls this for every setting, so the rest is not copied to compare.
     valueState& value = states[std::size_t(setting)];
+    const bool changed =
+        !sameValue(value.storedText, fileText) || !sameValue(value.registryText, registryValueText) || value.layer != from;
     value.storedText = fileText;
     value.registryText = registryValueText;
     value.layer = from;
-    reportIfChanged(setting, before);
+    if (changed)
+        emit valueChanged(setting);
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

@@ -27,6 +27,9 @@ public:
     QString valueText(int setting) const;
     // The value text the setting has right after restoring its default.
     QString defaultValueText(int setting) const;
+    // Whether valueText differs from defaultValueText, told without making either text where the
+    // kind allows: the change view asks it for every setting a save or a load touches.
+    bool differsFromDefault(int setting) const;
     // The value text that `text` (a stored or registry text) gives the setting when loaded onto its
     // default; null when the kind's rule drops it. A registry's "16" is a bit field's "0x00000010".
     QString valueTextFor(int setting, const QString& text) const;

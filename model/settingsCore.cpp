@@ -53,10 +53,11 @@ void settingsCore::applyRegistry(const machineTarget& target, const QString& ada
         const settingDescription& described = data.settings[std::size_t(setting)];
         if (described.registryKey.isEmpty())
             continue;
-        QString text;
-        if (!reader.read(adapterKey, described.registryKey, described.registryType, &text))
+        std::string seen;
+        if (!reader.read(adapterKey, described.registryKey, described.registryType, seen))
             continue;
-        seenRegistryTexts[std::size_t(setting)] = text;
+        const QString text = QString::fromLatin1(seen.data(), qsizetype(seen.size()));
+        seenRegistryTexts[std::size_t(setting)] = std::move(seen);
         if (!values().setValueText(setting, text, valueLayer::registry))
             unshown.append({setting, text});
     }

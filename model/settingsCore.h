@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,14 +49,22 @@ public:
     bool previousFileUnreadable() const { return unreadablePreviousFile; }
     void setPreviousFileUnreadable(bool unreadable) { unreadablePreviousFile = unreadable; }
 
-    // What the configuration file held when it was last read or written: the digest of its bytes,
-    // null when there was none. A save that finds another asks before it overwrites.
-    const QByteArray& configDigest() const { return digest; }
-    void setConfigDigest(const QByteArray& fileDigest) { digest = fileDigest; }
-    // The registry value of `setting` as last read or written under registryAdapterKey(); null when
-    // there was none.
-    const QString& registrySeen(int setting) const { return seenRegistryTexts.at(std::size_t(setting)); }
-    void setRegistrySeen(int setting, const QString& text) { seenRegistryTexts.at(std::size_t(setting)) = text; }
+    // What the configuration file held when it was last read or written: its bytes, none when there
+    // was no file. A save that finds other bytes asks before it overwrites. The bytes are kept rather
+    // than a digest of them: comparing them costs less than hashing, and they were read anyway.
+    const std::optional<QByteArray>& configContent() const { return content; }
+    void setConfigContent(const std::optional<QByteArray>& fileContent) { content = fileContent; }
+    // The registry value of `setting` as last read or written under registryAdapterKey(), in the
+    // registry's 8-bit text; none when there was none. Kept in place rather than behind a pointer
+    // each: a save compares and records every value it writes.
+    const std::optional<std::string>& registrySeen(int setting) const
+    {
+        return seenRegistryTexts.at(std::size_t(setting));
+    }
+    void setRegistrySeen(int setting, std::optional<std::string> text)
+    {
+        seenRegistryTexts.at(std::size_t(setting)) = std::move(text);
+    }
     const QString& registryAdapterKey() const { return seenAdapterKey; }
 
     // The folder of the configuration file, ending with a separator: the description's SysPath
@@ -70,8 +80,8 @@ private:
     std::unique_ptr<settingValues> settingValueSet;
     QList<std::pair<QString, QString>> unconsumed;
     QList<std::pair<int, QString>> unshown;
-    QByteArray digest;
-    std::vector<QString> seenRegistryTexts;
+    std::optional<QByteArray> content;
+    std::vector<std::optional<std::string>> seenRegistryTexts;
     QString seenAdapterKey;
     bool unreadablePreviousFile = false;
     QString sysPath;

@@ -5,7 +5,6 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "model/descriptionParser.h"
-#include "model/fileDigest.h"
 #include "model/fileRefusal.h"
 #include "model/lightDocument.h"
 #include "model/lightNode.h"
@@ -27,15 +26,15 @@ const QString registryUnreadMessage = QStringLiteral(
 
 // The elements of the configuration file's "Private", read as the description is: by a lightDocument,
 // by QDomDocument only when it has a DTD or entities. False when the file opened but is not
-// well-formed; `stored` then holds the elements read before the damage. `digest` receives the
-// digest of the bytes read (left null when the file did not open).
-bool loadConfiguration(const QString& fileName, storedElementIndex& stored, QByteArray& digest)
+// well-formed; `stored` then holds the elements read before the damage. `content` receives the
+// bytes read (left empty when the file did not open).
+bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const QByteArray bytes = file.readAll();
-    digest = fileDigest(bytes);
+    content = bytes;
     lightDocument light;
     const lightDocument::outcome outcome = light.read(bytes);
     if (outcome != lightDocument::outcome::unsupported) {
@@ -113,9 +112,9 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
                     refusalReason(configAccess));
     } else {
-        QByteArray digest;
-        const bool wellFormed = loadConfiguration(nativeConfigPath, stored, digest);
-        core->setConfigDigest(digest);
+        std::optional<QByteArray> content;
+        const bool wellFormed = loadConfiguration(nativeConfigPath, stored, content);
+        core->setConfigContent(content);
         if (!wellFormed) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);

@@ -45,7 +45,10 @@ void copyText(char (&field)[size], const std::string& text)
 
 struct storeDatabase::readSnapshot {
     std::map<std::string, std::string> foundKeys;                          // folded path, stored path
-    std::map<std::string, std::map<std::string, std::string>> keyValues;  // folded path, folded name, data
+    std::map<std::string, valueMap> keyValues;  // folded path, folded name, data
+    // The key path last read under, as asked for, and its values: reads come thousands per key.
+    std::string lastPath;
+    const valueMap* lastValues = nullptr;
     bool refused = false;  // a query failed (locked past the wait): the rest fail at once
 };
 
@@ -149,8 +152,10 @@ bool storeDatabase::writeValue(const std::string& keyPath, const std::string& va
 {
     if (writesBlocked)
         return false;
-    if (snapshot && !snapshot->keyValues.empty())
+    if (snapshot && !snapshot->keyValues.empty()) {
         snapshot->keyValues.erase(foldedCase(keyPath));
+        snapshot->lastValues = nullptr;
+    }
     // Inside the save's transaction a key found stays: no other connection can write until it ends.
     // Outside it, the key is looked for again by the statement itself, so a vanished key takes no value.
     sqliteStatement& statement = connection.inTransaction() ? heldKeyValueWrite : valueWrite;
@@ -201,20 +206,30 @@ void storeDatabase::endReadSnapshot() { snapshot.reset(); }
 
 bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
 
-const std::map<std::string, std::string>& storeDatabase::snapshotValues(const std::string& keyPath)
+const storeDatabase::valueMap& storeDatabase::snapshotValues(const std::string& keyPath)
 {
+    if (snapshot->lastValues && snapshot->lastPath == keyPath)
+        return *snapshot->lastValues;
     const std::string folded = foldedCase(keyPath);
     const auto cached = snapshot->keyValues.find(folded);
     if (cached != snapshot->keyValues.end())
-        return cached->second;
-    std::map<std::string, std::string>& values = snapshot->keyValues[folded];
+        return rememberedValues(keyPath, cached->second);
+    valueMap& values = snapshot->keyValues[folded];
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
     while (keyValues.nextRow()) {
         const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
-        values[foldedCase(keyValues.textColumn(0))] = std::string(data ? data : "", keyValues.columnBytes(1));
+        values.emplace(foldedCase(keyValues.textColumn(0)), std::string(data ? data : "", keyValues.columnBytes(1)));
     }
     if (keyValues.failed())
         snapshot->refused = true;
+    return rememberedValues(keyPath, values);
+}
+
+const storeDatabase::valueMap& storeDatabase::rememberedValues(const std::string& keyPath,
+                                                                          const valueMap& values)
+{
+    snapshot->lastPath = keyPath;
+    snapshot->lastValues = &values;
     return values;
 }

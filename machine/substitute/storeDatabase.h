@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 struct displayDeviceRecord;
@@ -51,10 +52,15 @@ public:
 
 private:
     struct readSnapshot;
+    // A key's values in a snapshot, by folded name: looked up once per setting, so hashed.
+    using valueMap = std::unordered_map<std::string, std::string>;
 
     explicit storeDatabase(sqliteConnection opened);
     // The values of `keyPath` in the snapshot, read in one query when first asked for.
-    const std::map<std::string, std::string>& snapshotValues(const std::string& keyPath);
+    const valueMap& snapshotValues(const std::string& keyPath);
+    // `values` as those of `keyPath` until a write under a key.
+    const valueMap& rememberedValues(const std::string& keyPath,
+                                                               const valueMap& values);
 
     sqliteConnection connection;
     sqliteStatement keyLookup;

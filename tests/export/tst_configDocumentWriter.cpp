@@ -5,7 +5,8 @@
 #include <QTest>
 
 // The file's bytes must stay those QDomDocument::toString(4) gives for the same document, whatever
-// texts the settings and the carried-over elements hold.
+// texts the settings and the carried-over elements hold; those kept for the next save's comparison
+// must be the file's.
 class tst_configDocumentWriter : public QObject {
     Q_OBJECT
 
@@ -17,14 +18,14 @@ private slots:
 
 void tst_configDocumentWriter::sameBytesAsTheDocumentWrites_data()
 {
-    QTest::addColumn<QStringList>("texts");  // one setting per text; a null text makes an element without one
+    QTest::addColumn<QStringList>("texts");  // one setting per text
 
     QTest::addRow("no settings: an empty Private") << QStringList();
     QTest::addRow("numbers and a bit field") << QStringList{"1", "0", "-2147483648", "0x8000000f"};
     QTest::addRow("markup characters") << QStringList{"<b>", "a & b", "x > y", "]]>", "a]]>b]]>c", "]>", "]] >"};
     QTest::addRow("quotes and apostrophes") << QStringList{R"(say "hi")", "it's"};
     QTest::addRow("line ends, tabs and spaces") << QStringList{"one\rtwo", "one\r\ntwo", "one\ntwo", "a\tb", "  x  "};
-    QTest::addRow("empty text and no text") << QStringList{QLatin1String(""), QString()};
+    QTest::addRow("empty text and null text") << QStringList{QLatin1String(""), QString()};
     QTest::addRow("more than one piece of text") << QStringList(3000, QStringLiteral("0x0000ffff"));
     QTest::addRow("beyond ASCII") << QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac \U0001F600")};
 }
@@ -38,27 +39,28 @@ void tst_configDocumentWriter::sameBytesAsTheDocumentWrites()
     document.appendChild(root);
     QDomElement privateOut = document.createElement(QStringLiteral("Private"));
     root.appendChild(privateOut);
+    QList<configElement> elements;
     for (int i = 0; i < texts.size(); ++i) {
-        QDomElement setting = document.createElement(QStringLiteral("setting%1").arg(i));
-        if (!texts[i].isNull())
-            setting.appendChild(document.createTextNode(texts[i]));
+        elements.append({QStringLiteral("setting%1").arg(i), texts[i]});
+        QDomElement setting = document.createElement(elements.last().first);
+        setting.appendChild(document.createTextNode(texts[i]));
         privateOut.appendChild(setting);
     }
 
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    QVERIFY(writeConfigDocument(document, file));
+    QByteArray written;
+    QVERIFY(writeConfigElements(elements, file, &written));
     QCOMPARE(file.data(), document.toString(4).toUtf8());
+    QCOMPARE(written, file.data());
 }
 
 void tst_configDocumentWriter::refusedWriteIsReported()
 {
-    QDomDocument document;
-    document.appendChild(document.createElement(QStringLiteral("OpenGL")));
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
-    QVERIFY(!writeConfigDocument(document, readOnly));
+    QVERIFY(!writeConfigElements({{QStringLiteral("setting"), QStringLiteral("1")}}, readOnly));
 }
 
 QTEST_GUILESS_MAIN(tst_configDocumentWriter)

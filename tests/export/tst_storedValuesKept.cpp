@@ -110,7 +110,16 @@ void tst_storedValuesKept::changedRegistryValueIsWritten()
 }
 
 namespace {
-enum class storeChange { none, fileChanged, fileRemoved, fileCreated, writtenValueChanged, readValueChanged, afterOwnSave };
+enum class storeChange {
+    none,
+    fileChanged,
+    fileRemoved,
+    fileCreated,
+    emptyFileCreated,
+    writtenValueChanged,
+    readValueChanged,
+    afterOwnSave
+};
 }
 Q_DECLARE_METATYPE(storeChange)
 
@@ -123,6 +132,7 @@ void tst_storedValuesKept::changedSinceLoad_data()
     QTest::addRow("file changed") << storeChange::fileChanged << true;
     QTest::addRow("file removed") << storeChange::fileRemoved << true;
     QTest::addRow("file created where none was") << storeChange::fileCreated << true;
+    QTest::addRow("empty file created where none was") << storeChange::emptyFileCreated << true;
     QTest::addRow("registry value the save writes changed") << storeChange::writtenValueChanged << true;
     QTest::addRow("registry value only read changed") << storeChange::readValueChanged << false;
     QTest::addRow("file changed, then saved by this core") << storeChange::afterOwnSave << false;
@@ -134,7 +144,7 @@ void tst_storedValuesKept::changedSinceLoad()
     QFETCH(bool, changed);
 
     storedFixture fixture;
-    if (change != storeChange::fileCreated)
+    if (change != storeChange::fileCreated && change != storeChange::emptyFileCreated)
         fixture.usePreviousConfig("config-line-edit-stored.xml");
     fixture.store.setDword(fixture.context.adapterKey, "TexBias", 3);
     fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(4));
@@ -153,6 +163,9 @@ void tst_storedValuesKept::changedSinceLoad()
         break;
     case storeChange::fileCreated:
         fixture.writeConfig("<OpenGL/>");
+        break;
+    case storeChange::emptyFileCreated:
+        fixture.writeConfig("");
         break;
     case storeChange::writtenValueChanged:
         fixture.store.setDword(fixture.context.adapterKey, "TexBias", 4);

@@ -160,12 +160,12 @@ void tst_registryAccess::write()
     QCOMPARE(storedType, bytes.isEmpty() ? int(platform::regDword) : type);
 
     // A save records the text a read gives of what it wrote without reading it back.
-    QString told;
-    QCOMPARE(registryTextAsRead(type, text, &told), !bytes.isEmpty());
+    std::string told;
+    QCOMPARE(registryTextAsRead(type, text, told), !bytes.isEmpty());
     QString read;
     if (!bytes.isEmpty()) {
         QVERIFY(registryRead(processMachineTarget(), adapterKey, valueName, type, &read));
-        QCOMPARE(told, read);
+        QCOMPARE(QString::fromLatin1(told), read);
     }
 }
 
@@ -247,9 +247,9 @@ void tst_registryAccess::unreachableComputer()
     QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("5")));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
     {
-        const registryWriteSession session(processMachineTarget());
-        QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("5")));
-        QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("6")));
+        registryWriteSession session(processMachineTarget());
+        QVERIFY(!session.write(adapterKey, valueName, 4, QStringLiteral("5")));
+        QVERIFY(!session.write(adapterKey, valueName, 4, QStringLiteral("6")));
     }
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
 }
@@ -264,14 +264,14 @@ void tst_registryAccess::writesOfOneSession()
     store.addKey(adapterKey);
     store.addKey(otherKey);
     {
-        const registryWriteSession session(processMachineTarget());
-        QVERIFY(registryWrite(processMachineTarget(), adapterKey, QStringLiteral("First"), 4, QStringLiteral("1")));
-        QVERIFY(!registryWrite(processMachineTarget(), missingKey, QStringLiteral("Lost"), 4, QStringLiteral("2")));
-        QVERIFY(registryWrite(processMachineTarget(), adapterKey, QStringLiteral("Second"), 3, QStringLiteral("0x10")));
-        QVERIFY(!registryWrite(processMachineTarget(), adapterKey, QStringLiteral("Text"), 4, QStringLiteral("free text")));
-        QVERIFY(registryWrite(processMachineTarget(), otherKey, QStringLiteral("First"), 4, QStringLiteral("3")));
-        QVERIFY(!registryWrite(processMachineTarget(), missingKey, QStringLiteral("Lost"), 4, QStringLiteral("4")));
-        QVERIFY(registryWrite(processMachineTarget(), adapterKey.toUpper(), QStringLiteral("Third"), 4, QStringLiteral("-1")));
+        registryWriteSession session(processMachineTarget());
+        QVERIFY(session.write(adapterKey, QStringLiteral("First"), 4, QStringLiteral("1")));
+        QVERIFY(!session.write(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("2")));
+        QVERIFY(session.write(adapterKey, QStringLiteral("Second"), 3, QStringLiteral("0x10")));
+        QVERIFY(!session.write(adapterKey, QStringLiteral("Text"), 4, QStringLiteral("free text")));
+        QVERIFY(session.write(otherKey, QStringLiteral("First"), 4, QStringLiteral("3")));
+        QVERIFY(!session.write(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("4")));
+        QVERIFY(session.write(adapterKey.toUpper(), QStringLiteral("Third"), 4, QStringLiteral("-1")));
     }
     QVERIFY(registryWrite(processMachineTarget(), otherKey, QStringLiteral("Second"), 4, QStringLiteral("5")));
 

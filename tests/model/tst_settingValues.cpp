@@ -144,6 +144,9 @@ void tst_settingValues::restoreDefault_data()
     QTest::addRow("line edit changed back") << lineEdit << "zz" << true << "abc";
     QTest::addRow("bits changed back") << elementBits << "0x10" << true << "0x00000000";
     QTest::addRow("numbered start state goes back to the default") << numberedBits << "" << true << "0x00000000";
+    QTest::addRow("combo box without entries") << emptyComboBox << "" << false << "-1";
+    QTest::addRow("spin box with Min above Max at its clamped default") << spinMinAboveMax << "3" << false << "3";
+    QTest::addRow("line edit at its default") << lineEdit << "abc" << false << "abc";
 }
 
 void tst_settingValues::restoreDefault()
@@ -157,11 +160,13 @@ void tst_settingValues::restoreDefault()
     settingValues& values = core->values();
     values.setValueText(0, edited, valueLayer::edited);
     QCOMPARE(values.defaultValueText(0), value);
+    QCOMPARE(values.differsFromDefault(0), values.valueText(0) != value);
     QCOMPARE(values.restoreDefault(0), changed);
     QCOMPARE(values.valueText(0), value);
     // Modified exactly when the value changed: the save then writes the default explicitly.
     QCOMPARE(values.isModified(0), changed);
     QCOMPARE(values.layer(0), valueLayer::described);
+    QVERIFY(!values.differsFromDefault(0));
 }
 
 void tst_settingValues::layersAndLoadedTexts()
