@@ -5,6 +5,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 // QDomDocument leaves out text that is only white space, written or referenced, but keeps every
 // CDATA section that is not reported as white space.
@@ -16,6 +18,15 @@ bool keptAsNode(const QXmlStreamReader& reader)
 
 lightDocument::outcome lightDocument::read(const QByteArray& bytes)
 {
+    // Every node but a text starts with '<' and every attribute has its '=': room for them at once
+    // spares a large description the copies of arrays grown step by step, and their fresh pages.
+    // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
+    const auto roomFor = [&bytes](char mark) {
+        constexpr qsizetype mostReserved = qsizetype(1) << 20;
+        return std::size_t(std::min(mostReserved, qsizetype(std::count(bytes.begin(), bytes.end(), mark))));
+    };
+    nodes.reserve(roomFor('<'));
+    attributes.reserve(roomFor('='));
     if (plainXmlReader(*this).read(bytes))
         return outcome::wellFormed;
     *this = lightDocument();
