@@ -13,8 +13,9 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context);
 
 // After a save, once for all it wrote: the file's bytes as the save wrote them (`writtenContent`)
 // and the registry values written, in the text a read gives of them, become what the next save
-// compares with; each setting's stored texts become what the registry and the file hold now, and a written setting's value counts as coming from there. A registry value the
-// save could not write and a file that was not replaced keep their earlier texts. The settings
-// whose value is now what their store holds go to `result.nowStored`.
+// compares with; each setting's stored texts become what the registry and the file hold now, and
+// a written setting's value counts as coming from there. A registry value the save could not write
+// and a file that was not replaced keep their earlier texts. The settings whose value is now what
+// their store holds go to `result.nowStored`.
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
                       const QByteArray& writtenContent);

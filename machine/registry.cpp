@@ -7,6 +7,14 @@
 
 #include <QString>
 
+const std::string& convertedKeyPath::of(const QString& keyPath)
+{
+    if (keyPath != path || text.empty()) {
+        path = keyPath;
+        text = latin1Text(keyPath);
+    }
+    return text;
+}
 
 registryWriteSession::registryWriteSession(const machineTarget& target)
     : writer(std::make_unique<registryValueWriter>(target))
@@ -17,11 +25,7 @@ registryWriteSession::~registryWriteSession() = default;
 
 bool registryWriteSession::write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
-    if (keyPath != lastKeyPath || lastKeyText.empty()) {
-        lastKeyPath = keyPath;
-        lastKeyText = latin1Text(keyPath);
-    }
-    return writer->write(lastKeyText, latin1Text(valueName), valueType, latin1Text(valueText));
+    return writer->write(keyPathText.of(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
 }
 
 namespace {
@@ -52,11 +56,7 @@ bool registryReader::read(const QString& keyPath, const QString& valueName, int 
 
 bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, std::string& out)
 {
-    if (keyPath != lastKeyPath || lastKeyText.empty()) {
-        lastKeyPath = keyPath;
-        lastKeyText = latin1Text(keyPath);
-    }
-    return reader->read(lastKeyText, latin1Text(valueName), valueType, out);
+    return reader->read(keyPathText.of(keyPath), latin1Text(valueName), valueType, out);
 }
 
 bool registryTextAsRead(int valueType, const QString& valueText, std::string& out)

@@ -10,6 +10,17 @@
 class registryValueReader;
 class registryValueWriter;
 
+// A key path in the registry's 8-bit text, converted again only when the path changes: a load or a
+// save passes the same adapter key for thousands of values.
+class convertedKeyPath {
+public:
+    const std::string& of(const QString& keyPath);
+
+private:
+    QString path;
+    std::string text;
+};
+
 // Registry type code of a text value (REG_SZ); other codes read and write 4 bytes.
 constexpr int textValueType = 1;
 
@@ -35,8 +46,7 @@ public:
 
 private:
     std::unique_ptr<registryValueWriter> writer;
-    QString lastKeyPath;  // the key path last written under, and its 8-bit form
-    std::string lastKeyText;
+    convertedKeyPath keyPathText;
 };
 
 // Reads many values of one computer as registryRead does, connected once and the last key kept
@@ -55,8 +65,7 @@ public:
 
 private:
     std::unique_ptr<registryValueReader> reader;
-    QString lastKeyPath;  // the key path last asked for, and its 8-bit form
-    std::string lastKeyText;
+    convertedKeyPath keyPathText;
 };
 
 // The text registryRead gives for a 4-byte value that registryWrite stored from `valueText`,

@@ -24,47 +24,43 @@ const QString registryUnreadMessage = QStringLiteral(
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
 
-// The elements of the configuration file's "Private", read as the description is: by a lightDocument,
-// by QDomDocument only when it has a DTD or entities. False when the file opened but is not
-// well-formed; `stored` then holds the elements read before the damage. `content` receives the
-// bytes read (left empty when the file did not open).
-bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
+// Reads the description or the configuration file whole: by a lightDocument, by QDomDocument only
+// when it has a DTD or entities; hands the root element, of either kind, to `takeRoot`. False when
+// the file opened but is not well-formed: the root then holds what came before the damage.
+// `content` receives the bytes read (left empty when the file did not open).
+template <typename rootTaker>
+bool readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const QByteArray bytes = file.readAll();
-    content = bytes;
+    if (content)
+        *content = bytes;
     lightDocument light;
     const lightDocument::outcome outcome = light.read(bytes);
     if (outcome != lightDocument::outcome::unsupported) {
-        stored = storedElementIndex(light.documentElement().firstChildElement(names::privateSection));
+        takeRoot(light.documentElement());
         return outcome == lightDocument::outcome::wellFormed;
     }
     QDomDocument document;
     const bool wellFormed = document.setContent(bytes, false);
-    stored = storedElementIndex(document.documentElement().firstChildElement(names::privateSection));
+    takeRoot(document.documentElement());
     return wellFormed;
 }
 
-// False when the file opened but is not well-formed; `description` then holds what came before the
-// damage. A lightDocument reads it; QDomDocument only one with a DTD, entities or namespaces.
+// The elements of the configuration file's "Private", and its bytes.
+bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
+{
+    return readXmlFile(
+        fileName, [&stored](const auto& root) { stored = storedElementIndex(root.firstChildElement(names::privateSection)); },
+        &content);
+}
+
+// The description as plain data.
 bool readDescription(const QString& fileName, descriptionData& description)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray bytes = file.readAll();
-    lightDocument light;
-    const lightDocument::outcome outcome = light.read(bytes);
-    if (outcome != lightDocument::outcome::unsupported) {
-        description = parseDescription(light.documentElement());
-        return outcome == lightDocument::outcome::wellFormed;
-    }
-    QDomDocument document;
-    const bool wellFormed = document.setContent(bytes, false);
-    description = parseDescription(document.documentElement());
-    return wellFormed;
+    return readXmlFile(fileName, [&description](const auto& root) { description = parseDescription(root); });
 }
 
 // The first description found in the current folder, the program's folder, and share/drvTuner beside

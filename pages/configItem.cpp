@@ -12,7 +12,6 @@
 #include "model/messageSink.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
-#include "model/storedElementIndex.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -43,9 +42,7 @@ configItem::configItem(const QDomNode& item, const QDomNode& configPrivate, cons
         showMessage(message);
     ownCore = std::make_unique<settingsCore>(std::move(data));
     settingIndex = 0;
-    storedElementIndex stored(configPrivate);
-    ownCore->applyPreviousFile(stored);
-    stored.markProcessed(configPrivate);
+    ownCore->applyPreviousFile(configPrivate);
     ownCore->applyRegistry(processMachineTarget(), adapterKey);
     createEditor(ownCore->values());
     QObject::connect(&ownCore->values(), &settingValues::valueChanged, editor.get(), &itemType::showValue);

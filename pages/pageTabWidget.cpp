@@ -84,12 +84,7 @@ QSize pageTabWidget::sizeHint() const
             pages = pages.expandedTo(page->sizeHint());
     }
     // The bar asks for little: with scroll buttons, any width shows its tabs.
-    const QSize tabs = bar->sizeHintWithin(200).boundedTo(QSize(200, 200));
-    QStyleOptionTabWidgetFrame option;
-    initStyleOption(&option);
-    option.state = QStyle::State_None;
-    const QSize contents(std::max(pages.width(), tabs.width()), pages.height() + tabs.height());
-    return style()->sizeFromContents(QStyle::CT_TabWidget, &option, contents, this);
+    return framedSize(pages, bar->sizeHintWithin(200).boundedTo(QSize(200, 200)));
 }
 
 QSize pageTabWidget::minimumSizeHint() const
@@ -105,7 +100,11 @@ QSize pageTabWidget::minimumSizeHint() const
             least.setHeight(0);
         pages = pages.expandedTo(least);
     }
-    const QSize tabs = bar->minimumSizeHint();
+    return framedSize(pages, bar->minimumSizeHint());
+}
+
+QSize pageTabWidget::framedSize(const QSize& pages, const QSize& tabs) const
+{
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
     option.state = QStyle::State_None;

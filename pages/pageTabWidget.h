@@ -61,6 +61,8 @@ protected:
 
 private:
     void initStyleOption(QStyleOptionTabWidgetFrame* option) const;
+    // The tab widget's size around pages of size `pages` below tabs of size `tabs`, as the style frames them.
+    QSize framedSize(const QSize& pages, const QSize& tabs) const;
     // Places the bar and the current page, and notes where the frame goes.
     void placeChildren();
     void showPage(int index);

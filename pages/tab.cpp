@@ -5,7 +5,6 @@
 #include "model/descriptionParser.h"
 #include "model/messageSink.h"
 #include "model/settingsCore.h"
-#include "model/storedElementIndex.h"
 #include "pages/configItem.h"
 
 #include <QDomElement>
@@ -63,9 +62,7 @@ void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, c
     for (const QString& message : data.messages)
         showMessage(message);
     ownCore = std::make_unique<settingsCore>(std::move(data));
-    storedElementIndex stored(configPrivate);
-    ownCore->applyPreviousFile(stored);
-    stored.markProcessed(configPrivate);
+    ownCore->applyPreviousFile(configPrivate);
     ownCore->applyRegistry(processMachineTarget(), adapterKey);
     build(*ownCore, ownCore->description().pages.front());
 }

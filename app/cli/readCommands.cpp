@@ -54,7 +54,7 @@ int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     for (int setting : settings) {
         if (!fitsFilter(values.description(setting), filter))
             continue;
-        if (options.modified && values.valueText(setting) == values.defaultValueText(setting))
+        if (options.modified && !values.differsFromDefault(setting))
             continue;
         shown.append(setting);
     }

@@ -86,7 +86,6 @@ QString settingLine(const settingValues& values, int setting, const QString& pag
 {
     const settingDescription& described = values.description(setting);
     const QString valueText = values.valueText(setting);
-    const bool differs = valueText != values.defaultValueText(setting);
     const QString fields[] = {page,
                               displayName(described),
                               described.mangledName,
@@ -94,7 +93,7 @@ QString settingLine(const settingValues& values, int setting, const QString& pag
                               valueInWords(described, valueText, commandLineWording),
                               valueText,
                               layerWord(values, setting),
-                              differs ? QStringLiteral("yes") : QStringLiteral("no"),
+                              values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
                               storedWhere(described)};
     // Joined by hand: a list of the fields would be one more allocation per line of a long list.
     qsizetype length = std::size(fields) - 1;
@@ -121,7 +120,7 @@ QJsonObject settingJson(const settingValues& values, int setting, const QString&
                        {QStringLiteral("valueText"), values.valueText(setting)},
                        {QStringLiteral("defaultText"), values.defaultValueText(setting)},
                        {QStringLiteral("from"), layerWord(values, setting)},
-                       {QStringLiteral("differs"), values.valueText(setting) != values.defaultValueText(setting)}};
+                       {QStringLiteral("differs"), values.differsFromDefault(setting)}};
     const settingPlace place = placeOfSetting(described);
     object.insert(place.inRegistry ? QStringLiteral("registryValue") : QStringLiteral("fileElement"), place.name);
     return object;
