@@ -23,6 +23,15 @@ QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 1
 // The parser reads a QDomDocument or a lightDocument, whose nodes answer the same questions; `xmlElement`
 // below is QDomElement or lightNode.
 
+// An attribute's value to look at once: a lightNode's without a copy, a QDomElement's as it gives it.
+QString valueToRead(const QDomElement& element, const QString& name) { return element.attribute(name); }
+QStringView valueToRead(const lightNode& element, const QString& name) { return element.attributeView(name); }
+
+// An attribute's value that a setting keeps, in storage of its own (see detachedText): a lightNode
+// makes it from the document's text, a QDomElement's is copied out of its document.
+QString valueToKeep(const QDomElement& element, const QString& name) { return detachedText(element.attribute(name)); }
+QString valueToKeep(const lightNode& element, const QString& name) { return element.attribute(name); }
+
 // How a walk names a child: pages by its element name (empty for comments, processing instructions
 // and text); a bit field by its node name, as it has always compared it, so that a processing
 // instruction counts by its target.
@@ -41,7 +50,7 @@ layoutNode containerNode(layoutNode::nodeKind kind, const xmlElement& element)
     node.kind = kind;
     if (kind == layoutNode::nodeKind::group)
         node.title = element.attribute(names::name);
-    node.vertical = element.attribute(names::orientation) == names::vert;
+    node.vertical = valueToRead(element, names::orientation) == names::vert;
     return node;
 }
 
@@ -86,7 +95,7 @@ void readIntAttribute(const xmlElement& element, const QString& name, int& targe
     if (!element.hasAttribute(name))
         return;
     bool ok = false;
-    const int number = element.attribute(name).toInt(&ok, 10);
+    const int number = valueToRead(element, name).toInt(&ok, 10);
     if (ok)
         target = number;
 }
@@ -111,14 +120,13 @@ panelPreferences parsePreferences(const xmlElement& root)
 template <typename xmlElement>
 void readNames(const xmlElement& item, settingDescription& setting)
 {
-    setting.name = detachedText(item.attribute(names::name));
+    setting.name = valueToKeep(item, names::name);
     if (item.hasAttribute(names::genName))
-        setting.genName = detachedText(item.attribute(names::genName));
-    setting.mangledName = item.hasAttribute(names::mangledName) ? detachedText(item.attribute(names::mangledName))
-                                                                : randomName(10);
+        setting.genName = valueToKeep(item, names::genName);
+    setting.mangledName = item.hasAttribute(names::mangledName) ? valueToKeep(item, names::mangledName) : randomName(10);
     setting.mangledName.remove(QLatin1Char(' '));
-    setting.registryKey = detachedText(item.attribute(names::registryKey));
-    setting.registryType = item.attribute(names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
+    setting.registryKey = valueToKeep(item, names::registryKey);
+    setting.registryType = valueToRead(item, names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
 }
 
 template <typename xmlElement>
@@ -133,7 +141,7 @@ void readToolTipAndEnabled(const xmlElement& item, settingDescription& setting)
         }
     }
     setting.toolTip = text.isNull() ? setting.mangledName : text;
-    setting.enabled = !item.hasAttribute(names::enabled) || item.attribute(names::enabled) != QLatin1String("N");
+    setting.enabled = valueToRead(item, names::enabled) != QLatin1String("N");
 }
 
 template <typename xmlElement>
@@ -160,11 +168,11 @@ template <typename xmlElement>
 void readSpinBox(const xmlElement& itemTypeElement, settingDescription& setting, QStringList& messages)
 {
     if (itemTypeElement.hasAttribute(names::min))
-        setting.minimum = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
+        setting.minimum = valueToRead(itemTypeElement, names::min).toInt(nullptr, 10);
     else
         messages.append(QStringLiteral("Missing Min value for SpinBox"));
     if (itemTypeElement.hasAttribute(names::max)) {
-        setting.maximum = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
+        setting.maximum = valueToRead(itemTypeElement, names::max).toInt(nullptr, 10);
     } else {
         messages.append(QStringLiteral("Missing Max value for SpinBox"));
         setting.maximum = setting.minimum;
@@ -177,15 +185,20 @@ void readSpinBox(const xmlElement& itemTypeElement, settingDescription& setting,
 template <typename xmlElement>
 void readLineEdit(const xmlElement& itemTypeElement, settingDescription& setting)
 {
-    if (itemTypeElement.hasAttribute(names::format))
-        setting.format = itemTypeElement.attribute(names::format);
+    if (itemTypeElement.hasAttribute(names::format)) {
+        // The two usual formats share one text each.
+        const auto format = valueToRead(itemTypeElement, names::format);
+        setting.format = format == names::intFormat   ? names::intFormat
+                         : format == names::strFormat ? names::strFormat
+                                                      : valueToKeep(itemTypeElement, names::format);
+    }
     // Max counts only together with Min.
     if (setting.format == names::intFormat && itemTypeElement.hasAttribute(names::min)) {
         setting.hasValidatorBottom = true;
-        setting.validatorBottom = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
+        setting.validatorBottom = valueToRead(itemTypeElement, names::min).toInt(nullptr, 10);
         if (itemTypeElement.hasAttribute(names::max)) {
             setting.hasValidatorTop = true;
-            setting.validatorTop = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
+            setting.validatorTop = valueToRead(itemTypeElement, names::max).toInt(nullptr, 10);
         }
     }
     setting.defaultText = itemTypeElement.firstChildElement(names::value).text();
@@ -194,7 +207,7 @@ void readLineEdit(const xmlElement& itemTypeElement, settingDescription& setting
 template <typename xmlElement>
 void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
 {
-    const int bitCount = std::clamp(itemTypeElement.attribute(names::number).toInt(nullptr, 10), 0, 32);
+    const int bitCount = std::clamp(valueToRead(itemTypeElement, names::number).toInt(nullptr, 10), 0, 32);
     const QString prefix = itemTypeElement.attribute(names::prefix);
     for (int bit = bitCount - 1; bit >= 0; --bit) {
         setting.bitItems.push_back({bit, QString(), prefix + QString::number(bit), true});
@@ -209,7 +222,7 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
         const auto bitElement = node.toElement();
         if (node.nodeName() != names::bitItem || !bitElement.hasAttribute(names::position))
             continue;
-        const int box = bitElement.attribute(names::position).toInt(nullptr, 10);
+        const int box = valueToRead(bitElement, names::position).toInt(nullptr, 10);
         const auto valueElement = bitElement.firstChildElement(names::value);
         if (box >= 0 && box < bitCount && !valueElement.isNull())
             setting.startStates.emplace_back(box, valueElement.text().toInt(nullptr, 10) != 0);
@@ -219,7 +232,7 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
 template <typename xmlElement>
 void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
 {
-    setting.defaultState = itemTypeElement.attribute(names::defaultMarker).toInt(nullptr, 10) != 0;
+    setting.defaultState = valueToRead(itemTypeElement, names::defaultMarker).toInt(nullptr, 10) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
     if (itemTypeElement.hasAttribute(names::number)) {
         setting.numbered = true;
@@ -227,10 +240,10 @@ void readBits(const xmlElement& item, const xmlElement& itemTypeElement, setting
         return;
     }
     auto addBit = [&setting](const xmlElement& element) {
-        const int position = element.attribute(names::position).toInt(nullptr, 10);
+        const int position = valueToRead(element, names::position).toInt(nullptr, 10);
         setting.bitItems.push_back({position, element.attribute(names::name),
                                     setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
-                                    element.attribute(names::enabled) != QLatin1String("N")});
+                                    valueToRead(element, names::enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
     };
     walkChildren(itemTypeElement, false, 0, naming::byNodeName, names::bitItem, layoutNode::nodeKind::bit, setting.bitLayout, addBit);
@@ -240,9 +253,10 @@ template <typename xmlElement>
 editorKind kindOf(const xmlElement& item, QString* typeText)
 {
     const auto itemTypeElement = item.firstChildElement(names::itemType);
-    const QString text = itemTypeElement.isNull() ? names::error : itemTypeElement.attribute(names::type).trimmed();
+    const auto type = valueToRead(itemTypeElement, names::type);
+    const QStringView text = itemTypeElement.isNull() ? QStringView(names::error) : QStringView(type).trimmed();
     if (typeText)
-        *typeText = text;
+        *typeText = text.toString();
     if (text == names::checkBox || text == names::bitItem)
         return editorKind::checkBox;
     if (text == names::comboBox)
@@ -294,11 +308,12 @@ public:
     template <typename xmlElement>
     int operator()(const xmlElement& item)
     {
-        QString typeText;
-        const editorKind kind = kindOf(item, &typeText);
+        const editorKind kind = kindOf(item, nullptr);
         if (kind == editorKind::unknown) {
+            QString typeText;
+            kindOf(item, &typeText);
             data.messages.append(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") +
-                                 detachedText(item.attribute(names::name)));
+                                 valueToKeep(item, names::name));
             return -1;
         }
         data.settings.push_back(settingOf(item, kind, data.messages));
@@ -328,11 +343,38 @@ void pageOf(const xmlElement& tabElement, descriptionData& data)
     data.pages.back().layout = std::move(layout);
 }
 
+// The Items a page's walk may reach below `element`: at least as many as it keeps.
+template <typename node>
+std::size_t itemsWithin(const node& element, int depth)
+{
+    std::size_t items = 0;
+    for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const QString childName = nameOf(child, naming::byElementName);
+        if (childName == names::item)
+            ++items;
+        else if ((childName == names::group || childName == names::layout) && depth + 1 <= maxNestingDepth)
+            items += itemsWithin(child, depth + 1);
+    }
+    return items;
+}
+
 template <typename xmlElement>
 descriptionData descriptionOf(const xmlElement& root)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
+    // Room for every page and setting at once: a large description's arrays would otherwise be
+    // copied as they grow, each copy into fresh pages of memory.
+    std::size_t pages = 0;
+    std::size_t items = 0;
+    for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (nameOf(node, naming::byElementName) == names::tab) {
+            ++pages;
+            items += itemsWithin(node, 0);
+        }
+    }
+    data.pages.reserve(pages);
+    data.settings.reserve(items);
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (nameOf(node, naming::byElementName) == names::tab)
             pageOf(node.toElement(), data);

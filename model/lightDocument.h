@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <array>
-#include <utility>
 #include <vector>
 
 class QXmlStreamReader;
@@ -15,9 +15,15 @@ class lightNode;
 // fraction of its cost, for reading a large description once. plainXmlReader reads plain documents;
 // QXmlStreamReader reads the others and every damaged one. A document with a DTD or an entity
 // reference is not read (`unsupported`): QDomDocument serves those.
+//
+// Values and texts are not strings of their own: each is a piece of the text read, or of one
+// buffer of texts that had to be decoded (entities, white space in attribute values, line breaks),
+// so that reading a large description allocates a handful of blocks instead of one per value.
 class lightDocument {
 public:
     enum class outcome { wellFormed, damaged, unsupported };
+
+    lightDocument();
 
     // Reads `bytes` into an empty document; on damage it keeps what was read before, as
     // QDomDocument does.
@@ -32,28 +38,47 @@ private:
 
     enum class nodeKind : unsigned char { element, text, cdata, comment, processingInstruction };
 
+    // A value or text: `length` characters from `start` of the text read, or of the decoded texts.
+    struct textSpan {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool decoded = false;
+    };
+
     struct nodeRecord {
         nodeKind kind = nodeKind::element;
+        int name = -1;  // in `nameTable`: the element's tag name or the processing instruction's target
         int firstChild = -1;
         int lastChild = -1;
         int nextSibling = -1;
         int firstAttribute = 0;
         int attributeCount = 0;
-        QString name;   // the element's tag name or the processing instruction's target
-        QString value;  // the text of a text, CDATA section, comment or processing instruction
+        textSpan value;  // the text of a text, CDATA section, comment or processing instruction
+    };
+
+    struct attributeRecord {
+        int name = -1;  // in `nameTable`
+        textSpan value;
     };
 
     outcome readWithStreamReader(const QByteArray& bytes);
     // Appends a node as the last child of `parent` (-1: the document) and returns its index.
-    int appendNode(int parent, nodeKind kind, QString name, QString value);
+    int appendNode(int parent, nodeKind kind, int name, textSpan value);
     // Appends the element the reader is at, with its attributes, to `parent`.
     void readElement(const QXmlStreamReader& reader, int parent);
-    // A name seen before shares that one's storage: a description repeats a handful of names.
-    QString sharedName(QStringView name);
+    // The name's index in `nameTable`; a name seen shortly before shares that one's entry: a
+    // description repeats a handful of names.
+    int nameIndex(QStringView name);
+    // Keeps `text` at the end of the decoded texts.
+    textSpan keepDecoded(QStringView text);
+    QStringView view(const textSpan& span) const;
 
+    QString source;   // the text read by plainXmlReader
+    QString decoded;  // texts that differ from what is written, and all texts QXmlStreamReader read
     std::vector<nodeRecord> nodes;
-    std::vector<std::pair<QString, QString>> attributes;
-    // Recently seen names by a hash of their length and ends.
-    std::array<QString, 256> names;
+    std::vector<attributeRecord> attributes;
+    std::vector<QString> nameTable;
+    // Recently seen names by a hash of their length and ends: their index in `nameTable`, or -1.
+    std::array<int, 256> recentNames;
     int root = -1;
 };

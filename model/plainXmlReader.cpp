@@ -118,7 +118,8 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
     const QStringView name = readName();
     if (name.isEmpty())
         return false;
-    const int element = document.appendNode(parent, lightDocument::nodeKind::element, document.sharedName(name), QString());
+    const int element =
+        document.appendNode(parent, lightDocument::nodeKind::element, document.nameIndex(name), lightDocument::textSpan());
     if (parent < 0)
         document.root = element;
     const std::size_t firstAttribute = document.attributes.size();
@@ -144,14 +145,14 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
             return false;
         ++at;
         skipSpace();
-        QString value;
+        lightDocument::textSpan value;
         if (!readAttributeValue(value))
             return false;
         for (std::size_t other = firstAttribute; other < document.attributes.size(); ++other) {
-            if (document.attributes[other].first == attributeName)
+            if (document.nameTable[std::size_t(document.attributes[other].name)] == attributeName)
                 return false;
         }
-        document.attributes.emplace_back(document.sharedName(attributeName), std::move(value));
+        document.attributes.push_back({document.nameIndex(attributeName), value});
     }
     lightDocument::nodeRecord& record = document.nodes[std::size_t(element)];
     record.firstAttribute = int(firstAttribute);
@@ -190,7 +191,7 @@ bool plainXmlReader::readComment(int parent)
     if (!atText(u"-->"))
         return false;
     if (parent >= 0)
-        document.appendNode(parent, lightDocument::nodeKind::comment, QString(), text.sliced(start, at - start));
+        document.appendNode(parent, lightDocument::nodeKind::comment, -1, {start, at - start, false});
     at += 3;
     return true;
 }
@@ -218,14 +219,14 @@ bool plainXmlReader::readText(int parent)
     }
     if (at >= text.size() || at - start > longestPlainText)
         return false;
-    const QStringView written = QStringView(text).sliced(start, at - start);
     if (!needsDecoding) {
         // Text that is only white space is no node, as in QDomDocument.
-        if (!written.trimmed().isEmpty())
-            document.appendNode(parent, lightDocument::nodeKind::text, QString(), written.toString());
+        if (!QStringView(text).sliced(start, at - start).trimmed().isEmpty())
+            document.appendNode(parent, lightDocument::nodeKind::text, -1, {start, at - start, false});
         return true;
     }
-    QString value;
+    QString& value = document.decoded;
+    const qsizetype valueStart = value.size();
     const qsizetype end = at;
     at = start;
     qsizetype plainFrom = at;
@@ -249,28 +250,33 @@ bool plainXmlReader::readText(int parent)
         plainFrom = at;
     }
     value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
-    if (!QStringView(value).trimmed().isEmpty())
-        document.appendNode(parent, lightDocument::nodeKind::text, QString(), value);
+    if (QStringView(value).sliced(valueStart).trimmed().isEmpty())
+        value.truncate(valueStart);
+    else
+        document.appendNode(parent, lightDocument::nodeKind::text, -1, {valueStart, value.size() - valueStart, true});
     return true;
 }
 
-bool plainXmlReader::readAttributeValue(QString& value)
+bool plainXmlReader::readAttributeValue(lightDocument::textSpan& value)
 {
     if (at >= text.size() || (text.at(at) != u'"' && text.at(at) != u'\''))
         return false;
     const char16_t quote = text.at(at).unicode();
     const qsizetype start = ++at;
+    QString& decoded = document.decoded;
+    const qsizetype decodedStart = decoded.size();
     qsizetype plainFrom = at;
     for (;;) {
         if (at >= text.size())
             return false;
         const char16_t c = text.at(at).unicode();
         if (c == quote) {
-            const QStringView rest = QStringView(text).sliced(plainFrom, at - plainFrom);
-            if (plainFrom == start)
-                value = rest.toString();
-            else
-                value.append(rest);
+            if (plainFrom == start) {
+                value = {start, at - start, false};
+            } else {
+                decoded.append(QStringView(text).sliced(plainFrom, at - plainFrom));
+                value = {decodedStart, decoded.size() - decodedStart, true};
+            }
             ++at;
             return true;
         }
@@ -280,13 +286,13 @@ bool plainXmlReader::readAttributeValue(QString& value)
             ++at;
             continue;
         }
-        value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
+        decoded.append(QStringView(text).sliced(plainFrom, at - plainFrom));
         if (c == u'&') {
-            if (!readReference(value))
+            if (!readReference(decoded))
                 return false;
         } else {
             // Tabs and line breaks read as one space each; CR LF is one line break.
-            value.append(u' ');
+            decoded.append(u' ');
             ++at;
             if (c == u'\r' && at < text.size() && text.at(at) == u'\n')
                 ++at;

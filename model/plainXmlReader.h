@@ -1,12 +1,12 @@
 #pragma once
 
+#include "model/lightDocument.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <vector>
-
-class lightDocument;
 
 // A fast reader for the plain XML a description is written in: UTF-8, elements, attributes, text
 // with the five predefined entities, comments, an XML declaration. It fills a lightDocument exactly
@@ -15,7 +15,7 @@ class lightDocument;
 // outside plain ASCII, and every fault, which QXmlStreamReader then reads and reports.
 class plainXmlReader {
 public:
-    explicit plainXmlReader(lightDocument& document) : document(document) {}
+    explicit plainXmlReader(lightDocument& document) : document(document), text(document.source) {}
 
     // True when the whole of `bytes` was read as a well-formed plain document.
     bool read(const QByteArray& bytes);
@@ -29,7 +29,8 @@ private:
     bool readEndTag();
     bool readComment(int parent);
     bool readText(int parent);
-    bool readAttributeValue(QString& value);
+    // The value as written when it reads as written, else decoded into the document's decoded texts.
+    bool readAttributeValue(lightDocument::textSpan& value);
     // Appends the character that the reference at the current `&` stands for.
     bool readReference(QString& value);
     QStringView readName();
@@ -37,7 +38,8 @@ private:
     bool atText(QStringView literal) const;
 
     lightDocument& document;
-    QString text;
+    // The text being read, kept by the document: values and texts read as written are pieces of it.
+    QString& text;
     qsizetype at = 0;
     std::vector<int> openElements;
     std::vector<QStringView> openNames;

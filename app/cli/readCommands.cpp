@@ -33,8 +33,14 @@ void printSettings(const cliSession& session, const QList<int>& settings, bool j
         return;
     }
     out << settingLineHeader() << '\n';
-    for (int setting : settings)
-        out << settingLine(values, setting, pages.at(setting)) << '\n';
+    // One buffer for every line: its room is kept from line to line.
+    QString line;
+    for (int setting : settings) {
+        line.resize(0);
+        appendSettingLine(line, values, setting, pages.at(setting));
+        line.append(QLatin1Char('\n'));
+        out << line;
+    }
 }
 }  // namespace
 

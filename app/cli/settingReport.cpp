@@ -33,12 +33,6 @@ QString kindWord(const settingDescription& described)
     return QStringLiteral("unknown");
 }
 
-QString storedWhere(const settingDescription& described)
-{
-    const settingPlace place = placeOfSetting(described);
-    return (place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")) + place.name;
-}
-
 QString valueWords(const settingValues& values, int setting)
 {
     return valueInWords(values.description(setting), values.valueText(setting), commandLineWording);
@@ -82,10 +76,11 @@ QString settingLineHeader()
     return QStringLiteral("page\tname\tmangledName\tkind\tvalue\tvalueText\tfrom\tdiffers\tstored");
 }
 
-QString settingLine(const settingValues& values, int setting, const QString& page)
+void appendSettingLine(QString& line, const settingValues& values, int setting, const QString& page)
 {
     const settingDescription& described = values.description(setting);
     const QString valueText = values.valueText(setting);
+    const settingPlace place = placeOfSetting(described);
     const QString fields[] = {page,
                               displayName(described),
                               described.mangledName,
@@ -94,19 +89,17 @@ QString settingLine(const settingValues& values, int setting, const QString& pag
                               valueText,
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
-                              storedWhere(described)};
-    // Joined by hand: a list of the fields would be one more allocation per line of a long list.
-    qsizetype length = std::size(fields) - 1;
+                              place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")};
+    qsizetype length = line.size() + qsizetype(std::size(fields)) - 1 + place.name.size();
     for (const QString& field : fields)
         length += field.size();
-    QString line;
     line.reserve(length);
     for (const QString& field : fields) {
         if (&field != fields)
             line.append(QLatin1Char('\t'));
         line.append(field);
     }
-    return line;
+    line.append(place.name);
 }
 
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page)
