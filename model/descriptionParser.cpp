@@ -1,6 +1,7 @@
 #include "model/descriptionParser.h"
 
 #include "model/detachedText.h"
+#include "model/hexText.h"
 #include "model/lightNode.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
@@ -18,8 +19,6 @@ constexpr int regBinary = 3;
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
-QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
-
 // The parser reads a QDomDocument or a lightDocument, whose nodes answer the same questions; `xmlElement`
 // below is QDomElement or lightNode.
 
@@ -31,6 +30,34 @@ QStringView valueToRead(const lightNode& element, const QString& name) { return 
 // makes it from the document's text, a QDomElement's is copied out of its document.
 QString valueToKeep(const QDomElement& element, const QString& name) { return detachedText(element.attribute(name)); }
 QString valueToKeep(const lightNode& element, const QString& name) { return element.attribute(name); }
+
+// The same when the element has the attribute, looked up once: true then.
+bool keepValueIfPresent(const QDomElement& element, const QString& name, QString& kept)
+{
+    if (!element.hasAttribute(name))
+        return false;
+    kept = valueToKeep(element, name);
+    return true;
+}
+bool keepValueIfPresent(const lightNode& element, const QString& name, QString& kept)
+{
+    const QStringView value = element.attributeView(name);
+    if (value.isNull())
+        return false;
+    kept = value.toString();
+    return true;
+}
+
+// A numbered box's tool tip: the prefix and the bit's number (0 to 31), made in one piece.
+QString numberedBitName(const QString& prefix, int bit)
+{
+    QString name(prefix.size() + (bit >= 10 ? 2 : 1), Qt::Uninitialized);
+    QChar* at = std::copy(prefix.cbegin(), prefix.cend(), name.data());
+    if (bit >= 10)
+        *at++ = QLatin1Char(char('0' + bit / 10));
+    *at = QLatin1Char(char('0' + bit % 10));
+    return name;
+}
 
 // How a walk names a child: pages by its element name (empty for comments, processing instructions
 // and text); a bit field by its node name, as it has always compared it, so that a processing
@@ -121,9 +148,9 @@ template <typename xmlElement>
 void readNames(const xmlElement& item, settingDescription& setting)
 {
     setting.name = valueToKeep(item, names::name);
-    if (item.hasAttribute(names::genName))
-        setting.genName = valueToKeep(item, names::genName);
-    setting.mangledName = item.hasAttribute(names::mangledName) ? valueToKeep(item, names::mangledName) : randomName(10);
+    keepValueIfPresent(item, names::genName, setting.genName);
+    if (!keepValueIfPresent(item, names::mangledName, setting.mangledName))
+        setting.mangledName = randomName(10);
     setting.mangledName.remove(QLatin1Char(' '));
     setting.registryKey = valueToKeep(item, names::registryKey);
     setting.registryType = valueToRead(item, names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
@@ -210,7 +237,7 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
     const int bitCount = std::clamp(valueToRead(itemTypeElement, names::number).toInt(nullptr, 10), 0, 32);
     const QString prefix = itemTypeElement.attribute(names::prefix);
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), prefix + QString::number(bit), true});
+        setting.bitItems.push_back({bit, QString(), numberedBitName(prefix, bit), true});
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;

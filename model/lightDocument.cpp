@@ -122,7 +122,7 @@ int lightDocument::nameIndex(QStringView name)
     if (!name.isEmpty())
         slot = (std::size_t(name.size()) * 31 + name.front().unicode() * 7 + name.back().unicode()) % recentNames.size();
     int& known = recentNames[slot];
-    if (known < 0 || nameTable[std::size_t(known)] != name) {
+    if (known < 0 || !hasName(known, name)) {
         known = int(nameTable.size());
         nameTable.push_back(name.toString());
     }

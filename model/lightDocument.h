@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -72,6 +73,14 @@ private:
     // Keeps `text` at the end of the decoded texts.
     textSpan keepDecoded(QStringView text);
     QStringView view(const textSpan& span) const;
+    // Whether the name at `index` in `nameTable` is `name`: compared in place, as the parser asks
+    // this for every attribute and child it looks for.
+    bool hasName(int index, QStringView name) const
+    {
+        const QString& known = nameTable[std::size_t(index)];
+        return known.size() == name.size() &&
+               std::equal(known.cbegin(), known.cend(), name.begin(), [](QChar a, QChar b) { return a == b; });
+    }
 
     QString source;   // the text read by plainXmlReader
     QString decoded;  // texts that differ from what is written, and all texts QXmlStreamReader read

@@ -4,18 +4,57 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 // A longer text goes to QXmlStreamReader, which might hand it over in several pieces.
 constexpr qsizetype longestPlainText = 4096;
 
-bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+// What an ASCII character is to the reader, looked up at once in the loops that read character by
+// character; every other character is no space and no name character, and plain unless U+FFFE or U+FFFF.
+enum characterClass : unsigned char {
+    space = 1,
+    nameStart = 2,
+    nameCharacter = 4,
+    plainInValue = 8,  // taken as it is in an attribute value, whatever the quote
+    plainInText = 16,  // taken as it is in text
+};
+
+constexpr std::array<unsigned char, 128> asciiClasses = [] {
+    std::array<unsigned char, 128> classes{};
+    for (char16_t c = 0; c < 128; ++c) {
+        unsigned char found = 0;
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+            found |= space;
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_')
+            found |= nameStart | nameCharacter;
+        if ((c >= u'0' && c <= u'9') || c == u'-' || c == u'.')
+            found |= nameCharacter;
+        if (c >= 0x20 && c != u'<' && c != u'&')
+            found |= plainInValue;
+        if (c >= 0x20 && c != u'<' && c != u'&' && c != u'>')
+            found |= plainInText;
+        classes[c] = found;
+    }
+    return classes;
+}();
+
+bool isOf(char16_t c, characterClass wanted)
+{
+    if (c < 128)
+        return asciiClasses[c] & wanted;
+    return (wanted == plainInValue || wanted == plainInText) && c < 0xFFFE;
+}
+
+bool isSpace(char16_t c) { return isOf(c, space); }
 
 // A character XML allows in text and attribute values; U+FFFE and U+FFFF are not.
 bool isAllowed(char16_t c) { return c >= 0x20 ? c < 0xFFFE : (c == u'\t' || c == u'\n' || c == u'\r'); }
 
-bool isNameStart(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool isNameStart(char16_t c) { return isOf(c, nameStart); }
 
-bool isNameChar(char16_t c) { return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
+bool isNameChar(char16_t c) { return isOf(c, nameCharacter); }
 }  // namespace
 
 bool plainXmlReader::read(const QByteArray& bytes)
@@ -27,15 +66,17 @@ bool plainXmlReader::read(const QByteArray& bytes)
     text = decoder(bytes);
     if (decoder.hasError())
         return false;
+    chars = reinterpret_cast<const char16_t*>(text.constData());
+    length = text.size();
     at = 0;
     bool isEmpty = false;
     if (!readDeclaration() || !skipMarkupOutsideRoot() || !atText(u"<") || !readStartTag(-1, isEmpty))
         return false;
     while (!openElements.empty()) {
         const int parent = openElements.back();
-        if (at >= text.size())
+        if (at >= length)
             return false;
-        if (text.at(at) != u'<') {
+        if (chars[at] != u'<') {
             if (!readText(parent))
                 return false;
         } else if (atText(u"</")) {
@@ -48,7 +89,7 @@ bool plainXmlReader::read(const QByteArray& bytes)
             return false;
         }
     }
-    return skipMarkupOutsideRoot() && at == text.size();
+    return skipMarkupOutsideRoot() && at == length;
 }
 
 bool plainXmlReader::readDeclaration()
@@ -88,15 +129,15 @@ bool plainXmlReader::readPseudoAttribute(QStringView name, QStringView& value)
         return false;
     ++at;
     skipSpace();
-    if (at >= text.size() || (text.at(at) != u'"' && text.at(at) != u'\''))
+    if (at >= length || (chars[at] != u'"' && chars[at] != u'\''))
         return false;
-    const char16_t quote = text.at(at).unicode();
+    const char16_t quote = chars[at];
     const qsizetype start = ++at;
-    while (at < text.size() && text.at(at) != quote)
+    while (at < length && chars[at] != quote)
         ++at;
-    if (at >= text.size())
+    if (at >= length)
         return false;
-    value = QStringView(text).sliced(start, at - start);
+    value = QStringView(chars, length).sliced(start, at - start);
     ++at;
     return true;
 }
@@ -125,9 +166,9 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
     const std::size_t firstAttribute = document.attributes.size();
     for (;;) {
         const bool spaced = skipSpace();
-        if (at >= text.size())
+        if (at >= length)
             return false;
-        if (text.at(at) == u'>') {
+        if (chars[at] == u'>') {
             ++at;
             isEmpty = false;
             break;
@@ -149,7 +190,7 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
         if (!readAttributeValue(value))
             return false;
         for (std::size_t other = firstAttribute; other < document.attributes.size(); ++other) {
-            if (document.nameTable[std::size_t(document.attributes[other].name)] == attributeName)
+            if (document.hasName(document.attributes[other].name, attributeName))
                 return false;
         }
         document.attributes.push_back({document.nameIndex(attributeName), value});
@@ -184,7 +225,7 @@ bool plainXmlReader::readComment(int parent)
     const qsizetype start = at;
     // "--" may only end a comment.
     while (!atText(u"--")) {
-        if (at >= text.size() || !isAllowed(text.at(at).unicode()))
+        if (at >= length || !isAllowed(chars[at]))
             return false;
         ++at;
     }
@@ -201,27 +242,34 @@ bool plainXmlReader::readText(int parent)
     const qsizetype start = at;
     // Most text is the indentation between elements, which is no node.
     skipSpace();
-    if (at < text.size() && text.at(at) == u'<')
+    if (at < length && chars[at] == u'<')
         return true;
     at = start;
     bool needsDecoding = false;
-    while (at < text.size()) {
-        const char16_t c = text.at(at).unicode();
+    while (at < length) {
+        // The plain run up to the next character that needs a look.
+        qsizetype end = at;
+        while (end < length && isOf(chars[end], plainInText))
+            ++end;
+        at = end;
+        if (at >= length)
+            break;
+        const char16_t c = chars[at];
         if (c == u'<')
             break;
         if (c == u'&' || c == u'\r')
             needsDecoding = true;
-        else if (c == u'>' && at - start >= 2 && text.at(at - 1) == u']' && text.at(at - 2) == u']')
+        else if (c == u'>' && at - start >= 2 && chars[at - 1] == u']' && chars[at - 2] == u']')
             return false;
         else if (!isAllowed(c))
             return false;
         ++at;
     }
-    if (at >= text.size() || at - start > longestPlainText)
+    if (at >= length || at - start > longestPlainText)
         return false;
     if (!needsDecoding) {
         // Text that is only white space is no node, as in QDomDocument.
-        if (!QStringView(text).sliced(start, at - start).trimmed().isEmpty())
+        if (!QStringView(chars, length).sliced(start, at - start).trimmed().isEmpty())
             document.appendNode(parent, lightDocument::nodeKind::text, -1, {start, at - start, false});
         return true;
     }
@@ -231,12 +279,12 @@ bool plainXmlReader::readText(int parent)
     at = start;
     qsizetype plainFrom = at;
     while (at < end) {
-        const char16_t c = text.at(at).unicode();
+        const char16_t c = chars[at];
         if (c != u'&' && c != u'\r') {
             ++at;
             continue;
         }
-        value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
+        value.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
         if (c == u'&') {
             if (!readReference(value))
                 return false;
@@ -244,12 +292,12 @@ bool plainXmlReader::readText(int parent)
             // A line break written as CR LF or CR alone reads as LF.
             value.append(u'\n');
             ++at;
-            if (at < end && text.at(at) == u'\n')
+            if (at < end && chars[at] == u'\n')
                 ++at;
         }
         plainFrom = at;
     }
-    value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
+    value.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
     if (QStringView(value).sliced(valueStart).trimmed().isEmpty())
         value.truncate(valueStart);
     else
@@ -259,22 +307,27 @@ bool plainXmlReader::readText(int parent)
 
 bool plainXmlReader::readAttributeValue(lightDocument::textSpan& value)
 {
-    if (at >= text.size() || (text.at(at) != u'"' && text.at(at) != u'\''))
+    if (at >= length || (chars[at] != u'"' && chars[at] != u'\''))
         return false;
-    const char16_t quote = text.at(at).unicode();
+    const char16_t quote = chars[at];
     const qsizetype start = ++at;
     QString& decoded = document.decoded;
     const qsizetype decodedStart = decoded.size();
     qsizetype plainFrom = at;
     for (;;) {
-        if (at >= text.size())
+        // The plain run up to the next character that needs a look.
+        qsizetype end = at;
+        while (end < length && chars[end] != quote && isOf(chars[end], plainInValue))
+            ++end;
+        at = end;
+        if (at >= length)
             return false;
-        const char16_t c = text.at(at).unicode();
+        const char16_t c = chars[at];
         if (c == quote) {
             if (plainFrom == start) {
                 value = {start, at - start, false};
             } else {
-                decoded.append(QStringView(text).sliced(plainFrom, at - plainFrom));
+                decoded.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
                 value = {decodedStart, decoded.size() - decodedStart, true};
             }
             ++at;
@@ -286,7 +339,7 @@ bool plainXmlReader::readAttributeValue(lightDocument::textSpan& value)
             ++at;
             continue;
         }
-        decoded.append(QStringView(text).sliced(plainFrom, at - plainFrom));
+        decoded.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
         if (c == u'&') {
             if (!readReference(decoded))
                 return false;
@@ -294,7 +347,7 @@ bool plainXmlReader::readAttributeValue(lightDocument::textSpan& value)
             // Tabs and line breaks read as one space each; CR LF is one line break.
             decoded.append(u' ');
             ++at;
-            if (c == u'\r' && at < text.size() && text.at(at) == u'\n')
+            if (c == u'\r' && at < length && chars[at] == u'\n')
                 ++at;
         }
         plainFrom = at;
@@ -320,28 +373,26 @@ bool plainXmlReader::readReference(QString& value)
 QStringView plainXmlReader::readName()
 {
     const qsizetype start = at;
-    if (at >= text.size() || !isNameStart(text.at(at).unicode()))
+    if (at >= length || !isNameStart(chars[at]))
         return {};
-    while (at < text.size() && isNameChar(text.at(at).unicode()))
-        ++at;
-    return QStringView(text).sliced(start, at - start);
+    qsizetype end = start + 1;
+    while (end < length && isNameChar(chars[end]))
+        ++end;
+    at = end;
+    return QStringView(chars + start, end - start);
 }
 
 bool plainXmlReader::skipSpace()
 {
     const qsizetype start = at;
-    while (at < text.size() && isSpace(text.at(at).unicode()))
-        ++at;
-    return at > start;
+    qsizetype end = start;
+    while (end < length && isSpace(chars[end]))
+        ++end;
+    at = end;
+    return end > start;
 }
 
 bool plainXmlReader::atText(QStringView literal) const
 {
-    if (text.size() - at < literal.size())
-        return false;
-    for (qsizetype i = 0; i < literal.size(); ++i) {
-        if (text.at(at + i) != literal.at(i))
-            return false;
-    }
-    return true;
+    return length - at >= literal.size() && std::equal(literal.begin(), literal.end(), chars + at);
 }

@@ -40,6 +40,9 @@ private:
     lightDocument& document;
     // The text being read, kept by the document: values and texts read as written are pieces of it.
     QString& text;
+    // The same characters at hand for the loops that read them one by one.
+    const char16_t* chars = nullptr;
+    qsizetype length = 0;
     qsizetype at = 0;
     std::vector<int> openElements;
     std::vector<QStringView> openNames;

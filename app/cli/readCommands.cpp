@@ -33,14 +33,18 @@ void printSettings(const cliSession& session, const QList<int>& settings, bool j
         return;
     }
     out << settingLineHeader() << '\n';
-    // One buffer for every line: its room is kept from line to line.
-    QString line;
+    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
+    constexpr qsizetype piece = 8192;
+    QString lines;
     for (int setting : settings) {
-        line.resize(0);
-        appendSettingLine(line, values, setting, pages.at(setting));
-        line.append(QLatin1Char('\n'));
-        out << line;
+        appendSettingLine(lines, values, setting, pages.at(setting));
+        lines.append(QLatin1Char('\n'));
+        if (lines.size() >= piece) {
+            out << lines;
+            lines.resize(0);
+        }
     }
+    out << lines;
 }
 }  // namespace
 

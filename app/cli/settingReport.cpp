@@ -5,6 +5,7 @@
 #include "model/settingValues.h"
 #include "model/valueWords.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -76,7 +77,7 @@ QString settingLineHeader()
     return QStringLiteral("page\tname\tmangledName\tkind\tvalue\tvalueText\tfrom\tdiffers\tstored");
 }
 
-void appendSettingLine(QString& line, const settingValues& values, int setting, const QString& page)
+void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page)
 {
     const settingDescription& described = values.description(setting);
     const QString valueText = values.valueText(setting);
@@ -90,16 +91,19 @@ void appendSettingLine(QString& line, const settingValues& values, int setting, 
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
                               place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")};
-    qsizetype length = line.size() + qsizetype(std::size(fields)) - 1 + place.name.size();
+    qsizetype length = qsizetype(std::size(fields)) - 1 + place.name.size();
     for (const QString& field : fields)
         length += field.size();
-    line.reserve(length);
+    // Copied into room made at once: appending field by field costs more than the copies themselves.
+    const qsizetype start = lines.size();
+    lines.resize(start + length);
+    QChar* at = lines.data() + start;
     for (const QString& field : fields) {
         if (&field != fields)
-            line.append(QLatin1Char('\t'));
-        line.append(field);
+            *at++ = QLatin1Char('\t');
+        at = std::copy(field.cbegin(), field.cend(), at);
     }
-    line.append(place.name);
+    std::copy(place.name.cbegin(), place.name.cend(), at);
 }
 
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page)

@@ -24,8 +24,8 @@ QString layerWord(const settingValues& values, int setting);
 // The page name of each setting as shown, by setting index.
 QList<QString> pageNames(const descriptionData& description);
 
-// The header and the tab-separated line `list` and `get` print; the line is appended to `line`
+// The header and the tab-separated line `list` and `get` print; the line is appended to `lines`
 // (without its line break), so that a long list fills one buffer instead of a string per line.
 QString settingLineHeader();
-void appendSettingLine(QString& line, const settingValues& values, int setting, const QString& page);
+void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page);
