@@ -6,6 +6,7 @@
 #include "model/names.h"
 #include "model/nestingLimit.h"
 #include "model/randomName.h"
+#include "model/repeatedTexts.h"
 
 #include <QDomElement>
 
@@ -180,14 +181,14 @@ void readCheckBox(const xmlElement& itemTypeElement, settingDescription& setting
 }
 
 template <typename xmlElement>
-void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting)
+void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting, repeatedTexts& repeated)
 {
     for (auto entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
          entry = entry.nextSiblingElement(names::value)) {
         // The last marked entry is the default.
         if (entry.hasAttribute(names::defaultMarker))
             setting.defaultIndex = int(setting.choices.size());
-        setting.choices.append(entry.text());
+        setting.choices.append(repeated.shared(entry.text()));
     }
 }
 
@@ -232,12 +233,13 @@ void readLineEdit(const xmlElement& itemTypeElement, settingDescription& setting
 }
 
 template <typename xmlElement>
-void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
+void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting,
+                      repeatedTexts& repeated)
 {
     const int bitCount = std::clamp(valueToRead(itemTypeElement, names::number).toInt(nullptr, 10), 0, 32);
     const QString prefix = itemTypeElement.attribute(names::prefix);
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), numberedBitName(prefix, bit), true});
+        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit)), true});
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;
@@ -257,13 +259,14 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
 }
 
 template <typename xmlElement>
-void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
+void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting,
+              repeatedTexts& repeated)
 {
     setting.defaultState = valueToRead(itemTypeElement, names::defaultMarker).toInt(nullptr, 10) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
     if (itemTypeElement.hasAttribute(names::number)) {
         setting.numbered = true;
-        readNumberedBits(item, itemTypeElement, setting);
+        readNumberedBits(item, itemTypeElement, setting, repeated);
         return;
     }
     auto addBit = [&setting](const xmlElement& element) {
@@ -298,7 +301,7 @@ editorKind kindOf(const xmlElement& item, QString* typeText)
 }
 
 template <typename xmlElement>
-settingDescription settingOf(const xmlElement& item, editorKind kind, QStringList& messages)
+settingDescription settingOf(const xmlElement& item, editorKind kind, QStringList& messages, repeatedTexts& repeated)
 {
     settingDescription setting;
     setting.kind = kind;
@@ -309,7 +312,7 @@ settingDescription settingOf(const xmlElement& item, editorKind kind, QStringLis
         readCheckBox(itemTypeElement, setting);
         break;
     case editorKind::comboBox:
-        readComboBox(itemTypeElement, setting);
+        readComboBox(itemTypeElement, setting, repeated);
         break;
     case editorKind::lineEdit:
         readLineEdit(itemTypeElement, setting);
@@ -318,7 +321,7 @@ settingDescription settingOf(const xmlElement& item, editorKind kind, QStringLis
         readSpinBox(itemTypeElement, setting, messages);
         break;
     case editorKind::bits:
-        readBits(item, itemTypeElement, setting);
+        readBits(item, itemTypeElement, setting, repeated);
         break;
     case editorKind::unknown:
         break;
@@ -329,7 +332,7 @@ settingDescription settingOf(const xmlElement& item, editorKind kind, QStringLis
 
 class pageParser {
 public:
-    explicit pageParser(descriptionData& data) : data(data) {}
+    pageParser(descriptionData& data, repeatedTexts& repeated) : data(data), repeated(repeated) {}
 
     // The setting's index, or -1 for an Item of unknown type, which is reported and left out.
     template <typename xmlElement>
@@ -343,7 +346,7 @@ public:
                                  valueToKeep(item, names::name));
             return -1;
         }
-        data.settings.push_back(settingOf(item, kind, data.messages));
+        data.settings.push_back(settingOf(item, kind, data.messages, repeated));
         const int index = int(data.settings.size()) - 1;
         data.pages.back().settings.append(index);
         return index;
@@ -351,19 +354,19 @@ public:
 
 private:
     descriptionData& data;
+    repeatedTexts& repeated;
 };
 
 template <typename xmlElement>
-void pageOf(const xmlElement& tabElement, descriptionData& data)
+void pageOf(const xmlElement& tabElement, descriptionData& data, repeatedTexts& repeated)
 {
     pageDescription page;
     page.name = tabElement.attribute(names::name);
-    if (tabElement.hasAttribute(names::genName))
-        page.genName = tabElement.attribute(names::genName);
+    keepValueIfPresent(tabElement, names::genName, page.genName);
     page.layout.kind = layoutNode::nodeKind::layout;
     page.layout.vertical = true;
     data.pages.push_back(std::move(page));
-    pageParser addItem(data);
+    pageParser addItem(data, repeated);
     layoutNode layout = std::move(data.pages.back().layout);
     walkChildren(tabElement, false, 0, naming::byElementName, names::item, layoutNode::nodeKind::setting, layout,
                  addItem);
@@ -402,9 +405,10 @@ descriptionData descriptionOf(const xmlElement& root)
     }
     data.pages.reserve(pages);
     data.settings.reserve(items);
+    repeatedTexts repeated;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (nameOf(node, naming::byElementName) == names::tab)
-            pageOf(node.toElement(), data);
+            pageOf(node.toElement(), data, repeated);
     }
     return data;
 }
@@ -414,10 +418,15 @@ editorKind kindOfItem(const QDomElement& item, QString* typeText) { return kindO
 
 settingDescription parseSetting(const QDomElement& item, editorKind kind, QStringList& messages)
 {
-    return settingOf(item, kind, messages);
+    repeatedTexts repeated;
+    return settingOf(item, kind, messages, repeated);
 }
 
-void parsePage(const QDomElement& tabElement, descriptionData& data) { pageOf(tabElement, data); }
+void parsePage(const QDomElement& tabElement, descriptionData& data)
+{
+    repeatedTexts repeated;
+    pageOf(tabElement, data, repeated);
+}
 
 descriptionData parseDescription(const QDomElement& root) { return descriptionOf(root); }
 

@@ -20,6 +20,10 @@ lightDocument::lightDocument() { recentNames.fill(-1); }
 
 lightDocument::outcome lightDocument::read(const QByteArray& bytes)
 {
+    // Neither the text read nor the decoded texts hold more characters than the file has bytes.
+    constexpr qsizetype largestFile = (qsizetype(1) << 31) - 1;
+    if (bytes.size() >= largestFile)
+        return outcome::unsupported;
     // Every node but a text starts with '<' and every attribute has its '=': room for them at once
     // spares a large description the copies of arrays grown step by step, and their fresh pages.
     // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
@@ -139,7 +143,7 @@ lightDocument::textSpan lightDocument::keepDecoded(QStringView text)
 QStringView lightDocument::view(const textSpan& span) const
 {
     // constData() is never null, so that an empty value reads as an empty text, not a null one.
-    return QStringView((span.decoded ? decoded : source).constData() + span.start, span.length);
+    return QStringView((span.decoded ? decoded : source).constData() + span.start, qsizetype(span.length));
 }
 
 lightNode lightDocument::documentElement() const { return root < 0 ? lightNode() : lightNode(this, root); }

@@ -27,7 +27,8 @@ public:
     lightDocument();
 
     // Reads `bytes` into an empty document; on damage it keeps what was read before, as
-    // QDomDocument does.
+    // QDomDocument does. A file of 2 GB or more is left to QDomDocument too (`unsupported`): the
+    // document counts its texts' places in 31 bits.
     outcome read(const QByteArray& bytes);
 
     // The root element; a null node when none was read.
@@ -40,10 +41,16 @@ private:
     enum class nodeKind : unsigned char { element, text, cdata, comment, processingInstruction };
 
     // A value or text: `length` characters from `start` of the text read, or of the decoded texts.
+    // Small, as there is one per attribute and node: neither text is longer than the file read.
     struct textSpan {
-        qsizetype start = 0;
-        qsizetype length = 0;
-        bool decoded = false;
+        quint32 start = 0;
+        quint32 length : 31;
+        quint32 decoded : 1;
+        textSpan() : length(0), decoded(0) {}
+        textSpan(qsizetype start, qsizetype length, bool decoded)
+            : start(quint32(start)), length(quint32(length)), decoded(decoded)
+        {
+        }
     };
 
     struct nodeRecord {
