@@ -51,6 +51,10 @@ void tst_lightDocument::sameTreeAsDom_data()
     QTest::addRow("spaces around attributes") << QByteArray("<D a = 'x\"' b=\"y'\" ><E  /></D >") << false << 1;
     QTest::addRow("attribute with white space") << QByteArray("<D A=\" a\tb\r\nc\rd\ne  f &amp;&lt;&gt;&quot;&apos; \"/>")
                                                << false << 1;
+    QTest::addRow("decoded and plain values mixed")
+        << QByteArray("<D a=\"x&amp;y\" b=\"plain\" c=\"1\t2\"><V d=\"\" e=\"&lt;\">p&amp;q</V><V>plain</V><V>a\r\nb</V>"
+                      "<W f=\"last &gt; \"/></D>")
+        << false << 1;
     QTest::addRow("attribute with character references")
         << QByteArray("<D A=\" a &#9; &#x41; &lt;&gt;&quot;&apos; \"/>") << false << 0;
     QTest::addRow("text after a line break") << QByteArray("<D><V>\r\n  a\r\n</V><V>\r\n</V><V>\r</V></D>") << false << 1;
