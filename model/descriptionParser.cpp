@@ -32,6 +32,31 @@ QStringView valueToRead(const lightNode& element, const QString& name) { return 
 QString valueToKeep(const QDomElement& element, const QString& name) { return detachedText(element.attribute(name)); }
 QString valueToKeep(const lightNode& element, const QString& name) { return element.attribute(name); }
 
+// Calls `use` with the element's text as a QStringView: a lightNode's without a copy when it lies
+// in one piece, a QDomElement's as it gives it.
+template <typename user>
+auto withText(const QDomElement& element, user use)
+{
+    const QString text = element.text();
+    return use(QStringView(text));
+}
+template <typename user>
+auto withText(const lightNode& element, user use)
+{
+    const QStringView piece = element.textPiece();
+    if (!piece.isNull())
+        return use(piece);
+    const QString text = element.text();
+    return use(QStringView(text));
+}
+
+// The text as a number, as QString::toInt reads it (0 when it is none).
+template <typename xmlElement>
+int numberInText(const xmlElement& element)
+{
+    return withText(element, [](QStringView text) { return text.toInt(nullptr, 10); });
+}
+
 // The same when the element has the attribute, looked up once: true then.
 bool keepValueIfPresent(const QDomElement& element, const QString& name, QString& kept)
 {
@@ -177,7 +202,7 @@ void readCheckBox(const xmlElement& itemTypeElement, settingDescription& setting
 {
     const auto valueElement = itemTypeElement.firstChildElement(names::value);
     // Only the presence of the marker counts; without it the box starts unchecked whatever the text.
-    setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && valueElement.text().toInt(nullptr, 10) != 0;
+    setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && numberInText(valueElement) != 0;
 }
 
 template <typename xmlElement>
@@ -188,7 +213,7 @@ void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting
         // The last marked entry is the default.
         if (entry.hasAttribute(names::defaultMarker))
             setting.defaultIndex = int(setting.choices.size());
-        setting.choices.append(repeated.shared(entry.text()));
+        setting.choices.append(withText(entry, [&repeated](QStringView text) { return repeated.shared(text); }));
     }
 }
 
@@ -206,8 +231,7 @@ void readSpinBox(const xmlElement& itemTypeElement, settingDescription& setting,
         setting.maximum = setting.minimum;
     }
     const auto valueElement = itemTypeElement.firstChildElement(names::value);
-    setting.defaultNumber = valueElement.hasAttribute(names::defaultMarker) ? valueElement.text().toInt(nullptr, 10)
-                                                                            : setting.minimum;
+    setting.defaultNumber = valueElement.hasAttribute(names::defaultMarker) ? numberInText(valueElement) : setting.minimum;
 }
 
 template <typename xmlElement>
@@ -254,7 +278,7 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
         const int box = valueToRead(bitElement, names::position).toInt(nullptr, 10);
         const auto valueElement = bitElement.firstChildElement(names::value);
         if (box >= 0 && box < bitCount && !valueElement.isNull())
-            setting.startStates.emplace_back(box, valueElement.text().toInt(nullptr, 10) != 0);
+            setting.startStates.emplace_back(box, numberInText(valueElement) != 0);
     }
 }
 

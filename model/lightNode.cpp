@@ -83,13 +83,25 @@ QString lightNode::text() const
     if (toElement().isNull())
         return {};
     // Mostly an element holds one text and nothing else: that one is made in one go.
-    const lightNode child = firstChild();
-    if (!child.isNull() && child.nextSibling().isNull() &&
-        (child.record().kind == lightDocument::nodeKind::text || child.record().kind == lightDocument::nodeKind::cdata))
-        return document->view(child.record().value).toString();
+    const QStringView piece = textPiece();
+    if (!piece.isNull())
+        return piece.toString();
     QString text = QStringLiteral("");
     appendText(text);
     return text;
+}
+
+QStringView lightNode::textPiece() const
+{
+    if (toElement().isNull())
+        return {};
+    const lightNode child = firstChild();
+    if (child.isNull())
+        return QStringView(u"");
+    if (child.nextSibling().isNull() &&
+        (child.record().kind == lightDocument::nodeKind::text || child.record().kind == lightDocument::nodeKind::cdata))
+        return document->view(child.record().value);
+    return {};
 }
 
 void lightNode::appendText(QString& text) const

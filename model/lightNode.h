@@ -30,6 +30,11 @@ public:
     lightNode nextSiblingElement(const QString& name = QString()) const;
     // The texts and CDATA sections inside the element, in document order; null for a null node.
     QString text() const;
+    // The same as it lies in the document, without a copy, when it is in one piece: the element
+    // holds one text or CDATA section and nothing else, or nothing (an empty text). Otherwise, and
+    // for a null node or no element, a null view: text() joins the pieces then. Valid while the
+    // document is.
+    QStringView textPiece() const;
 
 private:
     friend class lightDocument;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -10,10 +11,15 @@
 // per setting.
 class repeatedTexts {
 public:
-    // `text`, or an equal text seen before (null only for a null one).
+    // An equal text seen before, else a copy of `text`, kept from now on.
+    QString shared(QStringView text);
+    // An equal text seen before, else `text` itself, kept from now on.
     QString shared(const QString& text);
 
 private:
+    // The place of a text like `text` among the recent ones.
+    QString& slotFor(QStringView text);
+
     // Recently seen texts by a hash of their length and some of their characters.
     std::array<QString, 128> recent;
 };
