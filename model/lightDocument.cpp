@@ -20,7 +20,7 @@ lightDocument::lightDocument() { recentNames.fill(-1); }
 
 lightDocument::outcome lightDocument::read(const QByteArray& bytes)
 {
-    // Neither the text read nor the decoded texts hold more characters than the file has bytes.
+    // The texts kept never hold more characters than the file has bytes.
     constexpr qsizetype largestFile = (qsizetype(1) << 31) - 1;
     if (bytes.size() >= largestFile)
         return outcome::unsupported;
@@ -64,16 +64,16 @@ lightDocument::outcome lightDocument::readWithStreamReader(const QByteArray& byt
             break;
         case QXmlStreamReader::Characters:
             if (parent >= 0 && keptAsNode(reader))
-                appendNode(parent, reader.isCDATA() ? nodeKind::cdata : nodeKind::text, -1, keepDecoded(reader.text()));
+                appendNode(parent, reader.isCDATA() ? nodeKind::cdata : nodeKind::text, -1, keepText(reader.text()));
             break;
         case QXmlStreamReader::Comment:
             if (parent >= 0)
-                appendNode(parent, nodeKind::comment, -1, keepDecoded(reader.text()));
+                appendNode(parent, nodeKind::comment, -1, keepText(reader.text()));
             break;
         case QXmlStreamReader::ProcessingInstruction:
             if (parent >= 0)
                 appendNode(parent, nodeKind::processingInstruction, nameIndex(reader.processingInstructionTarget()),
-                           keepDecoded(reader.processingInstructionData()));
+                           keepText(reader.processingInstructionData()));
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
@@ -98,7 +98,7 @@ void lightDocument::readElement(const QXmlStreamReader& reader, int parent)
     record.firstAttribute = int(attributes.size());
     record.attributeCount = int(read.size());
     for (const QXmlStreamAttribute& attribute : read)
-        attributes.push_back({nameIndex(attribute.qualifiedName()), keepDecoded(attribute.value())});
+        attributes.push_back({nameIndex(attribute.qualifiedName()), keepText(attribute.value())});
 }
 
 int lightDocument::appendNode(int parent, nodeKind kind, int name, textSpan value)
@@ -120,7 +120,8 @@ int lightDocument::appendNode(int parent, nodeKind kind, int name, textSpan valu
     return index;
 }
 
-int lightDocument::nameIndex(QStringView name)
+template <typename nameView>
+int lightDocument::nameIndex(nameView name)
 {
     std::size_t slot = 0;
     if (!name.isEmpty())
@@ -133,17 +134,20 @@ int lightDocument::nameIndex(QStringView name)
     return known;
 }
 
-lightDocument::textSpan lightDocument::keepDecoded(QStringView text)
+template int lightDocument::nameIndex(QStringView);
+template int lightDocument::nameIndex(QLatin1StringView);
+
+lightDocument::textSpan lightDocument::keepText(QStringView text)
 {
-    const textSpan span{decoded.size(), text.size(), true};
-    decoded.append(text);
+    const textSpan span{quint32(texts.size()), quint32(text.size())};
+    texts.append(text);
     return span;
 }
 
 QStringView lightDocument::view(const textSpan& span) const
 {
     // constData() is never null, so that an empty value reads as an empty text, not a null one.
-    return QStringView((span.decoded ? decoded : source).constData() + span.start, qsizetype(span.length));
+    return QStringView(texts.constData() + span.start, qsizetype(span.length));
 }
 
 lightNode lightDocument::documentElement() const { return root < 0 ? lightNode() : lightNode(this, root); }

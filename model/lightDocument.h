@@ -17,9 +17,10 @@ class lightNode;
 // QXmlStreamReader reads the others and every damaged one. A document with a DTD or an entity
 // reference is not read (`unsupported`): QDomDocument serves those.
 //
-// Values and texts are not strings of their own: each is a piece of the text read, or of one
-// buffer of texts that had to be decoded (entities, white space in attribute values, line breaks),
-// so that reading a large description allocates a handful of blocks instead of one per value.
+// Values and texts are not strings of their own: each is a piece of one buffer that holds them all,
+// decoded, one after the other; the markup and the white space between elements are not kept. So
+// reading a large description allocates a handful of blocks instead of one per value, and never
+// holds the whole file as UTF-16.
 class lightDocument {
 public:
     enum class outcome { wellFormed, damaged, unsupported };
@@ -40,17 +41,11 @@ private:
 
     enum class nodeKind : unsigned char { element, text, cdata, comment, processingInstruction };
 
-    // A value or text: `length` characters from `start` of the text read, or of the decoded texts.
-    // Small, as there is one per attribute and node: neither text is longer than the file read.
+    // A value or text: `length` characters from `start` of `texts`. Small, as there is one per
+    // attribute and node: `texts` holds no more characters than the file has bytes.
     struct textSpan {
         quint32 start = 0;
-        quint32 length : 31;
-        quint32 decoded : 1;
-        textSpan() : length(0), decoded(0) {}
-        textSpan(qsizetype start, qsizetype length, bool decoded)
-            : start(quint32(start)), length(quint32(length)), decoded(decoded)
-        {
-        }
+        quint32 length = 0;
     };
 
     struct nodeRecord {
@@ -75,22 +70,29 @@ private:
     // Appends the element the reader is at, with its attributes, to `parent`.
     void readElement(const QXmlStreamReader& reader, int parent);
     // The name's index in `nameTable`; a name seen shortly before shares that one's entry: a
-    // description repeats a handful of names.
-    int nameIndex(QStringView name);
-    // Keeps `text` at the end of the decoded texts.
-    textSpan keepDecoded(QStringView text);
+    // description repeats a handful of names. `name` is a QStringView or, from plainXmlReader, a
+    // QLatin1StringView of plain ASCII.
+    template <typename nameView>
+    int nameIndex(nameView name);
+    // Keeps `text` at the end of `texts`.
+    textSpan keepText(QStringView text);
     QStringView view(const textSpan& span) const;
     // Whether the name at `index` in `nameTable` is `name`: compared in place, as the parser asks
     // this for every attribute and child it looks for.
-    bool hasName(int index, QStringView name) const
+    template <typename nameView>
+    bool hasName(int index, nameView name) const
     {
         const QString& known = nameTable[std::size_t(index)];
-        return known.size() == name.size() &&
-               std::equal(known.cbegin(), known.cend(), name.begin(), [](QChar a, QChar b) { return a == b; });
+        if (known.size() != name.size())
+            return false;
+        for (qsizetype i = 0; i < known.size(); ++i) {
+            if (known.at(i) != QChar(name.at(i)))
+                return false;
+        }
+        return true;
     }
 
-    QString source;   // the text read by plainXmlReader
-    QString decoded;  // texts that differ from what is written, and all texts QXmlStreamReader read
+    QString texts;  // every value and text, decoded
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
     std::vector<QString> nameTable;

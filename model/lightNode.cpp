@@ -48,7 +48,7 @@ const lightDocument::attributeRecord* lightNode::findAttribute(const QString& na
         return nullptr;
     const auto begin = document->attributes.begin() + record().firstAttribute;
     for (auto attribute = begin; attribute != begin + record().attributeCount; ++attribute) {
-        if (document->hasName(attribute->name, name))
+        if (document->hasName(attribute->name, QStringView(name)))
             return &*attribute;
     }
     return nullptr;
@@ -68,7 +68,7 @@ lightNode lightNode::elementFromHere(const QString& name) const
 {
     for (lightNode node = *this; !node.isNull(); node = node.nextSibling()) {
         if (node.record().kind == lightDocument::nodeKind::element &&
-            (name.isEmpty() || document->hasName(node.record().name, name)))
+            (name.isEmpty() || document->hasName(node.record().name, QStringView(name))))
             return node;
     }
     return {};

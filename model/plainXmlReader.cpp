@@ -2,8 +2,6 @@
 
 #include "model/lightDocument.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 
@@ -11,78 +9,77 @@ namespace {
 // A longer text goes to QXmlStreamReader, which might hand it over in several pieces.
 constexpr qsizetype longestPlainText = 4096;
 
-// What an ASCII character is to the reader, looked up at once in the loops that read character by
-// character; every other character is no space and no name character, and plain unless U+FFFE or U+FFFF.
-enum characterClass : unsigned char {
+// What a byte is to the reader, looked up at once in the loops that read byte by byte. A byte of a
+// character beyond ASCII is plain in values, texts and comments; decoding them checks it.
+enum byteClass : unsigned char {
     space = 1,
     nameStart = 2,
     nameCharacter = 4,
-    plainInValue = 8,  // taken as it is in an attribute value, whatever the quote
-    plainInText = 16,  // taken as it is in text
+    plainInValue = 8,   // taken as it is in an attribute value, whatever the quote
+    plainInText = 16,   // taken as it is in text
+    allowed = 32,       // a character XML allows in text, values and comments
 };
 
-constexpr std::array<unsigned char, 128> asciiClasses = [] {
-    std::array<unsigned char, 128> classes{};
-    for (char16_t c = 0; c < 128; ++c) {
+constexpr std::array<unsigned char, 256> byteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
         unsigned char found = 0;
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
             found |= space;
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')
             found |= nameStart | nameCharacter;
-        if ((c >= u'0' && c <= u'9') || c == u'-' || c == u'.')
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
             found |= nameCharacter;
-        if (c >= 0x20 && c != u'<' && c != u'&')
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            found |= allowed;
+        if (c >= 0x20 && c != '<' && c != '&')
             found |= plainInValue;
-        if (c >= 0x20 && c != u'<' && c != u'&' && c != u'>')
+        if (c >= 0x20 && c != '<' && c != '&' && c != '>')
             found |= plainInText;
-        classes[c] = found;
+        classes[std::size_t(c)] = found;
     }
     return classes;
 }();
 
-bool isOf(char16_t c, characterClass wanted)
+bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
+
+// The UTF-16 characters the UTF-8 bytes make: one per byte that starts a character, two for those
+// beyond the Basic Multilingual Plane.
+qsizetype utf16Length(const char* from, const char* to)
 {
-    if (c < 128)
-        return asciiClasses[c] & wanted;
-    return (wanted == plainInValue || wanted == plainInText) && c < 0xFFFE;
+    qsizetype units = 0;
+    for (const char* at = from; at != to; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        units += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+    }
+    return units;
 }
-
-bool isSpace(char16_t c) { return isOf(c, space); }
-
-// A character XML allows in text and attribute values; U+FFFE and U+FFFF are not.
-bool isAllowed(char16_t c) { return c >= 0x20 ? c < 0xFFFE : (c == u'\t' || c == u'\n' || c == u'\r'); }
-
-bool isNameStart(char16_t c) { return isOf(c, nameStart); }
-
-bool isNameChar(char16_t c) { return isOf(c, nameCharacter); }
 }  // namespace
 
-bool plainXmlReader::read(const QByteArray& bytes)
+bool plainXmlReader::read(const QByteArray& content)
 {
     // A byte order mark is left to QXmlStreamReader.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (content.startsWith("\xEF\xBB\xBF"))
         return false;
-    QStringDecoder decoder(QStringConverter::Utf8);
-    text = decoder(bytes);
-    if (decoder.hasError())
-        return false;
-    chars = reinterpret_cast<const char16_t*>(text.constData());
-    length = text.size();
+    bytes = content.constData();
+    length = content.size();
     at = 0;
+    // Room for the texts at once, bounded: they take a part of the file, decoded.
+    document.texts.reserve(std::min(length / 2, qsizetype(1) << 24));
     bool isEmpty = false;
-    if (!readDeclaration() || !skipMarkupOutsideRoot() || !atText(u"<") || !readStartTag(-1, isEmpty))
+    if (!readDeclaration() || !skipMarkupOutsideRoot() || !atText(QLatin1StringView("<")) || !readStartTag(-1, isEmpty))
         return false;
     while (!openElements.empty()) {
         const int parent = openElements.back();
         if (at >= length)
             return false;
-        if (chars[at] != u'<') {
+        if (bytes[at] != '<') {
             if (!readText(parent))
                 return false;
-        } else if (atText(u"</")) {
+        } else if (atText(QLatin1StringView("</"))) {
             if (!readEndTag())
                 return false;
-        } else if (atText(u"<!--")) {
+        } else if (atText(QLatin1StringView("<!--"))) {
             if (!readComment(parent))
                 return false;
         } else if (!readStartTag(parent, isEmpty)) {
@@ -94,50 +91,52 @@ bool plainXmlReader::read(const QByteArray& bytes)
 
 bool plainXmlReader::readDeclaration()
 {
-    if (!atText(u"<?xml"))
+    if (!atText(QLatin1StringView("<?xml")))
         return true;
     at += 5;
-    QStringView version;
-    if (!skipSpace() || !readPseudoAttribute(u"version", version) || version != u"1.0")
+    QLatin1StringView version;
+    if (!skipSpace() || !readPseudoAttribute(QLatin1StringView("version"), version) || version != QLatin1StringView("1.0"))
         return false;
     bool spaced = skipSpace();
-    if (spaced && atText(u"encoding")) {
-        QStringView encoding;
-        if (!readPseudoAttribute(u"encoding", encoding) || (encoding != u"UTF-8" && encoding != u"utf-8"))
+    if (spaced && atText(QLatin1StringView("encoding"))) {
+        QLatin1StringView encoding;
+        if (!readPseudoAttribute(QLatin1StringView("encoding"), encoding) ||
+            (encoding != QLatin1StringView("UTF-8") && encoding != QLatin1StringView("utf-8")))
             return false;
         spaced = skipSpace();
     }
-    if (spaced && atText(u"standalone")) {
-        QStringView standalone;
-        if (!readPseudoAttribute(u"standalone", standalone) || (standalone != u"yes" && standalone != u"no"))
+    if (spaced && atText(QLatin1StringView("standalone"))) {
+        QLatin1StringView standalone;
+        if (!readPseudoAttribute(QLatin1StringView("standalone"), standalone) ||
+            (standalone != QLatin1StringView("yes") && standalone != QLatin1StringView("no")))
             return false;
         skipSpace();
     }
-    if (!atText(u"?>"))
+    if (!atText(QLatin1StringView("?>")))
         return false;
     at += 2;
     return true;
 }
 
-bool plainXmlReader::readPseudoAttribute(QStringView name, QStringView& value)
+bool plainXmlReader::readPseudoAttribute(QLatin1StringView name, QLatin1StringView& value)
 {
     if (!atText(name))
         return false;
     at += name.size();
     skipSpace();
-    if (!atText(u"="))
+    if (!atText(QLatin1StringView("=")))
         return false;
     ++at;
     skipSpace();
-    if (at >= length || (chars[at] != u'"' && chars[at] != u'\''))
+    if (at >= length || (bytes[at] != '"' && bytes[at] != '\''))
         return false;
-    const char16_t quote = chars[at];
+    const char quote = bytes[at];
     const qsizetype start = ++at;
-    while (at < length && chars[at] != quote)
+    while (at < length && bytes[at] != quote)
         ++at;
     if (at >= length)
         return false;
-    value = QStringView(chars, length).sliced(start, at - start);
+    value = QLatin1StringView(bytes + start, at - start);
     ++at;
     return true;
 }
@@ -146,7 +145,7 @@ bool plainXmlReader::skipMarkupOutsideRoot()
 {
     for (;;) {
         skipSpace();
-        if (!atText(u"<!--"))
+        if (!atText(QLatin1StringView("<!--")))
             return true;
         if (!readComment(-1))
             return false;
@@ -156,7 +155,7 @@ bool plainXmlReader::skipMarkupOutsideRoot()
 bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
 {
     ++at;
-    const QStringView name = readName();
+    const QLatin1StringView name = readName();
     if (name.isEmpty())
         return false;
     const int element =
@@ -168,21 +167,21 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
         const bool spaced = skipSpace();
         if (at >= length)
             return false;
-        if (chars[at] == u'>') {
+        if (bytes[at] == '>') {
             ++at;
             isEmpty = false;
             break;
         }
-        if (atText(u"/>")) {
+        if (atText(QLatin1StringView("/>"))) {
             at += 2;
             isEmpty = true;
             break;
         }
-        const QStringView attributeName = readName();
+        const QLatin1StringView attributeName = readName();
         if (!spaced || attributeName.isEmpty())
             return false;
         skipSpace();
-        if (!atText(u"="))
+        if (!atText(QLatin1StringView("=")))
             return false;
         ++at;
         skipSpace();
@@ -211,7 +210,7 @@ bool plainXmlReader::readEndTag()
     if (readName() != openNames.back())
         return false;
     skipSpace();
-    if (!atText(u">"))
+    if (!atText(QLatin1StringView(">")))
         return false;
     ++at;
     openElements.pop_back();
@@ -224,15 +223,22 @@ bool plainXmlReader::readComment(int parent)
     at += 4;
     const qsizetype start = at;
     // "--" may only end a comment.
-    while (!atText(u"--")) {
-        if (at >= length || !isAllowed(chars[at]))
+    while (!atText(QLatin1StringView("--"))) {
+        if (at >= length || !isOf(byteAt(at), allowed))
             return false;
         ++at;
     }
-    if (!atText(u"-->"))
+    if (!atText(QLatin1StringView("-->")))
+        return false;
+    const qsizetype textStart = document.texts.size();
+    // Decoded even where no node keeps it: it must be UTF-8 like the rest.
+    if (!appendDecoded(start, at))
         return false;
     if (parent >= 0)
-        document.appendNode(parent, lightDocument::nodeKind::comment, -1, {start, at - start, false});
+        document.appendNode(parent, lightDocument::nodeKind::comment, -1,
+                            {quint32(textStart), quint32(document.texts.size() - textStart)});
+    else
+        document.texts.truncate(textStart);
     at += 3;
     return true;
 }
@@ -242,127 +248,128 @@ bool plainXmlReader::readText(int parent)
     const qsizetype start = at;
     // Most text is the indentation between elements, which is no node.
     skipSpace();
-    if (at < length && chars[at] == u'<')
+    if (at < length && bytes[at] == '<')
         return true;
     at = start;
     bool needsDecoding = false;
     while (at < length) {
-        // The plain run up to the next character that needs a look.
+        // The plain run up to the next byte that needs a look.
         qsizetype end = at;
-        while (end < length && isOf(chars[end], plainInText))
+        while (end < length && isOf(byteAt(end), plainInText))
             ++end;
         at = end;
         if (at >= length)
             break;
-        const char16_t c = chars[at];
-        if (c == u'<')
+        const unsigned char c = byteAt(at);
+        if (c == '<')
             break;
-        if (c == u'&' || c == u'\r')
+        if (c == '&' || c == '\r')
             needsDecoding = true;
-        else if (c == u'>' && at - start >= 2 && chars[at - 1] == u']' && chars[at - 2] == u']')
+        else if (c == '>' && at - start >= 2 && bytes[at - 1] == ']' && bytes[at - 2] == ']')
             return false;
-        else if (!isAllowed(c))
+        else if (!isOf(c, allowed))
             return false;
         ++at;
     }
-    if (at >= length || at - start > longestPlainText)
+    if (at >= length || (at - start > longestPlainText && utf16Length(bytes + start, bytes + at) > longestPlainText))
         return false;
+    QString& texts = document.texts;
+    const qsizetype textStart = texts.size();
     if (!needsDecoding) {
-        // Text that is only white space is no node, as in QDomDocument.
-        if (!QStringView(chars, length).sliced(start, at - start).trimmed().isEmpty())
-            document.appendNode(parent, lightDocument::nodeKind::text, -1, {start, at - start, false});
-        return true;
-    }
-    QString& value = document.decoded;
-    const qsizetype valueStart = value.size();
-    const qsizetype end = at;
-    at = start;
-    qsizetype plainFrom = at;
-    while (at < end) {
-        const char16_t c = chars[at];
-        if (c != u'&' && c != u'\r') {
-            ++at;
-            continue;
-        }
-        value.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
-        if (c == u'&') {
-            if (!readReference(value))
-                return false;
-        } else {
-            // A line break written as CR LF or CR alone reads as LF.
-            value.append(u'\n');
-            ++at;
-            if (at < end && chars[at] == u'\n')
+        if (!appendDecoded(start, at))
+            return false;
+    } else {
+        const qsizetype end = at;
+        at = start;
+        qsizetype plainFrom = at;
+        while (at < end) {
+            const char c = bytes[at];
+            if (c != '&' && c != '\r') {
                 ++at;
+                continue;
+            }
+            if (!appendDecoded(plainFrom, at))
+                return false;
+            if (c == '&') {
+                if (!readReference())
+                    return false;
+            } else {
+                // A line break written as CR LF or CR alone reads as LF.
+                texts.append(u'\n');
+                ++at;
+                if (at < end && bytes[at] == '\n')
+                    ++at;
+            }
+            plainFrom = at;
         }
-        plainFrom = at;
+        if (!appendDecoded(plainFrom, at))
+            return false;
     }
-    value.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
-    if (QStringView(value).sliced(valueStart).trimmed().isEmpty())
-        value.truncate(valueStart);
+    // Text that is only white space is no node, as in QDomDocument.
+    if (QStringView(texts).sliced(textStart).trimmed().isEmpty())
+        texts.truncate(textStart);
     else
-        document.appendNode(parent, lightDocument::nodeKind::text, -1, {valueStart, value.size() - valueStart, true});
+        document.appendNode(parent, lightDocument::nodeKind::text, -1,
+                            {quint32(textStart), quint32(texts.size() - textStart)});
     return true;
 }
 
 bool plainXmlReader::readAttributeValue(lightDocument::textSpan& value)
 {
-    if (at >= length || (chars[at] != u'"' && chars[at] != u'\''))
+    if (at >= length || (bytes[at] != '"' && bytes[at] != '\''))
         return false;
-    const char16_t quote = chars[at];
-    const qsizetype start = ++at;
-    QString& decoded = document.decoded;
-    const qsizetype decodedStart = decoded.size();
+    const char quote = bytes[at];
+    ++at;
+    QString& texts = document.texts;
+    const qsizetype textStart = texts.size();
     qsizetype plainFrom = at;
     for (;;) {
-        // The plain run up to the next character that needs a look.
+        // The plain run up to the next byte that needs a look.
         qsizetype end = at;
-        while (end < length && chars[end] != quote && isOf(chars[end], plainInValue))
+        while (end < length && bytes[end] != quote && isOf(byteAt(end), plainInValue))
             ++end;
         at = end;
         if (at >= length)
             return false;
-        const char16_t c = chars[at];
+        const unsigned char c = byteAt(at);
         if (c == quote) {
-            if (plainFrom == start) {
-                value = {start, at - start, false};
-            } else {
-                decoded.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
-                value = {decodedStart, decoded.size() - decodedStart, true};
-            }
+            if (!appendDecoded(plainFrom, at))
+                return false;
+            value = {quint32(textStart), quint32(texts.size() - textStart)};
             ++at;
             return true;
         }
-        if (c == u'<' || !isAllowed(c))
+        if (c == '<' || !isOf(c, allowed))
             return false;
-        if (c != u'&' && (c == u' ' || !isSpace(c))) {
-            ++at;
-            continue;
-        }
-        decoded.append(QStringView(chars, length).sliced(plainFrom, at - plainFrom));
-        if (c == u'&') {
-            if (!readReference(decoded))
+        if (!appendDecoded(plainFrom, at))
+            return false;
+        if (c == '&') {
+            if (!readReference())
                 return false;
         } else {
             // Tabs and line breaks read as one space each; CR LF is one line break.
-            decoded.append(u' ');
+            texts.append(u' ');
             ++at;
-            if (c == u'\r' && at < length && chars[at] == u'\n')
+            if (c == '\r' && at < length && bytes[at] == '\n')
                 ++at;
         }
         plainFrom = at;
     }
 }
 
-bool plainXmlReader::readReference(QString& value)
+bool plainXmlReader::readReference()
 {
     static const struct {
-        QStringView reference;
+        QLatin1StringView reference;
         char16_t character;
-    } predefined[] = {{u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&amp;", u'&'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
+    } predefined[] = {{QLatin1StringView("&lt;"), u'<'},
+                      {QLatin1StringView("&gt;"), u'>'},
+                      {QLatin1StringView("&amp;"), u'&'},
+                      {QLatin1StringView("&quot;"), u'"'},
+                      {QLatin1StringView("&apos;"), u'\''}};
     for (const auto& entity : predefined) {
         if (atText(entity.reference)) {
-            value.append(entity.character);
+            document.texts.append(entity.character);
             at += entity.reference.size();
             return true;
         }
@@ -370,29 +377,57 @@ bool plainXmlReader::readReference(QString& value)
     return false;
 }
 
-QStringView plainXmlReader::readName()
+bool plainXmlReader::appendDecoded(qsizetype from, qsizetype to)
+{
+    const qsizetype count = to - from;
+    if (count == 0)
+        return true;
+    QString& texts = document.texts;
+    const qsizetype start = texts.size();
+    // UTF-8 never makes more UTF-16 characters than it has bytes.
+    texts.resize(start + count);
+    QChar* const first = texts.data() + start;
+    // Mostly the bytes are ASCII, each its character: widened in place, without the decoder.
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const unsigned char c = byteAt(from + i);
+        any |= c;
+        first[i] = QChar(char16_t(c));
+    }
+    if (any < 0x80)
+        return true;
+    const QChar* const end = decoder.appendToBuffer(first, QByteArrayView(bytes + from, count));
+    const qsizetype written = end - first;
+    texts.resize(start + written);
+    if (decoder.hasError())
+        return false;
+    // Fewer characters than bytes: some are beyond ASCII, where U+FFFE and U+FFFF may hide.
+    return written == count || std::none_of(first, first + written, [](QChar c) { return c.unicode() >= 0xFFFE; });
+}
+
+QLatin1StringView plainXmlReader::readName()
 {
     const qsizetype start = at;
-    if (at >= length || !isNameStart(chars[at]))
+    if (at >= length || !isOf(byteAt(at), nameStart))
         return {};
     qsizetype end = start + 1;
-    while (end < length && isNameChar(chars[end]))
+    while (end < length && isOf(byteAt(end), nameCharacter))
         ++end;
     at = end;
-    return QStringView(chars + start, end - start);
+    return QLatin1StringView(bytes + start, end - start);
 }
 
 bool plainXmlReader::skipSpace()
 {
     const qsizetype start = at;
     qsizetype end = start;
-    while (end < length && isSpace(chars[end]))
+    while (end < length && isOf(byteAt(end), space))
         ++end;
     at = end;
     return end > start;
 }
 
-bool plainXmlReader::atText(QStringView literal) const
+bool plainXmlReader::atText(QLatin1StringView literal) const
 {
-    return length - at >= literal.size() && std::equal(literal.begin(), literal.end(), chars + at);
+    return length - at >= literal.size() && std::equal(literal.begin(), literal.end(), bytes + at);
 }

@@ -3,8 +3,8 @@
 #include "model/lightDocument.h"
 
 #include <QByteArray>
-#include <QString>
-#include <QStringView>
+#include <QLatin1StringView>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -12,38 +12,42 @@
 // with the five predefined entities, comments, an XML declaration. It fills a lightDocument exactly
 // as the QXmlStreamReader path does, and gives up (read() false, the document to be discarded) at
 // anything else: CDATA, character references, processing instructions, a document type, names
-// outside plain ASCII, and every fault, which QXmlStreamReader then reads and reports.
+// outside plain ASCII, bytes that are not UTF-8, and every fault, which QXmlStreamReader then reads
+// and reports. It reads the bytes as they are: the markup is plain ASCII, and only values, texts and
+// comments are decoded, each into the document's texts.
 class plainXmlReader {
 public:
-    explicit plainXmlReader(lightDocument& document) : document(document), text(document.source) {}
+    explicit plainXmlReader(lightDocument& document) : document(document) {}
 
     // True when the whole of `bytes` was read as a well-formed plain document.
     bool read(const QByteArray& bytes);
 
 private:
     bool readDeclaration();
-    bool readPseudoAttribute(QStringView name, QStringView& value);
+    bool readPseudoAttribute(QLatin1StringView name, QLatin1StringView& value);
     // White space, comments (kept only inside an element) and, at the end, nothing else.
     bool skipMarkupOutsideRoot();
     bool readStartTag(int parent, bool& isEmpty);
     bool readEndTag();
     bool readComment(int parent);
     bool readText(int parent);
-    // The value as written when it reads as written, else decoded into the document's decoded texts.
     bool readAttributeValue(lightDocument::textSpan& value);
-    // Appends the character that the reference at the current `&` stands for.
-    bool readReference(QString& value);
-    QStringView readName();
+    // Appends the character that the reference at the current `&` stands for to the texts.
+    bool readReference();
+    // Appends the bytes from `from` to `to` to the texts, decoded; false when they are not UTF-8 or
+    // hold a character XML does not allow (U+FFFE, U+FFFF).
+    bool appendDecoded(qsizetype from, qsizetype to);
+    QLatin1StringView readName();
     bool skipSpace();
-    bool atText(QStringView literal) const;
+    bool atText(QLatin1StringView literal) const;
+    unsigned char byteAt(qsizetype position) const { return static_cast<unsigned char>(bytes[position]); }
 
     lightDocument& document;
-    // The text being read, kept by the document: values and texts read as written are pieces of it.
-    QString& text;
-    // The same characters at hand for the loops that read them one by one.
-    const char16_t* chars = nullptr;
+    // Stateless: each piece is decoded whole, and one that ends inside a character is an error.
+    QStringDecoder decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    const char* bytes = nullptr;
     qsizetype length = 0;
     qsizetype at = 0;
     std::vector<int> openElements;
-    std::vector<QStringView> openNames;
+    std::vector<QLatin1StringView> openNames;
 };
