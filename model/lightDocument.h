@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -29,7 +28,7 @@ public:
 
     // Reads `bytes` into an empty document; on damage it keeps what was read before, as
     // QDomDocument does. A file of 2 GB or more is left to QDomDocument too (`unsupported`): the
-    // document counts its texts' places in 31 bits.
+    // document counts its texts' places in 32 bits.
     outcome read(const QByteArray& bytes);
 
     // The root element; a null node when none was read.
