@@ -115,6 +115,13 @@ template <typename node, typename leafAdder>
 void walkChildren(const node& element, bool insideGroup, int depth, naming rule, const QString& leafName,
                   layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf)
 {
+    // Room for the children at once, as far as a group usually has them: the nodes would otherwise
+    // be moved each time the array grows.
+    constexpr std::size_t mostReserved = 256;
+    std::size_t children = 0;
+    for (auto child = element.firstChild(); !child.isNull() && children < mostReserved; child = child.nextSibling())
+        ++children;
+    parent.children.reserve(parent.children.size() + children);
     for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString childName = nameOf(child, rule);
         if (childName == leafName) {
