@@ -19,8 +19,8 @@ class plainXmlReader {
 public:
     explicit plainXmlReader(lightDocument& document) : document(document) {}
 
-    // True when the whole of `bytes` was read as a well-formed plain document.
-    bool read(const QByteArray& bytes);
+    // True when the whole of `content` was read as a well-formed plain document.
+    bool read(const QByteArray& content);
 
 private:
     bool readDeclaration();
