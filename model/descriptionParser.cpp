@@ -1,10 +1,12 @@
 #include "model/descriptionParser.h"
 
 #include "model/detachedText.h"
+#include "model/hexText.h"
 #include "model/lightNode.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
 #include "model/randomName.h"
+#include "model/repeatedTexts.h"
 
 #include <QDomElement>
 
@@ -18,10 +20,70 @@ constexpr int regBinary = 3;
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
-QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
-
 // The parser reads a QDomDocument or a lightDocument, whose nodes answer the same questions; `xmlElement`
 // below is QDomElement or lightNode.
+
+// An attribute's value to look at once: a lightNode's without a copy, a QDomElement's as it gives it.
+QString valueToRead(const QDomElement& element, const QString& name) { return element.attribute(name); }
+QStringView valueToRead(const lightNode& element, const QString& name) { return element.attributeView(name); }
+
+// An attribute's value that a setting keeps, in storage of its own (see detachedText): a lightNode
+// makes it from the document's text, a QDomElement's is copied out of its document.
+QString valueToKeep(const QDomElement& element, const QString& name) { return detachedText(element.attribute(name)); }
+QString valueToKeep(const lightNode& element, const QString& name) { return element.attribute(name); }
+
+// Calls `use` with the element's text as a QStringView: a lightNode's without a copy when it lies
+// in one piece, a QDomElement's as it gives it.
+template <typename user>
+auto withText(const QDomElement& element, user use)
+{
+    const QString text = element.text();
+    return use(QStringView(text));
+}
+template <typename user>
+auto withText(const lightNode& element, user use)
+{
+    const QStringView piece = element.textPiece();
+    if (!piece.isNull())
+        return use(piece);
+    const QString text = element.text();
+    return use(QStringView(text));
+}
+
+// The text as a number, as QString::toInt reads it (0 when it is none).
+template <typename xmlElement>
+int numberInText(const xmlElement& element)
+{
+    return withText(element, [](QStringView text) { return text.toInt(nullptr, 10); });
+}
+
+// The same when the element has the attribute, looked up once: true then.
+bool keepValueIfPresent(const QDomElement& element, const QString& name, QString& kept)
+{
+    if (!element.hasAttribute(name))
+        return false;
+    kept = valueToKeep(element, name);
+    return true;
+}
+bool keepValueIfPresent(const lightNode& element, const QString& name, QString& kept)
+{
+    const QStringView value = element.attributeView(name);
+    if (value.isNull())
+        return false;
+    kept = value.toString();
+    return true;
+}
+
+// A numbered box's tool tip: the prefix and the bit's number (0 to 31), made in one piece.
+QString numberedBitName(const QString& prefix, int bit)
+{
+    QString name(prefix.size() + (bit >= 10 ? 2 : 1), Qt::Uninitialized);
+    QChar* at = std::copy(prefix.cbegin(), prefix.cend(), name.data());
+    if (bit >= 10)
+        *at++ = QLatin1Char(char('0' + bit / 10));
+    *at = QLatin1Char(char('0' + bit % 10));
+    return name;
+}
 
 // How a walk names a child: pages by its element name (empty for comments, processing instructions
 // and text); a bit field by its node name, as it has always compared it, so that a processing
@@ -41,7 +103,7 @@ layoutNode containerNode(layoutNode::nodeKind kind, const xmlElement& element)
     node.kind = kind;
     if (kind == layoutNode::nodeKind::group)
         node.title = element.attribute(names::name);
-    node.vertical = element.attribute(names::orientation) == names::vert;
+    node.vertical = valueToRead(element, names::orientation) == names::vert;
     return node;
 }
 
@@ -53,6 +115,13 @@ template <typename node, typename leafAdder>
 void walkChildren(const node& element, bool insideGroup, int depth, naming rule, const QString& leafName,
                   layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf)
 {
+    // Room for the children at once, as far as a group usually has them: the nodes would otherwise
+    // be moved each time the array grows.
+    constexpr std::size_t mostReserved = 256;
+    std::size_t children = 0;
+    for (auto child = element.firstChild(); !child.isNull() && children < mostReserved; child = child.nextSibling())
+        ++children;
+    parent.children.reserve(parent.children.size() + children);
     for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString childName = nameOf(child, rule);
         if (childName == leafName) {
@@ -86,7 +155,7 @@ void readIntAttribute(const xmlElement& element, const QString& name, int& targe
     if (!element.hasAttribute(name))
         return;
     bool ok = false;
-    const int number = element.attribute(name).toInt(&ok, 10);
+    const int number = valueToRead(element, name).toInt(&ok, 10);
     if (ok)
         target = number;
 }
@@ -111,14 +180,13 @@ panelPreferences parsePreferences(const xmlElement& root)
 template <typename xmlElement>
 void readNames(const xmlElement& item, settingDescription& setting)
 {
-    setting.name = detachedText(item.attribute(names::name));
-    if (item.hasAttribute(names::genName))
-        setting.genName = detachedText(item.attribute(names::genName));
-    setting.mangledName = item.hasAttribute(names::mangledName) ? detachedText(item.attribute(names::mangledName))
-                                                                : randomName(10);
+    setting.name = valueToKeep(item, names::name);
+    keepValueIfPresent(item, names::genName, setting.genName);
+    if (!keepValueIfPresent(item, names::mangledName, setting.mangledName))
+        setting.mangledName = randomName(10);
     setting.mangledName.remove(QLatin1Char(' '));
-    setting.registryKey = detachedText(item.attribute(names::registryKey));
-    setting.registryType = item.attribute(names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
+    setting.registryKey = valueToKeep(item, names::registryKey);
+    setting.registryType = valueToRead(item, names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
 }
 
 template <typename xmlElement>
@@ -133,7 +201,7 @@ void readToolTipAndEnabled(const xmlElement& item, settingDescription& setting)
         }
     }
     setting.toolTip = text.isNull() ? setting.mangledName : text;
-    setting.enabled = !item.hasAttribute(names::enabled) || item.attribute(names::enabled) != QLatin1String("N");
+    setting.enabled = valueToRead(item, names::enabled) != QLatin1String("N");
 }
 
 template <typename xmlElement>
@@ -141,18 +209,18 @@ void readCheckBox(const xmlElement& itemTypeElement, settingDescription& setting
 {
     const auto valueElement = itemTypeElement.firstChildElement(names::value);
     // Only the presence of the marker counts; without it the box starts unchecked whatever the text.
-    setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && valueElement.text().toInt(nullptr, 10) != 0;
+    setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && numberInText(valueElement) != 0;
 }
 
 template <typename xmlElement>
-void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting)
+void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting, repeatedTexts& repeated)
 {
     for (auto entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
          entry = entry.nextSiblingElement(names::value)) {
         // The last marked entry is the default.
         if (entry.hasAttribute(names::defaultMarker))
             setting.defaultIndex = int(setting.choices.size());
-        setting.choices.append(entry.text());
+        setting.choices.append(withText(entry, [&repeated](QStringView text) { return repeated.shared(text); }));
     }
 }
 
@@ -160,44 +228,49 @@ template <typename xmlElement>
 void readSpinBox(const xmlElement& itemTypeElement, settingDescription& setting, QStringList& messages)
 {
     if (itemTypeElement.hasAttribute(names::min))
-        setting.minimum = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
+        setting.minimum = valueToRead(itemTypeElement, names::min).toInt(nullptr, 10);
     else
         messages.append(QStringLiteral("Missing Min value for SpinBox"));
     if (itemTypeElement.hasAttribute(names::max)) {
-        setting.maximum = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
+        setting.maximum = valueToRead(itemTypeElement, names::max).toInt(nullptr, 10);
     } else {
         messages.append(QStringLiteral("Missing Max value for SpinBox"));
         setting.maximum = setting.minimum;
     }
     const auto valueElement = itemTypeElement.firstChildElement(names::value);
-    setting.defaultNumber = valueElement.hasAttribute(names::defaultMarker) ? valueElement.text().toInt(nullptr, 10)
-                                                                            : setting.minimum;
+    setting.defaultNumber = valueElement.hasAttribute(names::defaultMarker) ? numberInText(valueElement) : setting.minimum;
 }
 
 template <typename xmlElement>
 void readLineEdit(const xmlElement& itemTypeElement, settingDescription& setting)
 {
-    if (itemTypeElement.hasAttribute(names::format))
-        setting.format = itemTypeElement.attribute(names::format);
+    if (itemTypeElement.hasAttribute(names::format)) {
+        // The two usual formats share one text each.
+        const auto format = valueToRead(itemTypeElement, names::format);
+        setting.format = format == names::intFormat   ? names::intFormat
+                         : format == names::strFormat ? names::strFormat
+                                                      : valueToKeep(itemTypeElement, names::format);
+    }
     // Max counts only together with Min.
     if (setting.format == names::intFormat && itemTypeElement.hasAttribute(names::min)) {
         setting.hasValidatorBottom = true;
-        setting.validatorBottom = itemTypeElement.attribute(names::min).toInt(nullptr, 10);
+        setting.validatorBottom = valueToRead(itemTypeElement, names::min).toInt(nullptr, 10);
         if (itemTypeElement.hasAttribute(names::max)) {
             setting.hasValidatorTop = true;
-            setting.validatorTop = itemTypeElement.attribute(names::max).toInt(nullptr, 10);
+            setting.validatorTop = valueToRead(itemTypeElement, names::max).toInt(nullptr, 10);
         }
     }
     setting.defaultText = itemTypeElement.firstChildElement(names::value).text();
 }
 
 template <typename xmlElement>
-void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
+void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting,
+                      repeatedTexts& repeated)
 {
-    const int bitCount = std::clamp(itemTypeElement.attribute(names::number).toInt(nullptr, 10), 0, 32);
+    const int bitCount = std::clamp(valueToRead(itemTypeElement, names::number).toInt(nullptr, 10), 0, 32);
     const QString prefix = itemTypeElement.attribute(names::prefix);
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), prefix + QString::number(bit), true});
+        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit)), true});
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;
@@ -209,28 +282,29 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
         const auto bitElement = node.toElement();
         if (node.nodeName() != names::bitItem || !bitElement.hasAttribute(names::position))
             continue;
-        const int box = bitElement.attribute(names::position).toInt(nullptr, 10);
+        const int box = valueToRead(bitElement, names::position).toInt(nullptr, 10);
         const auto valueElement = bitElement.firstChildElement(names::value);
         if (box >= 0 && box < bitCount && !valueElement.isNull())
-            setting.startStates.emplace_back(box, valueElement.text().toInt(nullptr, 10) != 0);
+            setting.startStates.emplace_back(box, numberInText(valueElement) != 0);
     }
 }
 
 template <typename xmlElement>
-void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting)
+void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting,
+              repeatedTexts& repeated)
 {
-    setting.defaultState = itemTypeElement.attribute(names::defaultMarker).toInt(nullptr, 10) != 0;
+    setting.defaultState = valueToRead(itemTypeElement, names::defaultMarker).toInt(nullptr, 10) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
     if (itemTypeElement.hasAttribute(names::number)) {
         setting.numbered = true;
-        readNumberedBits(item, itemTypeElement, setting);
+        readNumberedBits(item, itemTypeElement, setting, repeated);
         return;
     }
     auto addBit = [&setting](const xmlElement& element) {
-        const int position = element.attribute(names::position).toInt(nullptr, 10);
+        const int position = valueToRead(element, names::position).toInt(nullptr, 10);
         setting.bitItems.push_back({position, element.attribute(names::name),
                                     setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
-                                    element.attribute(names::enabled) != QLatin1String("N")});
+                                    valueToRead(element, names::enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
     };
     walkChildren(itemTypeElement, false, 0, naming::byNodeName, names::bitItem, layoutNode::nodeKind::bit, setting.bitLayout, addBit);
@@ -240,9 +314,10 @@ template <typename xmlElement>
 editorKind kindOf(const xmlElement& item, QString* typeText)
 {
     const auto itemTypeElement = item.firstChildElement(names::itemType);
-    const QString text = itemTypeElement.isNull() ? names::error : itemTypeElement.attribute(names::type).trimmed();
+    const auto type = valueToRead(itemTypeElement, names::type);
+    const QStringView text = itemTypeElement.isNull() ? QStringView(names::error) : QStringView(type).trimmed();
     if (typeText)
-        *typeText = text;
+        *typeText = text.toString();
     if (text == names::checkBox || text == names::bitItem)
         return editorKind::checkBox;
     if (text == names::comboBox)
@@ -257,7 +332,7 @@ editorKind kindOf(const xmlElement& item, QString* typeText)
 }
 
 template <typename xmlElement>
-settingDescription settingOf(const xmlElement& item, editorKind kind, QStringList& messages)
+settingDescription settingOf(const xmlElement& item, editorKind kind, QStringList& messages, repeatedTexts& repeated)
 {
     settingDescription setting;
     setting.kind = kind;
@@ -268,7 +343,7 @@ settingDescription settingOf(const xmlElement& item, editorKind kind, QStringLis
         readCheckBox(itemTypeElement, setting);
         break;
     case editorKind::comboBox:
-        readComboBox(itemTypeElement, setting);
+        readComboBox(itemTypeElement, setting, repeated);
         break;
     case editorKind::lineEdit:
         readLineEdit(itemTypeElement, setting);
@@ -277,7 +352,7 @@ settingDescription settingOf(const xmlElement& item, editorKind kind, QStringLis
         readSpinBox(itemTypeElement, setting, messages);
         break;
     case editorKind::bits:
-        readBits(item, itemTypeElement, setting);
+        readBits(item, itemTypeElement, setting, repeated);
         break;
     case editorKind::unknown:
         break;
@@ -288,20 +363,21 @@ settingDescription settingOf(const xmlElement& item, editorKind kind, QStringLis
 
 class pageParser {
 public:
-    explicit pageParser(descriptionData& data) : data(data) {}
+    pageParser(descriptionData& data, repeatedTexts& repeated) : data(data), repeated(repeated) {}
 
     // The setting's index, or -1 for an Item of unknown type, which is reported and left out.
     template <typename xmlElement>
     int operator()(const xmlElement& item)
     {
-        QString typeText;
-        const editorKind kind = kindOf(item, &typeText);
+        const editorKind kind = kindOf(item, nullptr);
         if (kind == editorKind::unknown) {
+            QString typeText;
+            kindOf(item, &typeText);
             data.messages.append(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") +
-                                 detachedText(item.attribute(names::name)));
+                                 valueToKeep(item, names::name));
             return -1;
         }
-        data.settings.push_back(settingOf(item, kind, data.messages));
+        data.settings.push_back(settingOf(item, kind, data.messages, repeated));
         const int index = int(data.settings.size()) - 1;
         data.pages.back().settings.append(index);
         return index;
@@ -309,23 +385,38 @@ public:
 
 private:
     descriptionData& data;
+    repeatedTexts& repeated;
 };
 
 template <typename xmlElement>
-void pageOf(const xmlElement& tabElement, descriptionData& data)
+void pageOf(const xmlElement& tabElement, descriptionData& data, repeatedTexts& repeated)
 {
     pageDescription page;
     page.name = tabElement.attribute(names::name);
-    if (tabElement.hasAttribute(names::genName))
-        page.genName = tabElement.attribute(names::genName);
+    keepValueIfPresent(tabElement, names::genName, page.genName);
     page.layout.kind = layoutNode::nodeKind::layout;
     page.layout.vertical = true;
     data.pages.push_back(std::move(page));
-    pageParser addItem(data);
+    pageParser addItem(data, repeated);
     layoutNode layout = std::move(data.pages.back().layout);
     walkChildren(tabElement, false, 0, naming::byElementName, names::item, layoutNode::nodeKind::setting, layout,
                  addItem);
     data.pages.back().layout = std::move(layout);
+}
+
+// The Items a page's walk may reach below `element`: at least as many as it keeps.
+template <typename node>
+std::size_t itemsWithin(const node& element, int depth)
+{
+    std::size_t items = 0;
+    for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const QString childName = nameOf(child, naming::byElementName);
+        if (childName == names::item)
+            ++items;
+        else if ((childName == names::group || childName == names::layout) && depth + 1 <= maxNestingDepth)
+            items += itemsWithin(child, depth + 1);
+    }
+    return items;
 }
 
 template <typename xmlElement>
@@ -333,9 +424,22 @@ descriptionData descriptionOf(const xmlElement& root)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
+    // Room for every page and setting at once: a large description's arrays would otherwise be
+    // copied as they grow, each copy into fresh pages of memory.
+    std::size_t pages = 0;
+    std::size_t items = 0;
+    for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (nameOf(node, naming::byElementName) == names::tab) {
+            ++pages;
+            items += itemsWithin(node, 0);
+        }
+    }
+    data.pages.reserve(pages);
+    data.settings.reserve(items);
+    repeatedTexts repeated;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (nameOf(node, naming::byElementName) == names::tab)
-            pageOf(node.toElement(), data);
+            pageOf(node.toElement(), data, repeated);
     }
     return data;
 }
@@ -345,10 +449,15 @@ editorKind kindOfItem(const QDomElement& item, QString* typeText) { return kindO
 
 settingDescription parseSetting(const QDomElement& item, editorKind kind, QStringList& messages)
 {
-    return settingOf(item, kind, messages);
+    repeatedTexts repeated;
+    return settingOf(item, kind, messages, repeated);
 }
 
-void parsePage(const QDomElement& tabElement, descriptionData& data) { pageOf(tabElement, data); }
+void parsePage(const QDomElement& tabElement, descriptionData& data)
+{
+    repeatedTexts repeated;
+    pageOf(tabElement, data, repeated);
+}
 
 descriptionData parseDescription(const QDomElement& root) { return descriptionOf(root); }
 

@@ -5,7 +5,7 @@
 
 #include <QXmlStreamReader>
 
-#include <algorithm>
+#include <cstring>
 
 namespace {
 // QDomDocument leaves out text that is only white space, written or referenced, but keeps every
@@ -16,14 +16,28 @@ bool keptAsNode(const QXmlStreamReader& reader)
 }
 }  // namespace
 
+lightDocument::lightDocument() { recentNames.fill(-1); }
+
 lightDocument::outcome lightDocument::read(const QByteArray& bytes)
 {
+    // The texts kept never hold more characters than the file has bytes.
+    constexpr qsizetype largestFile = (qsizetype(1) << 31) - 1;
+    if (bytes.size() >= largestFile)
+        return outcome::unsupported;
     // Every node but a text starts with '<' and every attribute has its '=': room for them at once
     // spares a large description the copies of arrays grown step by step, and their fresh pages.
     // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
     const auto roomFor = [&bytes](char mark) {
-        constexpr qsizetype mostReserved = qsizetype(1) << 20;
-        return std::size_t(std::min(mostReserved, qsizetype(std::count(bytes.begin(), bytes.end(), mark))));
+        constexpr std::size_t mostReserved = std::size_t(1) << 20;
+        // memchr leaps over the bytes between marks, which a loop comparing each byte does not.
+        std::size_t found = 0;
+        const char* at = bytes.constData();
+        const char* const end = at + bytes.size();
+        while (found < mostReserved && (at = static_cast<const char*>(std::memchr(at, mark, std::size_t(end - at))))) {
+            ++found;
+            ++at;
+        }
+        return found;
     };
     nodes.reserve(roomFor('<'));
     attributes.reserve(roomFor('='));
@@ -50,17 +64,16 @@ lightDocument::outcome lightDocument::readWithStreamReader(const QByteArray& byt
             break;
         case QXmlStreamReader::Characters:
             if (parent >= 0 && keptAsNode(reader))
-                appendNode(parent, reader.isCDATA() ? nodeKind::cdata : nodeKind::text, QString(),
-                           reader.text().toString());
+                appendNode(parent, reader.isCDATA() ? nodeKind::cdata : nodeKind::text, -1, keepText(reader.text()));
             break;
         case QXmlStreamReader::Comment:
             if (parent >= 0)
-                appendNode(parent, nodeKind::comment, QString(), reader.text().toString());
+                appendNode(parent, nodeKind::comment, -1, keepText(reader.text()));
             break;
         case QXmlStreamReader::ProcessingInstruction:
             if (parent >= 0)
-                appendNode(parent, nodeKind::processingInstruction, reader.processingInstructionTarget().toString(),
-                           reader.processingInstructionData().toString());
+                appendNode(parent, nodeKind::processingInstruction, nameIndex(reader.processingInstructionTarget()),
+                           keepText(reader.processingInstructionData()));
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
@@ -77,7 +90,7 @@ lightDocument::outcome lightDocument::readWithStreamReader(const QByteArray& byt
 
 void lightDocument::readElement(const QXmlStreamReader& reader, int parent)
 {
-    const int element = appendNode(parent, nodeKind::element, sharedName(reader.qualifiedName()), QString());
+    const int element = appendNode(parent, nodeKind::element, nameIndex(reader.qualifiedName()), textSpan());
     if (parent < 0)
         root = element;
     const QXmlStreamAttributes read = reader.attributes();
@@ -85,17 +98,17 @@ void lightDocument::readElement(const QXmlStreamReader& reader, int parent)
     record.firstAttribute = int(attributes.size());
     record.attributeCount = int(read.size());
     for (const QXmlStreamAttribute& attribute : read)
-        attributes.emplace_back(sharedName(attribute.qualifiedName()), attribute.value().toString());
+        attributes.push_back({nameIndex(attribute.qualifiedName()), keepText(attribute.value())});
 }
 
-int lightDocument::appendNode(int parent, nodeKind kind, QString name, QString value)
+int lightDocument::appendNode(int parent, nodeKind kind, int name, textSpan value)
 {
     const int index = int(nodes.size());
     nodeRecord node;
     node.kind = kind;
-    node.name = std::move(name);
-    node.value = std::move(value);
-    nodes.push_back(std::move(node));
+    node.name = name;
+    node.value = value;
+    nodes.push_back(node);
     if (parent >= 0) {
         nodeRecord& parentRecord = nodes[std::size_t(parent)];
         if (parentRecord.lastChild < 0)
@@ -107,16 +120,34 @@ int lightDocument::appendNode(int parent, nodeKind kind, QString name, QString v
     return index;
 }
 
-QString lightDocument::sharedName(QStringView name)
+template <typename nameView>
+int lightDocument::nameIndex(nameView name)
 {
-    if (name.isEmpty())
-        return name.toString();
-    const std::size_t slot =
-        (std::size_t(name.size()) * 31 + name.front().unicode() * 7 + name.back().unicode()) % names.size();
-    QString& known = names[slot];
-    if (known != name)
-        known = name.toString();
+    std::size_t slot = 0;
+    if (!name.isEmpty())
+        slot = (std::size_t(name.size()) * 31 + name.front().unicode() * 7 + name.back().unicode()) % recentNames.size();
+    int& known = recentNames[slot];
+    if (known < 0 || !hasName(known, name)) {
+        known = int(nameTable.size());
+        nameTable.push_back(name.toString());
+    }
     return known;
+}
+
+template int lightDocument::nameIndex(QStringView);
+template int lightDocument::nameIndex(QLatin1StringView);
+
+lightDocument::textSpan lightDocument::keepText(QStringView text)
+{
+    const textSpan span{quint32(texts.size()), quint32(text.size())};
+    texts.append(text);
+    return span;
+}
+
+QStringView lightDocument::view(const textSpan& span) const
+{
+    // constData() is never null, so that an empty value reads as an empty text, not a null one.
+    return QStringView(texts.constData() + span.start, qsizetype(span.length));
 }
 
 lightNode lightDocument::documentElement() const { return root < 0 ? lightNode() : lightNode(this, root); }

@@ -21,7 +21,7 @@ QString lightNode::nodeName() const
     switch (record().kind) {
     case lightDocument::nodeKind::element:
     case lightDocument::nodeKind::processingInstruction:
-        return record().name;
+        return document->nameTable[std::size_t(record().name)];
     case lightDocument::nodeKind::text:
         return QStringLiteral("#text");
     case lightDocument::nodeKind::cdata:
@@ -37,32 +37,38 @@ lightNode lightNode::toElement() const
     return !isNull() && record().kind == lightDocument::nodeKind::element ? *this : lightNode();
 }
 
-QString lightNode::tagName() const { return toElement().isNull() ? QString() : record().name; }
+QString lightNode::tagName() const
+{
+    return toElement().isNull() ? QString() : document->nameTable[std::size_t(record().name)];
+}
 
-const QString* lightNode::findAttribute(const QString& name) const
+const lightDocument::attributeRecord* lightNode::findAttribute(const QString& name) const
 {
     if (toElement().isNull())
         return nullptr;
     const auto begin = document->attributes.begin() + record().firstAttribute;
     for (auto attribute = begin; attribute != begin + record().attributeCount; ++attribute) {
-        if (attribute->first.size() == name.size() && attribute->first == name)
-            return &attribute->second;
+        if (document->hasName(attribute->name, QStringView(name)))
+            return &*attribute;
     }
     return nullptr;
 }
 
 bool lightNode::hasAttribute(const QString& name) const { return findAttribute(name) != nullptr; }
 
-QString lightNode::attribute(const QString& name) const
+QString lightNode::attribute(const QString& name) const { return attributeView(name).toString(); }
+
+QStringView lightNode::attributeView(const QString& name) const
 {
-    const QString* value = findAttribute(name);
-    return value ? *value : QString();
+    const lightDocument::attributeRecord* found = findAttribute(name);
+    return found ? document->view(found->value) : QStringView();
 }
 
 lightNode lightNode::elementFromHere(const QString& name) const
 {
     for (lightNode node = *this; !node.isNull(); node = node.nextSibling()) {
-        if (node.record().kind == lightDocument::nodeKind::element && (name.isEmpty() || node.record().name == name))
+        if (node.record().kind == lightDocument::nodeKind::element &&
+            (name.isEmpty() || document->hasName(node.record().name, QStringView(name))))
             return node;
     }
     return {};
@@ -76,9 +82,26 @@ QString lightNode::text() const
 {
     if (toElement().isNull())
         return {};
+    // Mostly an element holds one text and nothing else: that one is made in one go.
+    const QStringView piece = textPiece();
+    if (!piece.isNull())
+        return piece.toString();
     QString text = QStringLiteral("");
     appendText(text);
     return text;
+}
+
+QStringView lightNode::textPiece() const
+{
+    if (toElement().isNull())
+        return {};
+    const lightNode child = firstChild();
+    if (child.isNull())
+        return QStringView(u"");
+    if (child.nextSibling().isNull() &&
+        (child.record().kind == lightDocument::nodeKind::text || child.record().kind == lightDocument::nodeKind::cdata))
+        return document->view(child.record().value);
+    return {};
 }
 
 void lightNode::appendText(QString& text) const
@@ -87,7 +110,7 @@ void lightNode::appendText(QString& text) const
         switch (child.record().kind) {
         case lightDocument::nodeKind::text:
         case lightDocument::nodeKind::cdata:
-            text += child.record().value;
+            text += document->view(child.record().value);
             break;
         case lightDocument::nodeKind::element:
             child.appendText(text);

@@ -2,101 +2,141 @@
 
 #include "model/lightDocument.h"
 
-#include <QStringDecoder>
+#include <algorithm>
+#include <array>
 
 namespace {
 // A longer text goes to QXmlStreamReader, which might hand it over in several pieces.
 constexpr qsizetype longestPlainText = 4096;
 
-bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+// What a byte is to the reader, looked up at once in the loops that read byte by byte. A byte of a
+// character beyond ASCII is plain in values, texts and comments; decoding them checks it.
+enum byteClass : unsigned char {
+    space = 1,
+    nameStart = 2,
+    nameCharacter = 4,
+    plainInValue = 8,   // taken as it is in an attribute value, whatever the quote
+    plainInText = 16,   // taken as it is in text
+    allowed = 32,       // a character XML allows in text, values and comments
+};
 
-// A character XML allows in text and attribute values; U+FFFE and U+FFFF are not.
-bool isAllowed(char16_t c) { return c >= 0x20 ? c < 0xFFFE : (c == u'\t' || c == u'\n' || c == u'\r'); }
+constexpr std::array<unsigned char, 256> byteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char found = 0;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            found |= space;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')
+            found |= nameStart | nameCharacter;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            found |= nameCharacter;
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            found |= allowed;
+        if (c >= 0x20 && c != '<' && c != '&')
+            found |= plainInValue;
+        if (c >= 0x20 && c != '<' && c != '&' && c != '>')
+            found |= plainInText;
+        classes[std::size_t(c)] = found;
+    }
+    return classes;
+}();
 
-bool isNameStart(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
 
-bool isNameChar(char16_t c) { return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
+// The UTF-16 characters the UTF-8 bytes make: one per byte that starts a character, two for those
+// beyond the Basic Multilingual Plane.
+qsizetype utf16Length(const char* from, const char* to)
+{
+    qsizetype units = 0;
+    for (const char* at = from; at != to; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        units += ((c & 0xC0) != 0x80) + (c >= 0xF0);
+    }
+    return units;
+}
 }  // namespace
 
-bool plainXmlReader::read(const QByteArray& bytes)
+bool plainXmlReader::read(const QByteArray& content)
 {
     // A byte order mark is left to QXmlStreamReader.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (content.startsWith("\xEF\xBB\xBF"))
         return false;
-    QStringDecoder decoder(QStringConverter::Utf8);
-    text = decoder(bytes);
-    if (decoder.hasError())
-        return false;
+    bytes = content.constData();
+    length = content.size();
     at = 0;
+    // Room for the texts at once, bounded: they take a part of the file, decoded.
+    document.texts.reserve(std::min(length / 2, qsizetype(1) << 24));
     bool isEmpty = false;
-    if (!readDeclaration() || !skipMarkupOutsideRoot() || !atText(u"<") || !readStartTag(-1, isEmpty))
+    if (!readDeclaration() || !skipMarkupOutsideRoot() || !atText(QLatin1StringView("<")) || !readStartTag(-1, isEmpty))
         return false;
     while (!openElements.empty()) {
         const int parent = openElements.back();
-        if (at >= text.size())
+        if (at >= length)
             return false;
-        if (text.at(at) != u'<') {
+        if (bytes[at] != '<') {
             if (!readText(parent))
                 return false;
-        } else if (atText(u"</")) {
+        } else if (atText(QLatin1StringView("</"))) {
             if (!readEndTag())
                 return false;
-        } else if (atText(u"<!--")) {
+        } else if (atText(QLatin1StringView("<!--"))) {
             if (!readComment(parent))
                 return false;
         } else if (!readStartTag(parent, isEmpty)) {
             return false;
         }
     }
-    return skipMarkupOutsideRoot() && at == text.size();
+    return skipMarkupOutsideRoot() && at == length;
 }
 
 bool plainXmlReader::readDeclaration()
 {
-    if (!atText(u"<?xml"))
+    if (!atText(QLatin1StringView("<?xml")))
         return true;
     at += 5;
-    QStringView version;
-    if (!skipSpace() || !readPseudoAttribute(u"version", version) || version != u"1.0")
+    QLatin1StringView version;
+    if (!skipSpace() || !readPseudoAttribute(QLatin1StringView("version"), version) || version != QLatin1StringView("1.0"))
         return false;
     bool spaced = skipSpace();
-    if (spaced && atText(u"encoding")) {
-        QStringView encoding;
-        if (!readPseudoAttribute(u"encoding", encoding) || (encoding != u"UTF-8" && encoding != u"utf-8"))
+    if (spaced && atText(QLatin1StringView("encoding"))) {
+        QLatin1StringView encoding;
+        if (!readPseudoAttribute(QLatin1StringView("encoding"), encoding) ||
+            (encoding != QLatin1StringView("UTF-8") && encoding != QLatin1StringView("utf-8")))
             return false;
         spaced = skipSpace();
     }
-    if (spaced && atText(u"standalone")) {
-        QStringView standalone;
-        if (!readPseudoAttribute(u"standalone", standalone) || (standalone != u"yes" && standalone != u"no"))
+    if (spaced && atText(QLatin1StringView("standalone"))) {
+        QLatin1StringView standalone;
+        if (!readPseudoAttribute(QLatin1StringView("standalone"), standalone) ||
+            (standalone != QLatin1StringView("yes") && standalone != QLatin1StringView("no")))
             return false;
         skipSpace();
     }
-    if (!atText(u"?>"))
+    if (!atText(QLatin1StringView("?>")))
         return false;
     at += 2;
     return true;
 }
 
-bool plainXmlReader::readPseudoAttribute(QStringView name, QStringView& value)
+bool plainXmlReader::readPseudoAttribute(QLatin1StringView name, QLatin1StringView& value)
 {
     if (!atText(name))
         return false;
     at += name.size();
     skipSpace();
-    if (!atText(u"="))
+    if (!atText(QLatin1StringView("=")))
         return false;
     ++at;
     skipSpace();
-    if (at >= text.size() || (text.at(at) != u'"' && text.at(at) != u'\''))
+    if (at >= length || (bytes[at] != '"' && bytes[at] != '\''))
         return false;
-    const char16_t quote = text.at(at).unicode();
+    const char quote = bytes[at];
     const qsizetype start = ++at;
-    while (at < text.size() && text.at(at) != quote)
+    while (at < length && bytes[at] != quote)
         ++at;
-    if (at >= text.size())
+    if (at >= length)
         return false;
-    value = QStringView(text).sliced(start, at - start);
+    value = QLatin1StringView(bytes + start, at - start);
     ++at;
     return true;
 }
@@ -105,7 +145,7 @@ bool plainXmlReader::skipMarkupOutsideRoot()
 {
     for (;;) {
         skipSpace();
-        if (!atText(u"<!--"))
+        if (!atText(QLatin1StringView("<!--")))
             return true;
         if (!readComment(-1))
             return false;
@@ -115,43 +155,44 @@ bool plainXmlReader::skipMarkupOutsideRoot()
 bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
 {
     ++at;
-    const QStringView name = readName();
+    const QLatin1StringView name = readName();
     if (name.isEmpty())
         return false;
-    const int element = document.appendNode(parent, lightDocument::nodeKind::element, document.sharedName(name), QString());
+    const int element =
+        document.appendNode(parent, lightDocument::nodeKind::element, document.nameIndex(name), lightDocument::textSpan());
     if (parent < 0)
         document.root = element;
     const std::size_t firstAttribute = document.attributes.size();
     for (;;) {
         const bool spaced = skipSpace();
-        if (at >= text.size())
+        if (at >= length)
             return false;
-        if (text.at(at) == u'>') {
+        if (bytes[at] == '>') {
             ++at;
             isEmpty = false;
             break;
         }
-        if (atText(u"/>")) {
+        if (atText(QLatin1StringView("/>"))) {
             at += 2;
             isEmpty = true;
             break;
         }
-        const QStringView attributeName = readName();
+        const QLatin1StringView attributeName = readName();
         if (!spaced || attributeName.isEmpty())
             return false;
         skipSpace();
-        if (!atText(u"="))
+        if (!atText(QLatin1StringView("=")))
             return false;
         ++at;
         skipSpace();
-        QString value;
+        lightDocument::textSpan value;
         if (!readAttributeValue(value))
             return false;
         for (std::size_t other = firstAttribute; other < document.attributes.size(); ++other) {
-            if (document.attributes[other].first == attributeName)
+            if (document.hasName(document.attributes[other].name, attributeName))
                 return false;
         }
-        document.attributes.emplace_back(document.sharedName(attributeName), std::move(value));
+        document.attributes.push_back({document.nameIndex(attributeName), value});
     }
     lightDocument::nodeRecord& record = document.nodes[std::size_t(element)];
     record.firstAttribute = int(firstAttribute);
@@ -169,7 +210,7 @@ bool plainXmlReader::readEndTag()
     if (readName() != openNames.back())
         return false;
     skipSpace();
-    if (!atText(u">"))
+    if (!atText(QLatin1StringView(">")))
         return false;
     ++at;
     openElements.pop_back();
@@ -182,15 +223,22 @@ bool plainXmlReader::readComment(int parent)
     at += 4;
     const qsizetype start = at;
     // "--" may only end a comment.
-    while (!atText(u"--")) {
-        if (at >= text.size() || !isAllowed(text.at(at).unicode()))
+    while (!atText(QLatin1StringView("--"))) {
+        if (at >= length || !isOf(byteAt(at), allowed))
             return false;
         ++at;
     }
-    if (!atText(u"-->"))
+    if (!atText(QLatin1StringView("-->")))
+        return false;
+    const qsizetype textStart = document.texts.size();
+    // Decoded even where no node keeps it: it must be UTF-8 like the rest.
+    if (!appendDecoded(start, at))
         return false;
     if (parent >= 0)
-        document.appendNode(parent, lightDocument::nodeKind::comment, QString(), text.sliced(start, at - start));
+        document.appendNode(parent, lightDocument::nodeKind::comment, -1,
+                            {quint32(textStart), quint32(document.texts.size() - textStart)});
+    else
+        document.texts.truncate(textStart);
     at += 3;
     return true;
 }
@@ -200,110 +248,128 @@ bool plainXmlReader::readText(int parent)
     const qsizetype start = at;
     // Most text is the indentation between elements, which is no node.
     skipSpace();
-    if (at < text.size() && text.at(at) == u'<')
+    if (at < length && bytes[at] == '<')
         return true;
     at = start;
     bool needsDecoding = false;
-    while (at < text.size()) {
-        const char16_t c = text.at(at).unicode();
-        if (c == u'<')
+    while (at < length) {
+        // The plain run up to the next byte that needs a look.
+        qsizetype end = at;
+        while (end < length && isOf(byteAt(end), plainInText))
+            ++end;
+        at = end;
+        if (at >= length)
             break;
-        if (c == u'&' || c == u'\r')
+        const unsigned char c = byteAt(at);
+        if (c == '<')
+            break;
+        if (c == '&' || c == '\r')
             needsDecoding = true;
-        else if (c == u'>' && at - start >= 2 && text.at(at - 1) == u']' && text.at(at - 2) == u']')
+        else if (c == '>' && at - start >= 2 && bytes[at - 1] == ']' && bytes[at - 2] == ']')
             return false;
-        else if (!isAllowed(c))
+        else if (!isOf(c, allowed))
             return false;
         ++at;
     }
-    if (at >= text.size() || at - start > longestPlainText)
+    if (at >= length || (at - start > longestPlainText && utf16Length(bytes + start, bytes + at) > longestPlainText))
         return false;
-    const QStringView written = QStringView(text).sliced(start, at - start);
+    QString& texts = document.texts;
+    const qsizetype textStart = texts.size();
     if (!needsDecoding) {
-        // Text that is only white space is no node, as in QDomDocument.
-        if (!written.trimmed().isEmpty())
-            document.appendNode(parent, lightDocument::nodeKind::text, QString(), written.toString());
-        return true;
-    }
-    QString value;
-    const qsizetype end = at;
-    at = start;
-    qsizetype plainFrom = at;
-    while (at < end) {
-        const char16_t c = text.at(at).unicode();
-        if (c != u'&' && c != u'\r') {
-            ++at;
-            continue;
-        }
-        value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
-        if (c == u'&') {
-            if (!readReference(value))
-                return false;
-        } else {
-            // A line break written as CR LF or CR alone reads as LF.
-            value.append(u'\n');
-            ++at;
-            if (at < end && text.at(at) == u'\n')
+        if (!appendDecoded(start, at))
+            return false;
+    } else {
+        const qsizetype end = at;
+        at = start;
+        qsizetype plainFrom = at;
+        while (at < end) {
+            const char c = bytes[at];
+            if (c != '&' && c != '\r') {
                 ++at;
+                continue;
+            }
+            if (!appendDecoded(plainFrom, at))
+                return false;
+            if (c == '&') {
+                if (!readReference())
+                    return false;
+            } else {
+                // A line break written as CR LF or CR alone reads as LF.
+                texts.append(u'\n');
+                ++at;
+                if (at < end && bytes[at] == '\n')
+                    ++at;
+            }
+            plainFrom = at;
         }
-        plainFrom = at;
+        if (!appendDecoded(plainFrom, at))
+            return false;
     }
-    value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
-    if (!QStringView(value).trimmed().isEmpty())
-        document.appendNode(parent, lightDocument::nodeKind::text, QString(), value);
+    // Text that is only white space is no node, as in QDomDocument.
+    if (QStringView(texts).sliced(textStart).trimmed().isEmpty())
+        texts.truncate(textStart);
+    else
+        document.appendNode(parent, lightDocument::nodeKind::text, -1,
+                            {quint32(textStart), quint32(texts.size() - textStart)});
     return true;
 }
 
-bool plainXmlReader::readAttributeValue(QString& value)
+bool plainXmlReader::readAttributeValue(lightDocument::textSpan& value)
 {
-    if (at >= text.size() || (text.at(at) != u'"' && text.at(at) != u'\''))
+    if (at >= length || (bytes[at] != '"' && bytes[at] != '\''))
         return false;
-    const char16_t quote = text.at(at).unicode();
-    const qsizetype start = ++at;
+    const char quote = bytes[at];
+    ++at;
+    QString& texts = document.texts;
+    const qsizetype textStart = texts.size();
     qsizetype plainFrom = at;
     for (;;) {
-        if (at >= text.size())
+        // The plain run up to the next byte that needs a look.
+        qsizetype end = at;
+        while (end < length && bytes[end] != quote && isOf(byteAt(end), plainInValue))
+            ++end;
+        at = end;
+        if (at >= length)
             return false;
-        const char16_t c = text.at(at).unicode();
+        const unsigned char c = byteAt(at);
         if (c == quote) {
-            const QStringView rest = QStringView(text).sliced(plainFrom, at - plainFrom);
-            if (plainFrom == start)
-                value = rest.toString();
-            else
-                value.append(rest);
+            if (!appendDecoded(plainFrom, at))
+                return false;
+            value = {quint32(textStart), quint32(texts.size() - textStart)};
             ++at;
             return true;
         }
-        if (c == u'<' || !isAllowed(c))
+        if (c == '<' || !isOf(c, allowed))
             return false;
-        if (c != u'&' && (c == u' ' || !isSpace(c))) {
-            ++at;
-            continue;
-        }
-        value.append(QStringView(text).sliced(plainFrom, at - plainFrom));
-        if (c == u'&') {
-            if (!readReference(value))
+        if (!appendDecoded(plainFrom, at))
+            return false;
+        if (c == '&') {
+            if (!readReference())
                 return false;
         } else {
             // Tabs and line breaks read as one space each; CR LF is one line break.
-            value.append(u' ');
+            texts.append(u' ');
             ++at;
-            if (c == u'\r' && at < text.size() && text.at(at) == u'\n')
+            if (c == '\r' && at < length && bytes[at] == '\n')
                 ++at;
         }
         plainFrom = at;
     }
 }
 
-bool plainXmlReader::readReference(QString& value)
+bool plainXmlReader::readReference()
 {
     static const struct {
-        QStringView reference;
+        QLatin1StringView reference;
         char16_t character;
-    } predefined[] = {{u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&amp;", u'&'}, {u"&quot;", u'"'}, {u"&apos;", u'\''}};
+    } predefined[] = {{QLatin1StringView("&lt;"), u'<'},
+                      {QLatin1StringView("&gt;"), u'>'},
+                      {QLatin1StringView("&amp;"), u'&'},
+                      {QLatin1StringView("&quot;"), u'"'},
+                      {QLatin1StringView("&apos;"), u'\''}};
     for (const auto& entity : predefined) {
         if (atText(entity.reference)) {
-            value.append(entity.character);
+            document.texts.append(entity.character);
             at += entity.reference.size();
             return true;
         }
@@ -311,31 +377,57 @@ bool plainXmlReader::readReference(QString& value)
     return false;
 }
 
-QStringView plainXmlReader::readName()
+bool plainXmlReader::appendDecoded(qsizetype from, qsizetype to)
+{
+    const qsizetype count = to - from;
+    if (count == 0)
+        return true;
+    QString& texts = document.texts;
+    const qsizetype start = texts.size();
+    // UTF-8 never makes more UTF-16 characters than it has bytes.
+    texts.resize(start + count);
+    QChar* const first = texts.data() + start;
+    // Mostly the bytes are ASCII, each its character: widened in place, without the decoder.
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const unsigned char c = byteAt(from + i);
+        any |= c;
+        first[i] = QChar(char16_t(c));
+    }
+    if (any < 0x80)
+        return true;
+    const QChar* const end = decoder.appendToBuffer(first, QByteArrayView(bytes + from, count));
+    const qsizetype written = end - first;
+    texts.resize(start + written);
+    if (decoder.hasError())
+        return false;
+    // Fewer characters than bytes: some are beyond ASCII, where U+FFFE and U+FFFF may hide.
+    return written == count || std::none_of(first, first + written, [](QChar c) { return c.unicode() >= 0xFFFE; });
+}
+
+QLatin1StringView plainXmlReader::readName()
 {
     const qsizetype start = at;
-    if (at >= text.size() || !isNameStart(text.at(at).unicode()))
+    if (at >= length || !isOf(byteAt(at), nameStart))
         return {};
-    while (at < text.size() && isNameChar(text.at(at).unicode()))
-        ++at;
-    return QStringView(text).sliced(start, at - start);
+    qsizetype end = start + 1;
+    while (end < length && isOf(byteAt(end), nameCharacter))
+        ++end;
+    at = end;
+    return QLatin1StringView(bytes + start, end - start);
 }
 
 bool plainXmlReader::skipSpace()
 {
     const qsizetype start = at;
-    while (at < text.size() && isSpace(text.at(at).unicode()))
-        ++at;
-    return at > start;
+    qsizetype end = start;
+    while (end < length && isOf(byteAt(end), space))
+        ++end;
+    at = end;
+    return end > start;
 }
 
-bool plainXmlReader::atText(QStringView literal) const
+bool plainXmlReader::atText(QLatin1StringView literal) const
 {
-    if (text.size() - at < literal.size())
-        return false;
-    for (qsizetype i = 0; i < literal.size(); ++i) {
-        if (text.at(at + i) != literal.at(i))
-            return false;
-    }
-    return true;
+    return length - at >= literal.size() && std::equal(literal.begin(), literal.end(), bytes + at);
 }

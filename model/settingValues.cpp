@@ -1,12 +1,12 @@
 #include "model/settingValues.h"
 
+#include "model/hexText.h"
+
 #include <algorithm>
 
 namespace {
 // The longest text a line edit holds; a longer one is cut when it is shown.
 constexpr qsizetype lineEditMaxLength = 32767;
-
-QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }

@@ -33,8 +33,18 @@ void printSettings(const cliSession& session, const QList<int>& settings, bool j
         return;
     }
     out << settingLineHeader() << '\n';
-    for (int setting : settings)
-        out << settingLine(values, setting, pages.at(setting)) << '\n';
+    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
+    constexpr qsizetype piece = 8192;
+    QString lines;
+    for (int setting : settings) {
+        appendSettingLine(lines, values, setting, pages.at(setting));
+        lines.append(QLatin1Char('\n'));
+        if (lines.size() >= piece) {
+            out << lines;
+            lines.resize(0);
+        }
+    }
+    out << lines;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "model/settingValues.h"
 #include "model/valueWords.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -31,12 +32,6 @@ QString kindWord(const settingDescription& described)
         break;
     }
     return QStringLiteral("unknown");
-}
-
-QString storedWhere(const settingDescription& described)
-{
-    const settingPlace place = placeOfSetting(described);
-    return (place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")) + place.name;
 }
 
 QString valueWords(const settingValues& values, int setting)
@@ -82,10 +77,11 @@ QString settingLineHeader()
     return QStringLiteral("page\tname\tmangledName\tkind\tvalue\tvalueText\tfrom\tdiffers\tstored");
 }
 
-QString settingLine(const settingValues& values, int setting, const QString& page)
+void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page)
 {
     const settingDescription& described = values.description(setting);
     const QString valueText = values.valueText(setting);
+    const settingPlace place = placeOfSetting(described);
     const QString fields[] = {page,
                               displayName(described),
                               described.mangledName,
@@ -94,19 +90,20 @@ QString settingLine(const settingValues& values, int setting, const QString& pag
                               valueText,
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
-                              storedWhere(described)};
-    // Joined by hand: a list of the fields would be one more allocation per line of a long list.
-    qsizetype length = std::size(fields) - 1;
+                              place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")};
+    qsizetype length = qsizetype(std::size(fields)) - 1 + place.name.size();
     for (const QString& field : fields)
         length += field.size();
-    QString line;
-    line.reserve(length);
+    // Copied into room made at once: appending field by field costs more than the copies themselves.
+    const qsizetype start = lines.size();
+    lines.resize(start + length);
+    QChar* at = lines.data() + start;
     for (const QString& field : fields) {
         if (&field != fields)
-            line.append(QLatin1Char('\t'));
-        line.append(field);
+            *at++ = QLatin1Char('\t');
+        at = std::copy(field.cbegin(), field.cend(), at);
     }
-    return line;
+    std::copy(place.name.cbegin(), place.name.cend(), at);
 }
 
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page)

@@ -14,8 +14,6 @@ class settingValues;
 QString displayName(const settingDescription& described);
 // "checkbox", "combobox", "spinbox", "lineedit", "bits".
 QString kindWord(const settingDescription& described);
-// "registry VALUENAME" or "file ELEMENT".
-QString storedWhere(const settingDescription& described);
 // The value in words: "on"/"off", the choice's label, the number, the text, the named bits set.
 QString valueWords(const settingValues& values, int setting);
 // Words and value text together, "8x (4)", or the value text alone when they are the same.
@@ -26,7 +24,8 @@ QString layerWord(const settingValues& values, int setting);
 // The page name of each setting as shown, by setting index.
 QList<QString> pageNames(const descriptionData& description);
 
-// The header and the tab-separated line `list` and `get` print.
+// The header and the tab-separated line `list` and `get` print; the line is appended to `lines`
+// (without its line break), so that a long list fills one buffer instead of a string per line.
 QString settingLineHeader();
-QString settingLine(const settingValues& values, int setting, const QString& page);
+void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page);

@@ -51,6 +51,10 @@ void tst_lightDocument::sameTreeAsDom_data()
     QTest::addRow("spaces around attributes") << QByteArray("<D a = 'x\"' b=\"y'\" ><E  /></D >") << false << 1;
     QTest::addRow("attribute with white space") << QByteArray("<D A=\" a\tb\r\nc\rd\ne  f &amp;&lt;&gt;&quot;&apos; \"/>")
                                                << false << 1;
+    QTest::addRow("decoded and plain values mixed")
+        << QByteArray("<D a=\"x&amp;y\" b=\"plain\" c=\"1\t2\"><V d=\"\" e=\"&lt;\">p&amp;q</V><V>plain</V><V>a\r\nb</V>"
+                      "<W f=\"last &gt; \"/></D>")
+        << false << 1;
     QTest::addRow("attribute with character references")
         << QByteArray("<D A=\" a &#9; &#x41; &lt;&gt;&quot;&apos; \"/>") << false << 0;
     QTest::addRow("text after a line break") << QByteArray("<D><V>\r\n  a\r\n</V><V>\r\n</V><V>\r</V></D>") << false << 1;
@@ -72,6 +76,19 @@ void tst_lightDocument::sameTreeAsDom_data()
     QTest::addRow("nested text") << QByteArray("<D><T>a<b>b<c>c</c></b><!--x-->d</T><E></E></D>") << false << 1;
     QTest::addRow("prefixed names") << QByteArray("<a:D b:c=\"1\"><a:Item/></a:D>") << false << 0;
     QTest::addRow("non-ASCII text") << QByteArray("<D N=\"\xc3\xa9\">\xe2\x82\xac\xf0\x9f\x98\x80</D>") << false << 1;
+    QTest::addRow("non-ASCII values and texts")
+        << QByteArray("<D a=\"\xc3\xa9 \xf0\x9f\x98\x80\" b='\xe2\x82\xac&amp;\xc3\xa9'><V>\xc3\xa9&lt;\xf0\x9f\x98\x80</V><!--\xc3\xa9--></D>")
+        << false << 1;
+    QTest::addRow("not UTF-8 in a value") << QByteArray("<D a=\"\xff\"/>") << false << 0;
+    QTest::addRow("not UTF-8 in a comment before the root") << QByteArray("<!--\xc3--><D/>") << false << 0;
+    QTest::addRow("UTF-8 cut off in text") << QByteArray("<D>a\xe2\x82</D>") << false << 0;
+    QTest::addRow("U+FFFF in a value") << QByteArray("<D a=\"x\xef\xbf\xbf\"/>") << false << 0;
+    QTest::addRow("U+FFFE in a comment") << QByteArray("<D><!--\xef\xbf\xbe--></D>") << false << 0;
+    // The longest text read plainly counts UTF-16 characters, not bytes.
+    QTest::addRow("longest plain text beyond ASCII")
+        << QByteArray("<D><V>" + QByteArray("\xc3\xa9").repeated(4096) + "</V></D>") << false << 1;
+    QTest::addRow("text too long to read plainly")
+        << QByteArray("<D><V>" + QByteArray("\xc3\xa9").repeated(4097) + "</V></D>") << false << 0;
     QTest::addRow("byte order mark") << QByteArray("\xef\xbb\xbf<D/>") << false << 0;
     QTest::addRow("latin-1 declared") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><D N=\"\xe9\"/>")
                                       << false << 0;
