@@ -53,18 +53,23 @@ bool keepBackup(const QString& nativePath)
 }
 
 // A page's part of the save: writes the modified settings of `settings`: registry ones under the
-// context's adapter key, the others as `elements` of the file. Records those not stored in `result`.
+// context's adapter key, the others as `elements` of the file. Records those not stored in `result`,
+// and the value text of each setting written in `writtenTexts`.
 void exportItems(const settingsCore& core, const QList<int>& settings, QList<configElement>& elements,
-                 const targetContext& context, registryWriteSession& registry, saveResult& result)
+                 const targetContext& context, registryWriteSession& registry, saveResult& result,
+                 std::vector<QString>& writtenTexts)
 {
     const settingValues& values = core.values();
+    const std::vector<std::string>& registryNames = core.registryValueNames();
     for (int setting : settings) {
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = core.description().settings[std::size_t(setting)];
-        const QString valueText = values.valueText(setting);
-        if (!described.registryKey.isEmpty()) {
-            if (!registry.write(context.adapterKey, described.registryKey, described.registryType, valueText))
+        QString& valueText = writtenTexts[std::size_t(setting)];
+        valueText = values.valueText(setting);
+        const std::string& registryName = registryNames[std::size_t(setting)];
+        if (!registryName.empty()) {
+            if (!registry.write(context.adapterKey, registryName, described.registryType, valueText))
                 result.registryNotSaved.append(setting);
             continue;
         }
@@ -118,11 +123,12 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     carryOver(core, elements);
 
     const QList<int> settings = core.allSettings();
+    std::vector<QString> writtenTexts(std::size_t(core.values().count()));
     {
         const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(context.machine);
         registryWriteSession session(context.machine);
         for (const pageDescription& page : core.description().pages)
-            exportItems(core, page.settings, elements, context, session, result);
+            exportItems(core, page.settings, elements, context, session, result, writtenTexts);
         if (!batch->commit())
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
@@ -135,6 +141,6 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     else
         result.fileReplaceFailed = true;
     result.status = result.failed() ? fileWriteError : fileOk;
-    recordSavedState(core, context, result, written);
+    recordSavedState(core, context, result, written, writtenTexts);
     return result;
 }

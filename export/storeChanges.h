@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <vector>
+
 class QByteArray;
 class settingsCore;
 struct saveResult;
@@ -16,6 +20,7 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context);
 // compares with; each setting's stored texts become what the registry and the file hold now, and
 // a written setting's value counts as coming from there. A registry value the save could not write
 // and a file that was not replaced keep their earlier texts. The settings whose value is now what
-// their store holds go to `result.nowStored`.
+// their store holds go to `result.nowStored`. `writtenTexts` holds, by setting, the value text the
+// save wrote for every setting it writes (settingValues::isWrittenBySave).
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
-                      const QByteArray& writtenContent);
+                      const QByteArray& writtenContent, const std::vector<QString>& writtenTexts);

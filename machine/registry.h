@@ -43,6 +43,8 @@ public:
 
     // registryWrite on the session's target, without converting the key path again for every value.
     bool write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+    // The same with the value's name already in the registry's 8-bit text.
+    bool write(const QString& keyPath, const std::string& valueName, int valueType, const QString& valueText);
 
 private:
     std::unique_ptr<registryValueWriter> writer;
@@ -62,6 +64,8 @@ public:
     bool read(const QString& keyPath, const QString& valueName, int valueType, QString* out);
     // The same in the registry's 8-bit text, as a save compares and records it.
     bool read(const QString& keyPath, const QString& valueName, int valueType, std::string& out);
+    // The same with the value's name already in that text.
+    bool read(const QString& keyPath, const std::string& valueName, int valueType, std::string& out);
 
 private:
     std::unique_ptr<registryValueReader> reader;

@@ -59,18 +59,45 @@ QString settingValues::valueTextOf(int setting, const valueState& value) const
         return QString::number(value.number);
     case editorKind::lineEdit:
         return value.text;
-    case editorKind::bits: {
-        // Boxes that share a position add up and carry into the next bit.
-        quint32 composed = 0;
-        const auto& bitItems = description(setting).bitItems;
-        for (std::size_t i = 0; i < bitItems.size(); ++i)
-            composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
-        return hexText(composed);
-    }
+    case editorKind::bits:
+        return hexText(composedBits(setting, value));
     case editorKind::unknown:
         break;
     }
     return QString();
+}
+
+quint32 settingValues::composedBits(int setting, const valueState& value) const
+{
+    // Boxes that share a position add up and carry into the next bit.
+    quint32 composed = 0;
+    const auto& bitItems = description(setting).bitItems;
+    for (std::size_t i = 0; i < bitItems.size(); ++i)
+        composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
+    return composed;
+}
+
+bool settingValues::valueNumber(int setting, qint64& number) const
+{
+    const valueState& value = state(setting);
+    switch (description(setting).kind) {
+    case editorKind::checkBox:
+        number = value.checked ? 1 : 0;
+        return true;
+    case editorKind::comboBox:
+        number = description(setting).choices.isEmpty() ? -1 : value.index;
+        return true;
+    case editorKind::spinBox:
+        number = value.number;
+        return true;
+    case editorKind::bits:
+        number = composedBits(setting, value);
+        return true;
+    case editorKind::lineEdit:
+    case editorKind::unknown:
+        break;
+    }
+    return false;
 }
 
 QString settingValues::valueTextFor(int setting, const QString& text) const
@@ -328,15 +355,19 @@ bool settingValues::restoreLoaded(int setting)
 
 void settingValues::setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from)
 {
-    // Only these three change: a save calls this for every setting, so the rest is not copied to compare.
+    // Only these three change: a save calls this for every setting, so the rest is not copied to
+    // compare, and a text that stays is not assigned again (the caller may pass the setting's own).
     valueState& value = states[std::size_t(setting)];
-    const bool changed =
-        !sameValue(value.storedText, fileText) || !sameValue(value.registryText, registryValueText) || value.layer != from;
-    value.storedText = fileText;
-    value.registryText = registryValueText;
+    const bool fileChanged = !sameValue(value.storedText, fileText);
+    const bool registryChanged = !sameValue(value.registryText, registryValueText);
+    if (!fileChanged && !registryChanged && value.layer == from)
+        return;
+    if (fileChanged)
+        value.storedText = fileText;
+    if (registryChanged)
+        value.registryText = registryValueText;
     value.layer = from;
-    if (changed)
-        emit valueChanged(setting);
+    emit valueChanged(setting);
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

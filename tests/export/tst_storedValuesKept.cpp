@@ -117,6 +117,12 @@ enum class storeChange {
     fileCreated,
     emptyFileCreated,
     writtenValueChanged,
+    writtenValueRemoved,
+    writtenValueAdded,
+    writtenValueStoredInOtherCase,
+    writtenValueRewrittenInOtherCase,
+    writtenValueChangedInOtherCase,
+    neighbourValuesAdded,
     readValueChanged,
     afterOwnSave
 };
@@ -134,6 +140,16 @@ void tst_storedValuesKept::changedSinceLoad_data()
     QTest::addRow("file created where none was") << storeChange::fileCreated << true;
     QTest::addRow("empty file created where none was") << storeChange::emptyFileCreated << true;
     QTest::addRow("registry value the save writes changed") << storeChange::writtenValueChanged << true;
+    QTest::addRow("registry value the save writes removed") << storeChange::writtenValueRemoved << true;
+    QTest::addRow("registry value the save writes added where none was") << storeChange::writtenValueAdded << true;
+    // Value names compare without letter case, as the registry does.
+    QTest::addRow("registry value stored under another letter case, unchanged")
+        << storeChange::writtenValueStoredInOtherCase << false;
+    QTest::addRow("registry value written again unchanged under another letter case")
+        << storeChange::writtenValueRewrittenInOtherCase << false;
+    QTest::addRow("registry value changed under another letter case")
+        << storeChange::writtenValueChangedInOtherCase << true;
+    QTest::addRow("values named next to the one the save writes added") << storeChange::neighbourValuesAdded << false;
     QTest::addRow("registry value only read changed") << storeChange::readValueChanged << false;
     QTest::addRow("file changed, then saved by this core") << storeChange::afterOwnSave << false;
 }
@@ -146,7 +162,12 @@ void tst_storedValuesKept::changedSinceLoad()
     storedFixture fixture;
     if (change != storeChange::fileCreated && change != storeChange::emptyFileCreated)
         fixture.usePreviousConfig("config-line-edit-stored.xml");
-    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 3);
+    const bool otherCaseAtLoad = change == storeChange::writtenValueStoredInOtherCase
+                                 || change == storeChange::writtenValueRewrittenInOtherCase
+                                 || change == storeChange::writtenValueChangedInOtherCase;
+    const QString texBiasAtLoad = otherCaseAtLoad ? QStringLiteral("TEXBIAS") : QStringLiteral("TexBias");
+    if (change != storeChange::writtenValueAdded)
+        fixture.store.setDword(fixture.context.adapterKey, texBiasAtLoad, 3);
     fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(4));
     const auto core = fixture.load();
     core->values().setNumber(settingNamed(*core, "TexBias"), 5);
@@ -169,6 +190,25 @@ void tst_storedValuesKept::changedSinceLoad()
         break;
     case storeChange::writtenValueChanged:
         fixture.store.setDword(fixture.context.adapterKey, "TexBias", 4);
+        break;
+    case storeChange::writtenValueRemoved:
+        fixture.store.removeValue(fixture.context.adapterKey, "TexBias");
+        break;
+    case storeChange::writtenValueAdded:
+        fixture.store.setDword(fixture.context.adapterKey, "TexBias", 2);
+        break;
+    case storeChange::writtenValueStoredInOtherCase:
+        break;
+    case storeChange::writtenValueRewrittenInOtherCase:
+    case storeChange::writtenValueChangedInOtherCase:
+        fixture.store.removeValue(fixture.context.adapterKey, texBiasAtLoad);
+        fixture.store.setDword(fixture.context.adapterKey, "texbias",
+                               change == storeChange::writtenValueChangedInOtherCase ? 4 : 3);
+        break;
+    case storeChange::neighbourValuesAdded:
+        fixture.store.setDword(fixture.context.adapterKey, "TexBiar", 8);
+        fixture.store.setDword(fixture.context.adapterKey, "TexBias0", 8);
+        fixture.store.setDword(fixture.context.adapterKey, "texbiat", 8);
         break;
     case storeChange::readValueChanged:
         fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(9));
