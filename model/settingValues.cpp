@@ -6,7 +6,18 @@ namespace {
 // The longest text a line edit holds; a longer one is cut when it is shown.
 constexpr qsizetype lineEditMaxLength = 32767;
 
-QString hexText(quint32 number) { return QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')); }
+// "0x" and 8 lowercase hex digits, written in place: a save makes one per bit field, and a
+// formatting argument costs many times more.
+QString hexText(quint32 number)
+{
+    QString text(10, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    out[0] = u'0';
+    out[1] = u'x';
+    for (int digit = 9; digit >= 2; --digit, number >>= 4)
+        out[digit] = u"0123456789abcdef"[number & 0xf];
+    return text;
+}
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }

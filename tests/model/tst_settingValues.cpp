@@ -1,6 +1,7 @@
 #include "xmlFixture.h"
 
 #include "model/descriptionParser.h"
+#include "model/settingMarks.h"
 #include "model/settingsCore.h"
 
 #include <QSignalSpy>
@@ -51,6 +52,8 @@ private slots:
     void shownName_data();
     void shownName();
     void changeSignal();
+    void editedSinceRecorded_data();
+    void editedSinceRecorded();
 };
 
 void tst_settingValues::startValue_data()
@@ -263,3 +266,49 @@ void tst_settingValues::changeSignal()
 
 QTEST_GUILESS_MAIN(tst_settingValues)
 #include "tst_settingValues.moc"
+
+void tst_settingValues::editedSinceRecorded_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QList<int>>("boxesFlipped");
+    QTest::addColumn<bool>("edited");
+
+    QTest::addRow("check box cleared") << checkBox << "1" << "0" << QList<int>() << true;
+    QTest::addRow("check box set again") << checkBox << "1" << "1" << QList<int>() << false;
+    QTest::addRow("combo box other entry") << comboBox << "2" << "0" << QList<int>() << true;
+    QTest::addRow("combo box without entries") << emptyComboBox << QString() << "1" << QList<int>() << false;
+    QTest::addRow("spin box other number") << spinBox << "5" << "6" << QList<int>() << true;
+    QTest::addRow("line edit other text") << lineEdit << "x" << "y" << QList<int>() << true;
+    QTest::addRow("line edit same text") << lineEdit << "x" << "x" << QList<int>() << false;
+    QTest::addRow("bits other value") << elementBits << "0x1" << "0x11" << QList<int>() << true;
+    // Two boxes of position 3 add up to bit 4: other boxes, the same value.
+    QTest::addRow("bits: other boxes giving the same value") << elementBits << "0x10" << QString() << QList<int>{1, 2, 3}
+                                                             << false;
+    QTest::addRow("bits: one box of a shared position") << elementBits << "0x10" << QString() << QList<int>{1, 2}
+                                                        << true;
+}
+
+void tst_settingValues::editedSinceRecorded()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, recorded);
+    QFETCH(QString, edit);
+    QFETCH(QList<int>, boxesFlipped);
+    QFETCH(bool, edited);
+
+    const auto core = coreOf(item);
+    settingValues& values = core->values();
+    if (!recorded.isNull())
+        values.setValueText(0, recorded, valueLayer::previousFile);
+    settingMarks marks(values);
+    QVERIFY(!marks.isEdited(0));
+    if (!edit.isNull())
+        values.setValueText(0, edit, valueLayer::edited);
+    for (int box : boxesFlipped)
+        values.setBitState(0, box, !values.bitState(0, box));
+    QCOMPARE(marks.isEdited(0), edited);
+    marks.recordLoaded(QList<int>{0});
+    QVERIFY(!marks.isEdited(0));
+}
