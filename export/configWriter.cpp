@@ -30,7 +30,7 @@ QSet<QString> writtenElementNames(const settingsCore& core)
 
 // Adds the previous file's elements that no setting consumed, by name and text only. An element
 // named like one a setting writes is left out: the next load would take whichever comes first.
-void carryOver(const settingsCore& core, QList<configElement>& elements)
+void carryOver(const settingsCore& core, configElementWriter& elements)
 {
     // Most files hold an element for settings only; then no setting's name needs gathering.
     if (core.unconsumedElements().isEmpty())
@@ -38,7 +38,7 @@ void carryOver(const settingsCore& core, QList<configElement>& elements)
     const QSet<QString> written = writtenElementNames(core);
     for (const configElement& element : core.unconsumedElements()) {
         if (!written.contains(element.first))
-            elements.append(element);
+            elements.add(element.first, element.second);
     }
 }
 
@@ -53,9 +53,10 @@ bool keepBackup(const QString& nativePath)
 }
 
 // A page's part of the save: writes the modified settings of `settings`: registry ones under the
-// context's adapter key, the others as `elements` of the file. Records those not stored in `result`,
-// and the value text of each setting written in `writtenTexts`.
-void exportItems(const settingsCore& core, const QList<int>& settings, QList<configElement>& elements,
+// context's adapter key, the others as `elements` of the file, each while its name and text are at
+// hand. Records those not stored in `result`, and the value text of each setting written in
+// `writtenTexts`.
+void exportItems(const settingsCore& core, const QList<int>& settings, configElementWriter& elements,
                  const targetContext& context, registryWriteSession& registry, saveResult& result,
                  std::vector<QString>& writtenTexts)
 {
@@ -83,7 +84,7 @@ void exportItems(const settingsCore& core, const QList<int>& settings, QList<con
             if (!keepsPrevious)
                 continue;
         }
-        elements.append({described.mangledName, storedText});
+        elements.add(described.mangledName, storedText);
     }
 }
 
@@ -118,8 +119,9 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
         return result;
     }
 
-    QList<configElement> elements;
-    elements.reserve(core.unconsumedElements().size() + core.values().count());
+    // The bytes are kept as written, for the next save to compare with.
+    QByteArray written;
+    configElementWriter elements(file, &written);
     carryOver(core, elements);
 
     const QList<int> settings = core.allSettings();
@@ -133,10 +135,8 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
 
-    // Without commit() the old file stays as it was. The bytes are kept as written, for the next
-    // save to compare with.
-    QByteArray written;
-    if (writeConfigElements(elements, file, &written) && file.commit())
+    // Without commit() the old file stays as it was.
+    if (elements.finish() && file.commit())
         core.setPreviousFileUnreadable(false);
     else
         result.fileReplaceFailed = true;
