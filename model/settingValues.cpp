@@ -19,6 +19,22 @@ QString hexText(quint32 number)
     return text;
 }
 
+// A number in decimal, with "-" before a negative one, as QString::number writes it, but written in
+// place: a save makes one per spin box and combo box.
+QString decimalText(int number)
+{
+    char16_t digits[12];
+    int first = 12;
+    quint32 magnitude = number < 0 ? 0u - quint32(number) : quint32(number);
+    do {
+        digits[--first] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        digits[--first] = u'-';
+    return QString(reinterpret_cast<const QChar*>(digits + first), 12 - first);
+}
+
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
@@ -65,9 +81,9 @@ QString settingValues::valueTextOf(int setting, const valueState& value) const
     case editorKind::checkBox:
         return value.checked ? QStringLiteral("1") : QStringLiteral("0");
     case editorKind::comboBox:
-        return QString::number(description(setting).choices.isEmpty() ? -1 : value.index);
+        return decimalText(description(setting).choices.isEmpty() ? -1 : value.index);
     case editorKind::spinBox:
-        return QString::number(value.number);
+        return decimalText(value.number);
     case editorKind::lineEdit:
         return value.text;
     case editorKind::bits:

@@ -25,6 +25,8 @@ const QString spinMinAboveMax = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod"><ItemType Type="SpinBox" Min="9" Max="3"><Value Default="">5</Value></ItemType></Item>)");
 const QString spinDefaultAbove = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod"><ItemType Type="SpinBox" Min="0" Max="10"><Value Default="">50</Value></ItemType></Item>)");
+const QString fullRangeSpinBox = QStringLiteral(
+    R"(<Item Name="Bias" MangledName="bias"><ItemType Type="SpinBox" Min="-2147483648" Max="2147483647"><Value Default="">0</Value></ItemType></Item>)");
 const QString registrySpinBox = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod" RegistryKey="Lod"><ItemType Type="SpinBox" Min="1" Max="8"><Value Default="">4</Value></ItemType></Item>)");
 const QString lineEdit = QStringLiteral(
@@ -106,6 +108,10 @@ void tst_settingValues::setValueText_data()
     QTest::addRow("spin box above Max") << spinBox << "9" << false << "4" << false;
     QTest::addRow("spin box with Min above Max takes nothing") << spinMinAboveMax << "3" << false << "3" << false;
     QTest::addRow("spin box hexadecimal") << spinBox << "0x5" << false << "4" << false;
+    QTest::addRow("spin box negative") << fullRangeSpinBox << "-10" << true << "-10" << true;
+    QTest::addRow("spin box zero") << fullRangeSpinBox << "+0" << true << "0" << true;
+    QTest::addRow("spin box lowest number") << fullRangeSpinBox << "-2147483648" << true << "-2147483648" << true;
+    QTest::addRow("spin box highest number") << fullRangeSpinBox << "2147483647" << true << "2147483647" << true;
     QTest::addRow("line edit any text") << lineEdit << "x y" << true << "x y" << true;
     QTest::addRow("line edit longer than a line edit holds")
         << lineEdit << QString(40000, u'a') << true << QString(32767, u'a') << true;
