@@ -10,7 +10,7 @@ constexpr qsizetype pieceSize = 16 * 1024;
 
 // The escapes QDomDocument gives a text: "<", "&", the ">" that closes "]]>", and carriage returns,
 // which a reader would otherwise turn into line feeds.
-void appendEscaped(QString& out, const QString& text)
+void appendEscaped(QString& out, QStringView text)
 {
     const qsizetype size = text.size();
     qsizetype copied = 0;
@@ -27,11 +27,11 @@ void appendEscaped(QString& out, const QString& text)
             escape = QLatin1String("&#xd;");
         else
             continue;
-        out.append(QStringView(text).mid(copied, i - copied));
+        out.append(text.mid(copied, i - copied));
         out.append(escape);
         copied = i + 1;
     }
-    out.append(QStringView(text).mid(copied));
+    out.append(text.mid(copied));
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ configElementWriter::configElementWriter(QIODevice& file, QByteArray* written) :
     text.reserve(pieceSize + 1024);
 }
 
-void configElementWriter::add(const QString& name, const QString& elementText)
+void configElementWriter::add(const QString& name, QStringView elementText)
 {
     if (!anyElement) {
         text.append(QLatin1String("<OpenGL>\n    <Private>\n"));

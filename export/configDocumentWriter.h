@@ -23,7 +23,7 @@ public:
     configElementWriter(const configElementWriter&) = delete;
     configElementWriter& operator=(const configElementWriter&) = delete;
 
-    void add(const QString& name, const QString& text);
+    void add(const QString& name, QStringView text);
     // Closes the root and hands over the rest; false when the device refused a piece.
     bool finish();
 

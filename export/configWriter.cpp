@@ -54,20 +54,18 @@ bool keepBackup(const QString& nativePath)
 
 // A page's part of the save: writes the modified settings of `settings`: registry ones under the
 // context's adapter key, the others as `elements` of the file, each while its name and text are at
-// hand. Records those not stored in `result`, and the value text of each setting written in
-// `writtenTexts`.
+// hand. Records those not stored in `result`.
 void exportItems(const settingsCore& core, const QList<int>& settings, configElementWriter& elements,
-                 const targetContext& context, registryWriteSession& registry, saveResult& result,
-                 std::vector<QString>& writtenTexts)
+                 const targetContext& context, registryWriteSession& registry, saveResult& result)
 {
     const settingValues& values = core.values();
     const std::vector<std::string>& registryNames = core.registryValueNames();
+    settingValues::valueTextBuffer buffer;
     for (int setting : settings) {
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = core.description().settings[std::size_t(setting)];
-        QString& valueText = writtenTexts[std::size_t(setting)];
-        valueText = values.valueText(setting);
+        const QStringView valueText = values.valueTextView(setting, buffer);
         const std::string& registryName = registryNames[std::size_t(setting)];
         if (!registryName.empty()) {
             if (!registry.write(context.adapterKey, registryName, described.registryType, valueText))
@@ -76,15 +74,15 @@ void exportItems(const settingsCore& core, const QList<int>& settings, configEle
         }
         // A name or text that XML cannot carry would make the whole file unreadable; the element
         // the previous file held for the setting then stays as it was.
-        QString storedText = valueText;
-        if (!isStorableInXml(described.mangledName, valueText)) {
-            storedText = values.storedText(setting);
-            const bool keepsPrevious = !storedText.isNull() && isStorableInXml(described.mangledName, storedText);
-            (keepsPrevious ? result.fileKeptPrevious : result.fileNotSaved).append(setting);
-            if (!keepsPrevious)
-                continue;
+        if (isStorableInXml(described.mangledName, valueText)) {
+            elements.add(described.mangledName, valueText);
+            continue;
         }
-        elements.add(described.mangledName, storedText);
+        const QString& storedText = values.storedText(setting);
+        const bool keepsPrevious = !storedText.isNull() && isStorableInXml(described.mangledName, storedText);
+        (keepsPrevious ? result.fileKeptPrevious : result.fileNotSaved).append(setting);
+        if (keepsPrevious)
+            elements.add(described.mangledName, storedText);
     }
 }
 
@@ -125,12 +123,11 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     carryOver(core, elements);
 
     const QList<int> settings = core.allSettings();
-    std::vector<QString> writtenTexts(std::size_t(core.values().count()));
     {
         const std::unique_ptr<platform::registryWriteBatch> batch = platform::beginRegistryWrites(context.machine);
         registryWriteSession session(context.machine);
         for (const pageDescription& page : core.description().pages)
-            exportItems(core, page.settings, elements, context, session, result, writtenTexts);
+            exportItems(core, page.settings, elements, context, session, result);
         if (!batch->commit())
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
@@ -141,6 +138,6 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
     else
         result.fileReplaceFailed = true;
     result.status = result.failed() ? fileWriteError : fileOk;
-    recordSavedState(core, context, result, written, writtenTexts);
+    recordSavedState(core, context, result, written);
     return result;
 }

@@ -28,7 +28,7 @@ std::optional<QByteArray> currentConfigContent(const settingsCore& core, const t
 
 // The text a read of the value `valueName` just written from `written` gives, read back only where
 // it cannot be told; the registry is kept at hand from the first read back.
-std::optional<std::string> textAsStored(int valueType, const std::string& valueName, const QString& written,
+std::optional<std::string> textAsStored(int valueType, const std::string& valueName, QStringView written,
                                         const targetContext& context,
                                         std::unique_ptr<platform::registryReadBatch>& registryReads,
                                         std::optional<registryReader>& reader)
@@ -45,6 +45,18 @@ std::optional<std::string> textAsStored(int valueType, const std::string& valueN
     return text;
 }
 
+// What a store holds for `setting` after the save wrote its value: `kept`, the text it held
+// before, when that is the value's text already (most values are saved again as they were),
+// otherwise the value's text, made in `made`.
+const QString& savedText(const settingValues& values, int setting, const QString& kept, QString& made)
+{
+    settingValues::valueTextBuffer buffer;
+    const QStringView now = values.valueTextView(setting, buffer);
+    if (kept.isNull() == now.isNull() && kept == now)
+        return kept;
+    made = values.valueText(setting);
+    return made;
+}
 }  // namespace
 
 bool changedSinceLoad(const settingsCore& core, const targetContext& context)
@@ -74,7 +86,7 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
 }
 
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
-                      const QByteArray& writtenContent, const std::vector<QString>& writtenTexts)
+                      const QByteArray& writtenContent)
 {
     if (result.fileOpenFailed)
         return;
@@ -92,6 +104,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
     // be told from its text is read back.
     std::unique_ptr<platform::registryReadBatch> registryReads;
     std::optional<registryReader> reader;
+    QString made;
     for (int setting : core.allSettings()) {
         const bool written = values.isWrittenBySave(setting);
         // Texts that stay are passed on as the setting holds them, not copied: a save records every
@@ -108,7 +121,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
             if (registrySaved)
                 result.nowStored.append(setting);
             if (written && registrySaved) {
-                registryValueText = &writtenTexts[std::size_t(setting)];
+                registryValueText = &savedText(values, setting, *registryValueText, made);
                 from = valueLayer::registry;
                 if (readAdapter)
                     core.setRegistrySeen(setting, textAsStored(values.description(setting).registryType, registryName,
@@ -116,7 +129,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
             }
         } else if (fileReplaced) {
             const bool inFile = written && !fileNotSaved.contains(setting);
-            fileText = inFile ? &writtenTexts[std::size_t(setting)] : &noText;
+            fileText = inFile ? &savedText(values, setting, *fileText, made) : &noText;
             if (inFile)
                 from = valueLayer::previousFile;
             if (!fileNotSaved.contains(setting))

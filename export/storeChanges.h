@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include <vector>
-
 class QByteArray;
 class settingsCore;
 struct saveResult;
@@ -20,7 +16,6 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context);
 // compares with; each setting's stored texts become what the registry and the file hold now, and
 // a written setting's value counts as coming from there. A registry value the save could not write
 // and a file that was not replaced keep their earlier texts. The settings whose value is now what
-// their store holds go to `result.nowStored`. `writtenTexts` holds, by setting, the value text the
-// save wrote for every setting it writes (settingValues::isWrittenBySave).
+// their store holds go to `result.nowStored`.
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
-                      const QByteArray& writtenContent, const std::vector<QString>& writtenTexts);
+                      const QByteArray& writtenContent);

@@ -29,7 +29,7 @@ bool registryWriteSession::write(const QString& keyPath, const QString& valueNam
 }
 
 bool registryWriteSession::write(const QString& keyPath, const std::string& valueName, int valueType,
-                                 const QString& valueText)
+                                 QStringView valueText)
 {
     return writer->write(keyPathText.of(keyPath), valueName, valueType, latin1Text(valueText));
 }
@@ -70,7 +70,7 @@ bool registryReader::read(const QString& keyPath, const std::string& valueName, 
     return reader->read(keyPathText.of(keyPath), valueName, valueType, out);
 }
 
-bool registryTextAsRead(int valueType, const QString& valueText, std::string& out)
+bool registryTextAsRead(int valueType, QStringView valueText, std::string& out)
 {
     return registryTextAsRead(valueType, latin1Text(valueText), out);
 }

@@ -6,33 +6,28 @@ namespace {
 // The longest text a line edit holds; a longer one is cut when it is shown.
 constexpr qsizetype lineEditMaxLength = 32767;
 
-// "0x" and 8 lowercase hex digits, written in place: a save makes one per bit field, and a
-// formatting argument costs many times more.
-QString hexText(quint32 number)
+// "0x" and 8 lowercase hex digits, written in place: a formatting argument costs many times more.
+QStringView hexText(quint32 number, settingValues::valueTextBuffer& buffer)
 {
-    QString text(10, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    out[0] = u'0';
-    out[1] = u'x';
+    buffer[0] = u'0';
+    buffer[1] = u'x';
     for (int digit = 9; digit >= 2; --digit, number >>= 4)
-        out[digit] = u"0123456789abcdef"[number & 0xf];
-    return text;
+        buffer[std::size_t(digit)] = u"0123456789abcdef"[number & 0xf];
+    return QStringView(buffer.data(), 10);
 }
 
-// A number in decimal, with "-" before a negative one, as QString::number writes it, but written in
-// place: a save makes one per spin box and combo box.
-QString decimalText(int number)
+// A number in decimal, with "-" before a negative one, as QString::number writes it.
+QStringView decimalText(int number, settingValues::valueTextBuffer& buffer)
 {
-    char16_t digits[12];
-    int first = 12;
+    std::size_t first = buffer.size();
     quint32 magnitude = number < 0 ? 0u - quint32(number) : quint32(number);
     do {
-        digits[--first] = char16_t(u'0' + magnitude % 10);
+        buffer[--first] = char16_t(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (number < 0)
-        digits[--first] = u'-';
-    return QString(reinterpret_cast<const QChar*>(digits + first), 12 - first);
+        buffer[--first] = u'-';
+    return QStringView(buffer.data() + first, qsizetype(buffer.size() - first));
 }
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
@@ -80,18 +75,42 @@ QString settingValues::valueTextOf(int setting, const valueState& value) const
     switch (description(setting).kind) {
     case editorKind::checkBox:
         return value.checked ? QStringLiteral("1") : QStringLiteral("0");
+    case editorKind::lineEdit:
+        return value.text;
+    case editorKind::unknown:
+        return QString();
     case editorKind::comboBox:
-        return decimalText(description(setting).choices.isEmpty() ? -1 : value.index);
     case editorKind::spinBox:
-        return decimalText(value.number);
+    case editorKind::bits:
+        break;
+    }
+    valueTextBuffer buffer;
+    return valueTextViewOf(setting, value, buffer).toString();
+}
+
+QStringView settingValues::valueTextView(int setting, valueTextBuffer& buffer) const
+{
+    return valueTextViewOf(setting, state(setting), buffer);
+}
+
+QStringView settingValues::valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const
+{
+    switch (description(setting).kind) {
+    case editorKind::checkBox:
+        buffer[0] = value.checked ? u'1' : u'0';
+        return QStringView(buffer.data(), 1);
+    case editorKind::comboBox:
+        return decimalText(description(setting).choices.isEmpty() ? -1 : value.index, buffer);
+    case editorKind::spinBox:
+        return decimalText(value.number, buffer);
     case editorKind::lineEdit:
         return value.text;
     case editorKind::bits:
-        return hexText(composedBits(setting, value));
+        return hexText(composedBits(setting, value), buffer);
     case editorKind::unknown:
         break;
     }
-    return QString();
+    return QStringView();
 }
 
 quint32 settingValues::composedBits(int setting, const valueState& value) const
