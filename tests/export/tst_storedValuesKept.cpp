@@ -41,6 +41,8 @@ private slots:
     void rejectedStoredTextsCarriedOverAndReported();
     void unstorableTextKeepsPreviousElement_data();
     void unstorableTextKeepsPreviousElement();
+    void savedValuesBecomeStoredTexts_data();
+    void savedValuesBecomeStoredTexts();
 };
 
 void tst_storedValuesKept::untouchedRegistryValueStaysAsStored_data()
@@ -320,6 +322,46 @@ void tst_storedValuesKept::unstorableTextKeepsPreviousElement()
     QCOMPARE(fixture.storedElements(), saved);
     QCOMPARE(result.message(core->description()),
              QStringLiteral("Error: These settings cannot be stored in ") + result.filePath + message);
+}
+
+void tst_storedValuesKept::savedValuesBecomeStoredTexts_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("inRegistry");
+
+    QTest::addRow("registry value saved, then saved again") << "TexBias" << 5 << 5 << true;
+    QTest::addRow("registry value saved, then changed") << "TexBias" << 5 << 6 << true;
+    QTest::addRow("file value saved, then saved again") << "lvl" << 70 << 70 << false;
+    QTest::addRow("file value saved, then changed") << "lvl" << 70 << 7 << false;
+}
+
+void tst_storedValuesKept::savedValuesBecomeStoredTexts()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, inRegistry);
+
+    storedFixture fixture;
+    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 3);
+    const auto core = fixture.load();
+    settingValues& values = core->values();
+    const int saved = settingNamed(*core, setting);
+    for (int number : {first, second}) {
+        values.setNumber(saved, number);
+        QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+        const QString text = QString::number(number);
+        QCOMPARE(inRegistry ? values.registryText(saved) : values.storedText(saved), text);
+        QVERIFY(inRegistry ? values.storedText(saved).isNull() : values.registryText(saved).isNull());
+        QCOMPARE(values.layer(saved), inRegistry ? valueLayer::registry : valueLayer::previousFile);
+        // What the save stored is what restoring the loaded values puts back.
+        values.setNumber(saved, 1);
+        values.restoreLoaded(saved);
+        QCOMPARE(values.valueText(saved), text);
+        QVERIFY(!::changedSinceLoad(*core, fixture.context));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_storedValuesKept)
