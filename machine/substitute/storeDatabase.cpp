@@ -59,10 +59,10 @@ void copyText(char (&field)[size], const std::string& text)
 
 struct storeDatabase::readSnapshot {
     std::map<std::string, std::string> foundKeys;                          // folded path, stored path
-    std::map<std::string, valueMap> keyValues;  // folded path, values by folded name
+    std::map<std::string, sortedValues> keyValues;  // folded path, values by folded name
     // The key path last read under, as asked for, and its values: reads come thousands per key.
     std::string lastPath;
-    const valueMap* lastValues = nullptr;
+    const sortedValues* lastValues = nullptr;
     // Where the value after the last one found lies: reads in the order of the names find it there.
     std::size_t nextValue = 0;
     bool refused = false;  // a query failed (locked past the wait): the rest fail at once
@@ -221,7 +221,7 @@ void storeDatabase::endReadSnapshot() { snapshot.reset(); }
 
 bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
 
-const storeDatabase::valueMap& storeDatabase::snapshotValues(const std::string& keyPath)
+const storeDatabase::sortedValues& storeDatabase::snapshotValues(const std::string& keyPath)
 {
     if (snapshot->lastValues && snapshot->lastPath == keyPath)
         return *snapshot->lastValues;
@@ -229,7 +229,7 @@ const storeDatabase::valueMap& storeDatabase::snapshotValues(const std::string& 
     const auto cached = snapshot->keyValues.find(folded);
     if (cached != snapshot->keyValues.end())
         return rememberedValues(keyPath, cached->second);
-    valueMap& values = snapshot->keyValues[folded];
+    sortedValues& values = snapshot->keyValues[folded];
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
     while (keyValues.nextRow()) {
@@ -245,7 +245,7 @@ const storeDatabase::valueMap& storeDatabase::snapshotValues(const std::string& 
     return rememberedValues(keyPath, values);
 }
 
-const storeDatabase::valueMap& storeDatabase::rememberedValues(const std::string& keyPath, const valueMap& values)
+const storeDatabase::sortedValues& storeDatabase::rememberedValues(const std::string& keyPath, const sortedValues& values)
 {
     snapshot->lastPath = keyPath;
     snapshot->lastValues = &values;
@@ -253,7 +253,7 @@ const storeDatabase::valueMap& storeDatabase::rememberedValues(const std::string
     return values;
 }
 
-const storeDatabase::snapshotValue* storeDatabase::snapshotValueNamed(const valueMap& values,
+const storeDatabase::snapshotValue* storeDatabase::snapshotValueNamed(const sortedValues& values,
                                                                      const std::string& valueName)
 {
     std::size_t at = snapshot->nextValue;
