@@ -8,50 +8,9 @@ namespace {
 // Text gathered before it goes to the file: small enough to stay in the processor's caches.
 constexpr qsizetype pieceSize = 16 * 1024;
 
-// The text of the file, handed to it piece by piece.
-class pieceWriter {
-public:
-    pieceWriter(QIODevice& file, QByteArray* written) : file(file), written(written)
-    {
-        text.reserve(pieceSize + 1024);
-    }
-
-    QString& out() { return text; }
-    // Hands the text over once a piece is full, or whatever is left when `last`.
-    void flush(bool last)
-    {
-        if (text.size() < pieceSize && !last)
-            return;
-        const QByteArray bytes = text.toUtf8();
-        allBytesWritten = file.write(bytes) == bytes.size() && allBytesWritten;
-        if (written)
-            addAsStored(bytes);
-        text.clear();
-    }
-    bool allWritten() const { return allBytesWritten; }
-
-private:
-    // Text mode on Windows writes a carriage return before every line feed.
-    void addAsStored(const QByteArray& bytes)
-    {
-#ifdef Q_OS_WIN
-        if (file.isTextModeEnabled()) {
-            written->append(QByteArray(bytes).replace("\n", "\r\n"));
-            return;
-        }
-#endif
-        written->append(bytes);
-    }
-
-    QIODevice& file;
-    QByteArray* written;
-    QString text;
-    bool allBytesWritten = true;
-};
-
 // The escapes QDomDocument gives a text: "<", "&", the ">" that closes "]]>", and carriage returns,
 // which a reader would otherwise turn into line feeds.
-void appendEscaped(QString& out, const QString& text)
+void appendEscaped(QString& out, QStringView text)
 {
     const qsizetype size = text.size();
     qsizetype copied = 0;
@@ -68,35 +27,70 @@ void appendEscaped(QString& out, const QString& text)
             escape = QLatin1String("&#xd;");
         else
             continue;
-        out.append(QStringView(text).mid(copied, i - copied));
+        out.append(text.mid(copied, i - copied));
         out.append(escape);
         copied = i + 1;
     }
-    out.append(QStringView(text).mid(copied));
+    out.append(text.mid(copied));
 }
 
 }  // namespace
 
+configElementWriter::configElementWriter(QIODevice& file, QByteArray* written) : file(file), written(written)
+{
+    text.reserve(pieceSize + 1024);
+}
+
+void configElementWriter::add(const QString& name, QStringView elementText)
+{
+    if (!anyElement) {
+        text.append(QLatin1String("<OpenGL>\n    <Private>\n"));
+        anyElement = true;
+    }
+    text.append(QLatin1String("        <"));
+    text.append(name);
+    text.append(u'>');
+    appendEscaped(text, elementText);
+    text.append(QLatin1String("</"));
+    text.append(name);
+    text.append(QLatin1String(">\n"));
+    flush(false);
+}
+
+bool configElementWriter::finish()
+{
+    text.append(anyElement ? QLatin1String("    </Private>\n</OpenGL>\n") : QLatin1String("<OpenGL>\n    <Private/>\n</OpenGL>\n"));
+    flush(true);
+    return allBytesWritten;
+}
+
+void configElementWriter::flush(bool last)
+{
+    if (text.size() < pieceSize && !last)
+        return;
+    const QByteArray bytes = text.toUtf8();
+    allBytesWritten = file.write(bytes) == bytes.size() && allBytesWritten;
+    if (written)
+        addAsStored(bytes);
+    text.clear();
+}
+
+// Text mode on Windows writes a carriage return before every line feed.
+void configElementWriter::addAsStored(const QByteArray& bytes)
+{
+#ifdef Q_OS_WIN
+    if (file.isTextModeEnabled()) {
+        written->append(QByteArray(bytes).replace("\n", "\r\n"));
+        return;
+    }
+#endif
+    written->append(bytes);
+}
+
 bool writeConfigElements(const QList<configElement>& elements, QIODevice& file, QByteArray* written)
 {
-    pieceWriter writer(file, written);
-    QString& out = writer.out();
-    if (elements.isEmpty()) {
-        out.append(QLatin1String("<OpenGL>\n    <Private/>\n</OpenGL>\n"));
-    } else {
-        out.append(QLatin1String("<OpenGL>\n    <Private>\n"));
-        for (const auto& [name, text] : elements) {
-            out.append(QLatin1String("        <"));
-            out.append(name);
-            out.append(u'>');
-            appendEscaped(out, text);
-            out.append(QLatin1String("</"));
-            out.append(name);
-            out.append(QLatin1String(">\n"));
-            writer.flush(false);
-        }
-        out.append(QLatin1String("    </Private>\n</OpenGL>\n"));
-    }
-    writer.flush(true);
-    return writer.allWritten();
+    configElementWriter writer(file, written);
+    for (const auto& [name, text] : elements)
+        writer.add(name, text);
+    return writer.finish();
 }

@@ -30,7 +30,7 @@ QSet<QString> writtenElementNames(const settingsCore& core)
 
 // Adds the previous file's elements that no setting consumed, by name and text only. An element
 // named like one a setting writes is left out: the next load would take whichever comes first.
-void carryOver(const settingsCore& core, QList<configElement>& elements)
+void carryOver(const settingsCore& core, configElementWriter& elements)
 {
     // Most files hold an element for settings only; then no setting's name needs gathering.
     if (core.unconsumedElements().isEmpty())
@@ -38,7 +38,7 @@ void carryOver(const settingsCore& core, QList<configElement>& elements)
     const QSet<QString> written = writtenElementNames(core);
     for (const configElement& element : core.unconsumedElements()) {
         if (!written.contains(element.first))
-            elements.append(element);
+            elements.add(element.first, element.second);
     }
 }
 
@@ -53,32 +53,36 @@ bool keepBackup(const QString& nativePath)
 }
 
 // A page's part of the save: writes the modified settings of `settings`: registry ones under the
-// context's adapter key, the others as `elements` of the file. Records those not stored in `result`.
-void exportItems(const settingsCore& core, const QList<int>& settings, QList<configElement>& elements,
+// context's adapter key, the others as `elements` of the file, each while its name and text are at
+// hand. Records those not stored in `result`.
+void exportItems(const settingsCore& core, const QList<int>& settings, configElementWriter& elements,
                  const targetContext& context, registryWriteSession& registry, saveResult& result)
 {
     const settingValues& values = core.values();
+    const std::vector<std::string>& registryNames = core.registryValueNames();
+    settingValues::valueTextBuffer buffer;
     for (int setting : settings) {
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = core.description().settings[std::size_t(setting)];
-        const QString valueText = values.valueText(setting);
-        if (!described.registryKey.isEmpty()) {
-            if (!registry.write(context.adapterKey, described.registryKey, described.registryType, valueText))
+        const QStringView valueText = values.valueTextView(setting, buffer);
+        const std::string& registryName = registryNames[std::size_t(setting)];
+        if (!registryName.empty()) {
+            if (!registry.write(context.adapterKey, registryName, described.registryType, valueText))
                 result.registryNotSaved.append(setting);
             continue;
         }
         // A name or text that XML cannot carry would make the whole file unreadable; the element
         // the previous file held for the setting then stays as it was.
-        QString storedText = valueText;
-        if (!isStorableInXml(described.mangledName, valueText)) {
-            storedText = values.storedText(setting);
-            const bool keepsPrevious = !storedText.isNull() && isStorableInXml(described.mangledName, storedText);
-            (keepsPrevious ? result.fileKeptPrevious : result.fileNotSaved).append(setting);
-            if (!keepsPrevious)
-                continue;
+        if (isStorableInXml(described.mangledName, valueText)) {
+            elements.add(described.mangledName, valueText);
+            continue;
         }
-        elements.append({described.mangledName, storedText});
+        const QString& storedText = values.storedText(setting);
+        const bool keepsPrevious = !storedText.isNull() && isStorableInXml(described.mangledName, storedText);
+        (keepsPrevious ? result.fileKeptPrevious : result.fileNotSaved).append(setting);
+        if (keepsPrevious)
+            elements.add(described.mangledName, storedText);
     }
 }
 
@@ -113,8 +117,9 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
         return result;
     }
 
-    QList<configElement> elements;
-    elements.reserve(core.unconsumedElements().size() + core.values().count());
+    // The bytes are kept as written, for the next save to compare with.
+    QByteArray written;
+    configElementWriter elements(file, &written);
     carryOver(core, elements);
 
     const QList<int> settings = core.allSettings();
@@ -127,10 +132,8 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
             result.registryNotSaved = modifiedRegistrySettings(core, settings);
     }
 
-    // Without commit() the old file stays as it was. The bytes are kept as written, for the next
-    // save to compare with.
-    QByteArray written;
-    if (writeConfigElements(elements, file, &written) && file.commit())
+    // Without commit() the old file stays as it was.
+    if (elements.finish() && file.commit())
         core.setPreviousFileUnreadable(false);
     else
         result.fileReplaceFailed = true;

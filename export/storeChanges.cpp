@@ -26,28 +26,36 @@ std::optional<QByteArray> currentConfigContent(const settingsCore& core, const t
     return file.readAll();
 }
 
-// The text a read of the value just written from `written` gives, read back only where it cannot be
-// told; the registry is kept at hand from the first read back.
-std::optional<std::string> textAsStored(const settingDescription& described, const QString& written,
+// The text a read of the value `valueName` just written from `written` gives, read back only where
+// it cannot be told; the registry is kept at hand from the first read back.
+std::optional<std::string> textAsStored(int valueType, const std::string& valueName, QStringView written,
                                         const targetContext& context,
                                         std::unique_ptr<platform::registryReadBatch>& registryReads,
                                         std::optional<registryReader>& reader)
 {
     std::string text;
-    if (registryTextAsRead(described.registryType, written, text))
+    if (registryTextAsRead(valueType, written, text))
         return text;
     if (!reader) {
         registryReads = platform::beginRegistryReads(context.machine);
         reader.emplace(context.machine);
     }
-    if (!reader->read(context.adapterKey, described.registryKey, described.registryType, text))
+    if (!reader->read(context.adapterKey, valueName, valueType, text))
         return std::nullopt;
     return text;
 }
 
-bool isWrittenToRegistry(const settingsCore& core, int setting)
+// What a store holds for `setting` after the save wrote its value: `kept`, the text it held
+// before, when that is the value's text already (most values are saved again as they were),
+// otherwise the value's text, made in `made`.
+const QString& savedText(const settingValues& values, int setting, const QString& kept, QString& made)
 {
-    return !core.description().settings[std::size_t(setting)].registryKey.isEmpty() && core.values().isWrittenBySave(setting);
+    settingValues::valueTextBuffer buffer;
+    const QStringView now = values.valueTextView(setting, buffer);
+    if (kept.isNull() == now.isNull() && kept == now)
+        return kept;
+    made = values.valueText(setting);
+    return made;
 }
 }  // namespace
 
@@ -63,13 +71,14 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
     // One connection and the adapter's key opened once for every value compared.
     const auto registryReads = platform::beginRegistryReads(context.machine);
     registryReader reader(context.machine);
+    const std::vector<std::string>& names = core.registryValueNames();
+    std::string text;
     for (int setting = 0; setting < core.values().count(); ++setting) {
-        if (!isWrittenToRegistry(core, setting))
+        const std::string& name = names[std::size_t(setting)];
+        if (name.empty() || !core.values().isWrittenBySave(setting))
             continue;
-        const settingDescription& described = core.description().settings[std::size_t(setting)];
         const std::optional<std::string>& seen = core.registrySeen(setting);
-        std::string text;
-        const bool found = reader.read(context.adapterKey, described.registryKey, described.registryType, text);
+        const bool found = reader.read(context.adapterKey, name, core.values().description(setting).registryType, text);
         if (found != seen.has_value() || (found && text != *seen))
             return true;
     }
@@ -89,37 +98,43 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
     const QSet<int> registryNotSaved(result.registryNotSaved.begin(), result.registryNotSaved.end());
     const QSet<int> fileNotSaved(result.fileNotSaved.begin(), result.fileNotSaved.end());
     settingValues& values = core.values();
+    const std::vector<std::string>& names = core.registryValueNames();
+    const QString noText;
     // A written value's text is the one a read gives of it; only a value whose stored form cannot
     // be told from its text is read back.
     std::unique_ptr<platform::registryReadBatch> registryReads;
     std::optional<registryReader> reader;
+    QString made;
     for (int setting : core.allSettings()) {
         const bool written = values.isWrittenBySave(setting);
-        QString fileText = values.storedText(setting);
-        QString registryValueText = values.registryText(setting);
+        // Texts that stay are passed on as the setting holds them, not copied: a save records every
+        // setting, and most of them keep their texts.
+        const QString* fileText = &values.storedText(setting);
+        const QString* registryValueText = &values.registryText(setting);
         valueLayer from = values.layer(setting);
-        const settingDescription& described = values.description(setting);
-        if (!described.registryKey.isEmpty()) {
+        const std::string& registryName = names[std::size_t(setting)];
+        if (!registryName.empty()) {
             // The setting's element was consumed at loading, so the new file no longer holds it.
             if (fileReplaced)
-                fileText = QString();
+                fileText = &noText;
             const bool registrySaved = !registryNotSaved.contains(setting);
             if (registrySaved)
                 result.nowStored.append(setting);
             if (written && registrySaved) {
-                registryValueText = values.valueText(setting);
+                registryValueText = &savedText(values, setting, *registryValueText, made);
                 from = valueLayer::registry;
                 if (readAdapter)
-                    core.setRegistrySeen(setting, textAsStored(described, registryValueText, context, registryReads, reader));
+                    core.setRegistrySeen(setting, textAsStored(values.description(setting).registryType, registryName,
+                                                               *registryValueText, context, registryReads, reader));
             }
         } else if (fileReplaced) {
             const bool inFile = written && !fileNotSaved.contains(setting);
-            fileText = inFile ? values.valueText(setting) : QString();
+            fileText = inFile ? &savedText(values, setting, *fileText, made) : &noText;
             if (inFile)
                 from = valueLayer::previousFile;
             if (!fileNotSaved.contains(setting))
                 result.nowStored.append(setting);
         }
-        values.setStoredTexts(setting, fileText, registryValueText, from);
+        values.setStoredTexts(setting, *fileText, *registryValueText, from);
     }
 }

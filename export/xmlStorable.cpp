@@ -22,7 +22,7 @@ bool isPlainName(const QString& name)
 
 // Printable ASCII with at least one character other than a space: the writer escapes what needs it
 // and the reader gives it back unchanged.
-bool isPlainText(const QString& text)
+bool isPlainText(QStringView text)
 {
     bool visible = false;
     for (QChar c : text) {
@@ -34,7 +34,7 @@ bool isPlainText(const QString& text)
 }
 }  // namespace
 
-bool isStorableInXml(const QString& name, const QString& text)
+bool isStorableInXml(const QString& name, QStringView text)
 {
     // The common case needs no round trip, which costs a document, a writer and a reader per setting.
     if (isPlainName(name) && isPlainText(text))
@@ -42,7 +42,7 @@ bool isStorableInXml(const QString& name, const QString& text)
 
     QDomDocument probe;
     QDomElement element = probe.createElement(name);
-    element.appendChild(probe.createTextNode(text));
+    element.appendChild(probe.createTextNode(text.toString()));
     probe.appendChild(element);
 
     // Read back exactly as the loader does, so the check and the loader cannot disagree.

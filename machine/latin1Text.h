@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
 #include <string>
 
 // The 8-bit text the registry takes, as QString::toLatin1 gives it ("?" beyond Latin-1), made in
 // one step: a save converts three texts per value.
-inline std::string latin1Text(const QString& text)
+inline std::string latin1Text(QStringView text)
 {
     std::string out(static_cast<std::size_t>(text.size()), '\0');
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -25,7 +25,13 @@ registryWriteSession::~registryWriteSession() = default;
 
 bool registryWriteSession::write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText)
 {
-    return writer->write(keyPathText.of(keyPath), latin1Text(valueName), valueType, latin1Text(valueText));
+    return write(keyPath, latin1Text(valueName), valueType, valueText);
+}
+
+bool registryWriteSession::write(const QString& keyPath, const std::string& valueName, int valueType,
+                                 QStringView valueText)
+{
+    return writer->write(keyPathText.of(keyPath), valueName, valueType, latin1Text(valueText));
 }
 
 namespace {
@@ -56,10 +62,15 @@ bool registryReader::read(const QString& keyPath, const QString& valueName, int 
 
 bool registryReader::read(const QString& keyPath, const QString& valueName, int valueType, std::string& out)
 {
-    return reader->read(keyPathText.of(keyPath), latin1Text(valueName), valueType, out);
+    return read(keyPath, latin1Text(valueName), valueType, out);
 }
 
-bool registryTextAsRead(int valueType, const QString& valueText, std::string& out)
+bool registryReader::read(const QString& keyPath, const std::string& valueName, int valueType, std::string& out)
+{
+    return reader->read(keyPathText.of(keyPath), valueName, valueType, out);
+}
+
+bool registryTextAsRead(int valueType, QStringView valueText, std::string& out)
 {
     return registryTextAsRead(valueType, latin1Text(valueText), out);
 }

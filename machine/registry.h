@@ -43,6 +43,8 @@ public:
 
     // registryWrite on the session's target, without converting the key path again for every value.
     bool write(const QString& keyPath, const QString& valueName, int valueType, const QString& valueText);
+    // The same with the value's name already in the registry's 8-bit text.
+    bool write(const QString& keyPath, const std::string& valueName, int valueType, QStringView valueText);
 
 private:
     std::unique_ptr<registryValueWriter> writer;
@@ -62,6 +64,8 @@ public:
     bool read(const QString& keyPath, const QString& valueName, int valueType, QString* out);
     // The same in the registry's 8-bit text, as a save compares and records it.
     bool read(const QString& keyPath, const QString& valueName, int valueType, std::string& out);
+    // The same with the value's name already in that text.
+    bool read(const QString& keyPath, const std::string& valueName, int valueType, std::string& out);
 
 private:
     std::unique_ptr<registryValueReader> reader;
@@ -71,7 +75,7 @@ private:
 // The text registryRead gives for a 4-byte value that registryWrite stored from `valueText`,
 // without reading it back ("0x10" reads "16"), in 8 bits. False when it cannot say: a text that
 // writes nothing, or type code 1.
-bool registryTextAsRead(int valueType, const QString& valueText, std::string& out);
+bool registryTextAsRead(int valueType, QStringView valueText, std::string& out);
 
 // Turns a drive path ("C:\...") into the path of that drive's administrative share on the target's
 // remote computer; leaves every path unchanged when the target is local.

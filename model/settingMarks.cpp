@@ -2,7 +2,7 @@
 
 #include "model/settingValues.h"
 
-settingMarks::settingMarks(const settingValues& values) : values(values), loadedTexts(std::size_t(values.count()))
+settingMarks::settingMarks(const settingValues& values) : values(values), loaded(std::size_t(values.count()))
 {
     recordLoaded();
 }
@@ -14,17 +14,28 @@ bool settingMarks::differsFromDefault(int setting) const
 
 bool settingMarks::isEdited(int setting) const
 {
-    return values.valueText(setting) != loadedTexts.at(std::size_t(setting));
+    const loadedValue& then = loaded.at(std::size_t(setting));
+    qint64 number = 0;
+    if (values.valueNumber(setting, number))
+        return number != then.number;
+    return values.valueText(setting) != then.text;
 }
 
 void settingMarks::recordLoaded()
 {
     for (int setting = 0; setting < values.count(); ++setting)
-        loadedTexts[std::size_t(setting)] = values.valueText(setting);
+        record(setting);
 }
 
 void settingMarks::recordLoaded(const QList<int>& settings)
 {
     for (int setting : settings)
-        loadedTexts.at(std::size_t(setting)) = values.valueText(setting);
+        record(setting);
+}
+
+void settingMarks::record(int setting)
+{
+    loadedValue& now = loaded.at(std::size_t(setting));
+    if (!values.valueNumber(setting, now.number))
+        now.text = values.valueText(setting);
 }

@@ -22,6 +22,15 @@ public:
     void recordLoaded(const QList<int>& settings);
 
 private:
+    // A value as loaded or saved: the number its text shows, or for a line edit the text itself. A
+    // save records every setting, so numbers spare it a text made and one freed per setting.
+    struct loadedValue {
+        qint64 number = 0;
+        QString text;
+    };
+
+    void record(int setting);
+
     const settingValues& values;
-    std::vector<QString> loadedTexts;
+    std::vector<loadedValue> loaded;
 };

@@ -8,6 +8,27 @@ namespace {
 // The longest text a line edit holds; a longer one is cut when it is shown.
 constexpr qsizetype lineEditMaxLength = 32767;
 
+// "0x" and 8 lowercase hex digits, written in place: a formatting argument costs many times more.
+QStringView hexText(quint32 number, settingValues::valueTextBuffer& buffer)
+{
+    writeHexText(number, buffer.data());
+    return QStringView(buffer.data(), hexTextLength);
+}
+
+// A number in decimal, with "-" before a negative one, as QString::number writes it.
+QStringView decimalText(int number, settingValues::valueTextBuffer& buffer)
+{
+    std::size_t first = buffer.size();
+    quint32 magnitude = number < 0 ? 0u - quint32(number) : quint32(number);
+    do {
+        buffer[--first] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        buffer[--first] = u'-';
+    return QStringView(buffer.data() + first, qsizetype(buffer.size() - first));
+}
+
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
@@ -53,24 +74,75 @@ QString settingValues::valueTextOf(int setting, const valueState& value) const
     switch (description(setting).kind) {
     case editorKind::checkBox:
         return value.checked ? QStringLiteral("1") : QStringLiteral("0");
-    case editorKind::comboBox:
-        return QString::number(description(setting).choices.isEmpty() ? -1 : value.index);
-    case editorKind::spinBox:
-        return QString::number(value.number);
     case editorKind::lineEdit:
         return value.text;
-    case editorKind::bits: {
-        // Boxes that share a position add up and carry into the next bit.
-        quint32 composed = 0;
-        const auto& bitItems = description(setting).bitItems;
-        for (std::size_t i = 0; i < bitItems.size(); ++i)
-            composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
-        return hexText(composed);
+    case editorKind::unknown:
+        return QString();
+    case editorKind::comboBox:
+    case editorKind::spinBox:
+    case editorKind::bits:
+        break;
     }
+    valueTextBuffer buffer;
+    return valueTextViewOf(setting, value, buffer).toString();
+}
+
+QStringView settingValues::valueTextView(int setting, valueTextBuffer& buffer) const
+{
+    return valueTextViewOf(setting, state(setting), buffer);
+}
+
+QStringView settingValues::valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const
+{
+    switch (description(setting).kind) {
+    case editorKind::checkBox:
+        buffer[0] = value.checked ? u'1' : u'0';
+        return QStringView(buffer.data(), 1);
+    case editorKind::comboBox:
+        return decimalText(description(setting).choices.isEmpty() ? -1 : value.index, buffer);
+    case editorKind::spinBox:
+        return decimalText(value.number, buffer);
+    case editorKind::lineEdit:
+        return value.text;
+    case editorKind::bits:
+        return hexText(composedBits(setting, value), buffer);
     case editorKind::unknown:
         break;
     }
-    return QString();
+    return QStringView();
+}
+
+quint32 settingValues::composedBits(int setting, const valueState& value) const
+{
+    // Boxes that share a position add up and carry into the next bit.
+    quint32 composed = 0;
+    const auto& bitItems = description(setting).bitItems;
+    for (std::size_t i = 0; i < bitItems.size(); ++i)
+        composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
+    return composed;
+}
+
+bool settingValues::valueNumber(int setting, qint64& number) const
+{
+    const valueState& value = state(setting);
+    switch (description(setting).kind) {
+    case editorKind::checkBox:
+        number = value.checked ? 1 : 0;
+        return true;
+    case editorKind::comboBox:
+        number = description(setting).choices.isEmpty() ? -1 : value.index;
+        return true;
+    case editorKind::spinBox:
+        number = value.number;
+        return true;
+    case editorKind::bits:
+        number = composedBits(setting, value);
+        return true;
+    case editorKind::lineEdit:
+    case editorKind::unknown:
+        break;
+    }
+    return false;
 }
 
 QString settingValues::valueTextFor(int setting, const QString& text) const
@@ -328,15 +400,19 @@ bool settingValues::restoreLoaded(int setting)
 
 void settingValues::setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from)
 {
-    // Only these three change: a save calls this for every setting, so the rest is not copied to compare.
+    // Only these three change: a save calls this for every setting, so the rest is not copied to
+    // compare, and a text that stays is not assigned again (the caller may pass the setting's own).
     valueState& value = states[std::size_t(setting)];
-    const bool changed =
-        !sameValue(value.storedText, fileText) || !sameValue(value.registryText, registryValueText) || value.layer != from;
-    value.storedText = fileText;
-    value.registryText = registryValueText;
+    const bool fileChanged = !sameValue(value.storedText, fileText);
+    const bool registryChanged = !sameValue(value.registryText, registryValueText);
+    if (!fileChanged && !registryChanged && value.layer == from)
+        return;
+    if (fileChanged)
+        value.storedText = fileText;
+    if (registryChanged)
+        value.registryText = registryValueText;
     value.layer = from;
-    if (changed)
-        emit valueChanged(setting);
+    emit valueChanged(setting);
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <vector>
 
 // The current values of the described settings, with the rules of each editor kind written once:
@@ -25,6 +27,16 @@ public:
 
     // The value as text: "1"/"0", the entry's index, the number, the text, "0x" and 8 hex digits.
     QString valueText(int setting) const;
+    // Room for the value text of every kind but the line edit.
+    using valueTextBuffer = std::array<char16_t, 12>;
+    // valueText as a view, made in `buffer` for the kinds whose text is a number and looking at the
+    // setting's own text for a line edit (null where valueText is null); valid while both stay as
+    // they are. A save goes through every value and keeps a text only where the stored one differs.
+    QStringView valueTextView(int setting, valueTextBuffer& buffer) const;
+    // The number valueText shows, for every kind whose text is a number (all but the line edit): two
+    // values of such a setting show the same text exactly when they have the same number. False for a
+    // line edit. Lets a view compare thousands of values with earlier ones without making texts.
+    bool valueNumber(int setting, qint64& number) const;
     // The value text the setting has right after restoring its default.
     QString defaultValueText(int setting) const;
     // Whether valueText differs from defaultValueText, told without making either text where the
@@ -109,6 +121,9 @@ private:
     // Sets one box of a bit field; a box that changes marks the setting modified. True when it changed.
     static bool applyBitTo(valueState& value, int bit, bool checked);
     QString valueTextOf(int setting, const valueState& value) const;
+    QStringView valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const;
+    // A bit field's value: its boxes' bits added up.
+    quint32 composedBits(int setting, const valueState& value) const;
     // Puts `value` back to the setting's default; true when that changed it.
     bool restoreState(int setting, valueState& value) const;
     bool applyTextTo(int setting, valueState& value, const QString& text) const;

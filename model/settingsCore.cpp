@@ -1,5 +1,6 @@
 #include "model/settingsCore.h"
 
+#include "machine/latin1Text.h"
 #include "machine/registry.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
@@ -76,6 +77,16 @@ void settingsCore::markRegistryUnread()
         if (!data.settings[std::size_t(setting)].registryKey.isEmpty())
             values().setRegistryUnread(setting);
     }
+}
+
+const std::vector<std::string>& settingsCore::registryValueNames() const
+{
+    if (registryNames.size() != data.settings.size()) {
+        registryNames.resize(data.settings.size());
+        for (std::size_t setting = 0; setting < data.settings.size(); ++setting)
+            registryNames[setting] = latin1Text(data.settings[setting].registryKey);
+    }
+    return registryNames;
 }
 
 QString settingsCore::configDirectory(const machineTarget& target) const

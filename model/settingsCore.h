@@ -70,6 +70,9 @@ public:
         seenRegistryTexts.at(std::size_t(setting)) = std::move(text);
     }
     const QString& registryAdapterKey() const { return seenAdapterKey; }
+    // Every setting's registry value name in the registry's 8-bit text, empty for a setting of the
+    // file. Made when first asked for: a save compares and writes thousands of them, a load none.
+    const std::vector<std::string>& registryValueNames() const;
 
     // The folder of the configuration file, ending with a separator: the description's SysPath
     // (as the target computer reaches it), else the target computer's Windows folder.
@@ -86,6 +89,7 @@ private:
     QList<std::pair<int, QString>> unshown;
     std::optional<QByteArray> content;
     std::vector<std::optional<std::string>> seenRegistryTexts;
+    mutable std::vector<std::string> registryNames;
     QString seenAdapterKey;
     bool unreadablePreviousFile = false;
     QString sysPath;

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace platform {
 struct displayDeviceRecord;
@@ -52,15 +52,21 @@ public:
 
 private:
     struct readSnapshot;
-    // A key's values in a snapshot, by folded name: looked up once per setting, so hashed.
-    using valueMap = std::unordered_map<std::string, std::string>;
+    struct snapshotValue {
+        std::string foldedName;
+        std::string data;
+    };
+    // A key's values in a snapshot, in the order of their folded names: filled from one query in
+    // the store's own order, and looked up without making a folded copy of the name asked for.
+    using sortedValues = std::vector<snapshotValue>;
 
     explicit storeDatabase(sqliteConnection opened);
     // The values of `keyPath` in the snapshot, read in one query when first asked for.
-    const valueMap& snapshotValues(const std::string& keyPath);
+    const sortedValues& snapshotValues(const std::string& keyPath);
     // `values` as those of `keyPath` until a write under a key.
-    const valueMap& rememberedValues(const std::string& keyPath,
-                                                               const valueMap& values);
+    const sortedValues& rememberedValues(const std::string& keyPath, const sortedValues& values);
+    // The value of `values` named `valueName` in any letter case; null when there is none.
+    const snapshotValue* snapshotValueNamed(const sortedValues& values, const std::string& valueName);
 
     sqliteConnection connection;
     sqliteStatement keyLookup;

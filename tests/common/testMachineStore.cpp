@@ -97,6 +97,22 @@ void testMachineStore::setText(const QString& keyPath, const QString& valueName,
     setValue(keyPath, valueName, platform::regSz, text + '\0', computer);
 }
 
+void testMachineStore::removeValue(const QString& keyPath, const QString& valueName, const QString& computer)
+{
+    sqliteConnection connection(QFile::encodeName(registryFile(computer)).toStdString(),
+                                sqliteConnection::openMode::existingFile, machineTarget::defaultBusyMilliseconds);
+    sqliteStatement removal(connection.handle(), "DELETE FROM registry_value WHERE key = ?1 AND name = ?2");
+    if (!removal.isPrepared())
+        qFatal("testMachineStore: cannot change the registry of %s", qPrintable(computer));
+    const std::string key = keyPath.toStdString();
+    const std::string name = valueName.toStdString();
+    removal.bindText(1, key);
+    removal.bindText(2, name);
+    removal.nextRow();
+    if (removal.failed() || connection.changes() != 1)
+        qFatal("testMachineStore: no value %s to remove", qPrintable(valueName));
+}
+
 bool testMachineStore::storedValue(const QString& keyPath, const QString& valueName, int* type, QByteArray* data,
                                    const QString& computer) const
 {

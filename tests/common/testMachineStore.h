@@ -40,6 +40,8 @@ public:
     // Stores the text with its terminating zero, as REG_SZ.
     void setText(const QString& keyPath, const QString& valueName, const QByteArray& text,
                  const QString& computer = local);
+    // Deletes the value, as another program may between a load and a save.
+    void removeValue(const QString& keyPath, const QString& valueName, const QString& computer = local);
     // Adds keys, values and display devices in one go.
     void import(const storeContent& content, const QString& computer = local);
     // The stored type and bytes; false when there is no such value.

@@ -41,6 +41,8 @@ private slots:
     void rejectedStoredTextsCarriedOverAndReported();
     void unstorableTextKeepsPreviousElement_data();
     void unstorableTextKeepsPreviousElement();
+    void savedValuesBecomeStoredTexts_data();
+    void savedValuesBecomeStoredTexts();
 };
 
 void tst_storedValuesKept::untouchedRegistryValueStaysAsStored_data()
@@ -117,6 +119,12 @@ enum class storeChange {
     fileCreated,
     emptyFileCreated,
     writtenValueChanged,
+    writtenValueRemoved,
+    writtenValueAdded,
+    writtenValueStoredInOtherCase,
+    writtenValueRewrittenInOtherCase,
+    writtenValueChangedInOtherCase,
+    neighbourValuesAdded,
     readValueChanged,
     afterOwnSave
 };
@@ -134,6 +142,16 @@ void tst_storedValuesKept::changedSinceLoad_data()
     QTest::addRow("file created where none was") << storeChange::fileCreated << true;
     QTest::addRow("empty file created where none was") << storeChange::emptyFileCreated << true;
     QTest::addRow("registry value the save writes changed") << storeChange::writtenValueChanged << true;
+    QTest::addRow("registry value the save writes removed") << storeChange::writtenValueRemoved << true;
+    QTest::addRow("registry value the save writes added where none was") << storeChange::writtenValueAdded << true;
+    // Value names compare without letter case, as the registry does.
+    QTest::addRow("registry value stored under another letter case, unchanged")
+        << storeChange::writtenValueStoredInOtherCase << false;
+    QTest::addRow("registry value written again unchanged under another letter case")
+        << storeChange::writtenValueRewrittenInOtherCase << false;
+    QTest::addRow("registry value changed under another letter case")
+        << storeChange::writtenValueChangedInOtherCase << true;
+    QTest::addRow("values named next to the one the save writes added") << storeChange::neighbourValuesAdded << false;
     QTest::addRow("registry value only read changed") << storeChange::readValueChanged << false;
     QTest::addRow("file changed, then saved by this core") << storeChange::afterOwnSave << false;
 }
@@ -146,7 +164,12 @@ void tst_storedValuesKept::changedSinceLoad()
     storedFixture fixture;
     if (change != storeChange::fileCreated && change != storeChange::emptyFileCreated)
         fixture.usePreviousConfig("config-line-edit-stored.xml");
-    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 3);
+    const bool otherCaseAtLoad = change == storeChange::writtenValueStoredInOtherCase
+                                 || change == storeChange::writtenValueRewrittenInOtherCase
+                                 || change == storeChange::writtenValueChangedInOtherCase;
+    const QString texBiasAtLoad = otherCaseAtLoad ? QStringLiteral("TEXBIAS") : QStringLiteral("TexBias");
+    if (change != storeChange::writtenValueAdded)
+        fixture.store.setDword(fixture.context.adapterKey, texBiasAtLoad, 3);
     fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(4));
     const auto core = fixture.load();
     core->values().setNumber(settingNamed(*core, "TexBias"), 5);
@@ -169,6 +192,25 @@ void tst_storedValuesKept::changedSinceLoad()
         break;
     case storeChange::writtenValueChanged:
         fixture.store.setDword(fixture.context.adapterKey, "TexBias", 4);
+        break;
+    case storeChange::writtenValueRemoved:
+        fixture.store.removeValue(fixture.context.adapterKey, "TexBias");
+        break;
+    case storeChange::writtenValueAdded:
+        fixture.store.setDword(fixture.context.adapterKey, "TexBias", 2);
+        break;
+    case storeChange::writtenValueStoredInOtherCase:
+        break;
+    case storeChange::writtenValueRewrittenInOtherCase:
+    case storeChange::writtenValueChangedInOtherCase:
+        fixture.store.removeValue(fixture.context.adapterKey, texBiasAtLoad);
+        fixture.store.setDword(fixture.context.adapterKey, "texbias",
+                               change == storeChange::writtenValueChangedInOtherCase ? 4 : 3);
+        break;
+    case storeChange::neighbourValuesAdded:
+        fixture.store.setDword(fixture.context.adapterKey, "TexBiar", 8);
+        fixture.store.setDword(fixture.context.adapterKey, "TexBias0", 8);
+        fixture.store.setDword(fixture.context.adapterKey, "texbiat", 8);
         break;
     case storeChange::readValueChanged:
         fixture.store.setBinary(fixture.context.adapterKey, "SwapMode", littleEndian(9));
@@ -280,6 +322,46 @@ void tst_storedValuesKept::unstorableTextKeepsPreviousElement()
     QCOMPARE(fixture.storedElements(), saved);
     QCOMPARE(result.message(core->description()),
              QStringLiteral("Error: These settings cannot be stored in ") + result.filePath + message);
+}
+
+void tst_storedValuesKept::savedValuesBecomeStoredTexts_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("inRegistry");
+
+    QTest::addRow("registry value saved, then saved again") << "TexBias" << 5 << 5 << true;
+    QTest::addRow("registry value saved, then changed") << "TexBias" << 5 << 6 << true;
+    QTest::addRow("file value saved, then saved again") << "lvl" << 70 << 70 << false;
+    QTest::addRow("file value saved, then changed") << "lvl" << 70 << 7 << false;
+}
+
+void tst_storedValuesKept::savedValuesBecomeStoredTexts()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, inRegistry);
+
+    storedFixture fixture;
+    fixture.store.setDword(fixture.context.adapterKey, "TexBias", 3);
+    const auto core = fixture.load();
+    settingValues& values = core->values();
+    const int saved = settingNamed(*core, setting);
+    for (int number : {first, second}) {
+        values.setNumber(saved, number);
+        QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+        const QString text = QString::number(number);
+        QCOMPARE(inRegistry ? values.registryText(saved) : values.storedText(saved), text);
+        QVERIFY(inRegistry ? values.storedText(saved).isNull() : values.registryText(saved).isNull());
+        QCOMPARE(values.layer(saved), inRegistry ? valueLayer::registry : valueLayer::previousFile);
+        // What the save stored is what restoring the loaded values puts back.
+        values.setNumber(saved, 1);
+        values.restoreLoaded(saved);
+        QCOMPARE(values.valueText(saved), text);
+        QVERIFY(!::changedSinceLoad(*core, fixture.context));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_storedValuesKept)

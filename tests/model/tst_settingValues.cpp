@@ -1,6 +1,7 @@
 #include "xmlFixture.h"
 
 #include "model/descriptionParser.h"
+#include "model/settingMarks.h"
 #include "model/settingsCore.h"
 
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ const QString spinMinAboveMax = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod"><ItemType Type="SpinBox" Min="9" Max="3"><Value Default="">5</Value></ItemType></Item>)");
 const QString spinDefaultAbove = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod"><ItemType Type="SpinBox" Min="0" Max="10"><Value Default="">50</Value></ItemType></Item>)");
+const QString fullRangeSpinBox = QStringLiteral(
+    R"(<Item Name="Bias" MangledName="bias"><ItemType Type="SpinBox" Min="-2147483648" Max="2147483647"><Value Default="">0</Value></ItemType></Item>)");
 const QString registrySpinBox = QStringLiteral(
     R"(<Item Name="Lod" MangledName="lod" RegistryKey="Lod"><ItemType Type="SpinBox" Min="1" Max="8"><Value Default="">4</Value></ItemType></Item>)");
 const QString lineEdit = QStringLiteral(
@@ -51,6 +54,8 @@ private slots:
     void shownName_data();
     void shownName();
     void changeSignal();
+    void editedSinceRecorded_data();
+    void editedSinceRecorded();
 };
 
 void tst_settingValues::startValue_data()
@@ -103,6 +108,10 @@ void tst_settingValues::setValueText_data()
     QTest::addRow("spin box above Max") << spinBox << "9" << false << "4" << false;
     QTest::addRow("spin box with Min above Max takes nothing") << spinMinAboveMax << "3" << false << "3" << false;
     QTest::addRow("spin box hexadecimal") << spinBox << "0x5" << false << "4" << false;
+    QTest::addRow("spin box negative") << fullRangeSpinBox << "-10" << true << "-10" << true;
+    QTest::addRow("spin box zero") << fullRangeSpinBox << "+0" << true << "0" << true;
+    QTest::addRow("spin box lowest number") << fullRangeSpinBox << "-2147483648" << true << "-2147483648" << true;
+    QTest::addRow("spin box highest number") << fullRangeSpinBox << "2147483647" << true << "2147483647" << true;
     QTest::addRow("line edit any text") << lineEdit << "x y" << true << "x y" << true;
     QTest::addRow("line edit longer than a line edit holds")
         << lineEdit << QString(40000, u'a') << true << QString(32767, u'a') << true;
@@ -263,3 +272,49 @@ void tst_settingValues::changeSignal()
 
 QTEST_GUILESS_MAIN(tst_settingValues)
 #include "tst_settingValues.moc"
+
+void tst_settingValues::editedSinceRecorded_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QList<int>>("boxesFlipped");
+    QTest::addColumn<bool>("edited");
+
+    QTest::addRow("check box cleared") << checkBox << "1" << "0" << QList<int>() << true;
+    QTest::addRow("check box set again") << checkBox << "1" << "1" << QList<int>() << false;
+    QTest::addRow("combo box other entry") << comboBox << "2" << "0" << QList<int>() << true;
+    QTest::addRow("combo box without entries") << emptyComboBox << QString() << "1" << QList<int>() << false;
+    QTest::addRow("spin box other number") << spinBox << "5" << "6" << QList<int>() << true;
+    QTest::addRow("line edit other text") << lineEdit << "x" << "y" << QList<int>() << true;
+    QTest::addRow("line edit same text") << lineEdit << "x" << "x" << QList<int>() << false;
+    QTest::addRow("bits other value") << elementBits << "0x1" << "0x11" << QList<int>() << true;
+    // Two boxes of position 3 add up to bit 4: other boxes, the same value.
+    QTest::addRow("bits: other boxes giving the same value") << elementBits << "0x10" << QString() << QList<int>{1, 2, 3}
+                                                             << false;
+    QTest::addRow("bits: one box of a shared position") << elementBits << "0x10" << QString() << QList<int>{1, 2}
+                                                        << true;
+}
+
+void tst_settingValues::editedSinceRecorded()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, recorded);
+    QFETCH(QString, edit);
+    QFETCH(QList<int>, boxesFlipped);
+    QFETCH(bool, edited);
+
+    const auto core = coreOf(item);
+    settingValues& values = core->values();
+    if (!recorded.isNull())
+        values.setValueText(0, recorded, valueLayer::previousFile);
+    settingMarks marks(values);
+    QVERIFY(!marks.isEdited(0));
+    if (!edit.isNull())
+        values.setValueText(0, edit, valueLayer::edited);
+    for (int box : boxesFlipped)
+        values.setBitState(0, box, !values.bitState(0, box));
+    QCOMPARE(marks.isEdited(0), edited);
+    marks.recordLoaded(QList<int>{0});
+    QVERIFY(!marks.isEdited(0));
+}
