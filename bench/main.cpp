@@ -37,28 +37,34 @@ bool runChild(const QStringList& arguments, QByteArray& output)
 }
 
 // One process per size and per page count, so that none runs on the heap another one left behind.
-int runEverySize(const QList<int>& sizes, const QList<int>& pageCounts, int runs)
+// Each round measures every size once, in turn; the table takes each figure's median over the
+// rounds, so that a busy spell of the machine moves one round of one size, not the growth between
+// the sizes.
+int runEverySize(const QList<int>& sizes, const QList<int>& pageCounts, int runs, int rounds)
 {
-    resultTable table(runs);
+    resultTable table(runs, rounds);
     const QString runsText = QString::number(runs);
-    for (int settings : sizes) {
-        std::fprintf(stderr, "measuring %d settings...\n", settings);
-        QByteArray output;
-        if (!runChild({QStringLiteral("--settings"), QString::number(settings), QStringLiteral("--runs"), runsText},
-                      output)) {
-            std::fprintf(stderr, "the run of %d settings failed\n", settings);
-            return 1;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int settings : sizes) {
+            std::fprintf(stderr, "round %d of %d: measuring %d settings...\n", round, rounds, settings);
+            QByteArray output;
+            if (!runChild({QStringLiteral("--settings"), QString::number(settings), QStringLiteral("--runs"), runsText},
+                          output)) {
+                std::fprintf(stderr, "the run of %d settings failed\n", settings);
+                return 1;
+            }
+            table.add(settings, output);
         }
-        table.add(settings, output);
-    }
-    for (int pages : pageCounts) {
-        std::fprintf(stderr, "measuring %d pages of one setting...\n", pages);
-        QByteArray output;
-        if (!runChild({QStringLiteral("--pages"), QString::number(pages), QStringLiteral("--runs"), runsText}, output)) {
-            std::fprintf(stderr, "the run of %d pages failed\n", pages);
-            return 1;
+        for (int pages : pageCounts) {
+            std::fprintf(stderr, "round %d of %d: measuring %d pages of one setting...\n", round, rounds, pages);
+            QByteArray output;
+            if (!runChild({QStringLiteral("--pages"), QString::number(pages), QStringLiteral("--runs"), runsText},
+                          output)) {
+                std::fprintf(stderr, "the run of %d pages failed\n", pages);
+                return 1;
+            }
+            table.addPages(pages, output);
         }
-        table.addPages(pages, output);
     }
     table.print();
     return 0;
@@ -77,7 +83,8 @@ QList<int> positiveNumbers(const QString& text)
 }
 }  // namespace
 
-// drvTunerBench [--runs K] [--sizes 100,1000,10000] [--page-counts 2000,20000] prints the table;
+// drvTunerBench [--runs K] [--rounds R] [--sizes 100,1000,10000] [--page-counts 2000,20000] prints
+// the table;
 // --settings N measures one size, --pages N the load of N pages of one setting each, and --peak
 // WHO FOLDER one window's peak memory, each in a process of its own;
 // --settings N --files only writes the files of that size into a folder it prints, to profile
@@ -88,8 +95,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const int runs = optionValue(arguments, QStringLiteral("--runs"), QStringLiteral("5")).toInt();
-    if (runs < 1) {
-        std::fprintf(stderr, "--runs needs a positive number\n");
+    const int rounds = optionValue(arguments, QStringLiteral("--rounds"), QStringLiteral("3")).toInt();
+    if (runs < 1 || rounds < 1) {
+        std::fprintf(stderr, "--runs and --rounds need positive numbers\n");
         return 2;
     }
     if (arguments.value(1) == QLatin1String("--peak"))
@@ -118,5 +126,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--sizes and --page-counts need positive numbers separated by commas\n");
         return 2;
     }
-    return runEverySize(sizes, pageCounts, runs);
+    return runEverySize(sizes, pageCounts, runs, rounds);
 }

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,28 +42,34 @@ QString settingsText(int settings)
 
 void resultTable::add(int settings, const QByteArray& lines)
 {
-    sizes.append(settings);
+    if (!sizes.contains(settings))
+        sizes.append(settings);
     for (const QByteArray& line : lines.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() == 3)
-            figures.insert({QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]), settings},
-                           fields[2].toDouble());
+            figures[{QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]), settings}].append(fields[2].toDouble());
     }
 }
 
 void resultTable::addPages(int pages, const QByteArray& lines)
 {
-    pageCounts.append(pages);
+    if (!pageCounts.contains(pages))
+        pageCounts.append(pages);
     for (const QByteArray& line : lines.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() == 3 && fields[0] == "pages")
-            figures.insert({QStringLiteral("pages"), QString::fromLatin1(fields[1]), pages}, fields[2].toDouble());
+            figures[{QStringLiteral("pages"), QString::fromLatin1(fields[1]), pages}].append(fields[2].toDouble());
     }
 }
 
 double resultTable::figure(const QString& what, const QString& who, int settings) const
 {
-    return figures.value({what, who, settings}, 0);
+    QList<double> values = figures.value({what, who, settings});
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 double resultTable::grown(const QString& what, const QString& who, int settings) const
@@ -208,10 +215,10 @@ bool resultTable::print() const
         std::printf("%s\n", qPrintable(defaultAllRow(settings, missed)));
     for (int pages : pageCounts)
         std::printf("%s\n", qPrintable(pagesRow(pages, missed)));
-    std::printf("\nTimes: median of %d runs (%d for save and generate) after a warm-up, %s build. Peak: VmHWM "
-                "after load, each in a fresh process; its cost per setting and growth count what it holds above an "
-                "empty window (",
-                runs, sizeRun::shortRuns(runs), BENCH_BUILD_TYPE[0] ? BENCH_BUILD_TYPE : "unoptimised");
+    std::printf("\nTimes: median of %d runs (%d for save and generate) after a warm-up, %s build; each figure the "
+                "median over %d rounds, every size measured once per round in a process of its own. Peak: VmHWM "
+                "after load; its cost per setting and growth count what it holds above an empty window (",
+                runs, sizeRun::shortRuns(runs), BENCH_BUILD_TYPE[0] ? BENCH_BUILD_TYPE : "unoptimised", rounds);
     for (int i = 0; i < sizes.size(); ++i)
         std::printf("%s%s", i ? ", " : "", qPrintable(megabytes(figure(QStringLiteral("peak"), QStringLiteral("empty"), sizes[i]))));
     std::printf(").\n");

@@ -7,21 +7,23 @@
 
 #include <tuple>
 
-// The figures of every size, read from the lines the size runs print, and the table made of them:
+// The figures of every size, read from the lines the size runs print (one run per size and round),
+// and the table made of them, each figure the median over the rounds:
 // per kind of work and size the panel's figure, the floor's, their ratio, the cost per setting and
 // the growth from a tenth of the size, with the goals checked at the largest size.
 class resultTable {
 public:
-    explicit resultTable(int runs) : runs(runs) {}
+    resultTable(int runs, int rounds) : runs(runs), rounds(rounds) {}
 
-    // Takes the "what who value" lines of the run of `settings` settings.
+    // Takes the "what who value" lines of a run of `settings` settings.
     void add(int settings, const QByteArray& lines);
-    // Takes the line of the run of `pages` pages of one setting each.
+    // Takes the line of a run of `pages` pages of one setting each.
     void addPages(int pages, const QByteArray& lines);
     // Prints the Markdown table and the goals; false when a goal is missed.
     bool print() const;
 
 private:
+    // The median over the rounds; 0 when never measured.
     double figure(const QString& what, const QString& who, int settings) const;
     // Memory above what an empty window of the same process costs, which does not grow with the settings.
     double grown(const QString& what, const QString& who, int settings) const;
@@ -45,7 +47,8 @@ private:
     QString pagesRow(int pages, QStringList& missed) const;
 
     int runs;
+    int rounds;
     QList<int> sizes;
     QList<int> pageCounts;
-    QMap<std::tuple<QString, QString, int>, double> figures;
+    QMap<std::tuple<QString, QString, int>, QList<double>> figures;
 };
