@@ -44,25 +44,30 @@ int runEverySize(const QList<int>& sizes, const QList<int>& pageCounts, int runs
 {
     resultTable table(runs, rounds);
     const QString runsText = QString::number(runs);
+    // Runs the child measuring `count` of `what` ("settings" or "pages"); its output, or empty on failure.
+    const auto measure = [&](const char* what, int count, const char* described) {
+        std::fprintf(stderr, "measuring %d %s...\n", count, described);
+        QByteArray output;
+        if (!runChild({QStringLiteral("--") + QLatin1String(what), QString::number(count), QStringLiteral("--runs"),
+                       runsText},
+                      output)) {
+            std::fprintf(stderr, "the run of %d %s failed\n", count, what);
+            output.clear();
+        }
+        return output;
+    };
     for (int round = 1; round <= rounds; ++round) {
+        std::fprintf(stderr, "round %d of %d\n", round, rounds);
         for (int settings : sizes) {
-            std::fprintf(stderr, "round %d of %d: measuring %d settings...\n", round, rounds, settings);
-            QByteArray output;
-            if (!runChild({QStringLiteral("--settings"), QString::number(settings), QStringLiteral("--runs"), runsText},
-                          output)) {
-                std::fprintf(stderr, "the run of %d settings failed\n", settings);
+            const QByteArray output = measure("settings", settings, "settings");
+            if (output.isEmpty())
                 return 1;
-            }
             table.add(settings, output);
         }
         for (int pages : pageCounts) {
-            std::fprintf(stderr, "round %d of %d: measuring %d pages of one setting...\n", round, rounds, pages);
-            QByteArray output;
-            if (!runChild({QStringLiteral("--pages"), QString::number(pages), QStringLiteral("--runs"), runsText},
-                          output)) {
-                std::fprintf(stderr, "the run of %d pages failed\n", pages);
+            const QByteArray output = measure("pages", pages, "pages of one setting");
+            if (output.isEmpty())
                 return 1;
-            }
             table.addPages(pages, output);
         }
     }
