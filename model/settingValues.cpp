@@ -71,18 +71,9 @@ QString settingValues::valueText(int setting) const { return valueTextOf(setting
 
 QString settingValues::valueTextOf(int setting, const valueState& value) const
 {
-    switch (description(setting).kind) {
-    case editorKind::checkBox:
-        return value.checked ? QStringLiteral("1") : QStringLiteral("0");
-    case editorKind::lineEdit:
+    // A line edit's text is passed on as it is kept, the others are made from their number.
+    if (description(setting).kind == editorKind::lineEdit)
         return value.text;
-    case editorKind::unknown:
-        return QString();
-    case editorKind::comboBox:
-    case editorKind::spinBox:
-    case editorKind::bits:
-        break;
-    }
     valueTextBuffer buffer;
     return valueTextViewOf(setting, value, buffer).toString();
 }
@@ -94,37 +85,19 @@ QStringView settingValues::valueTextView(int setting, valueTextBuffer& buffer) c
 
 QStringView settingValues::valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const
 {
-    switch (description(setting).kind) {
-    case editorKind::checkBox:
-        buffer[0] = value.checked ? u'1' : u'0';
-        return QStringView(buffer.data(), 1);
-    case editorKind::comboBox:
-        return decimalText(description(setting).choices.isEmpty() ? -1 : value.index, buffer);
-    case editorKind::spinBox:
-        return decimalText(value.number, buffer);
-    case editorKind::lineEdit:
+    const editorKind kind = description(setting).kind;
+    if (kind == editorKind::lineEdit)
         return value.text;
-    case editorKind::bits:
-        return hexText(composedBits(setting, value), buffer);
-    case editorKind::unknown:
-        break;
-    }
-    return QStringView();
+    qint64 number = 0;
+    if (!numberOf(setting, value, number))
+        return QStringView();
+    return kind == editorKind::bits ? hexText(quint32(number), buffer) : decimalText(int(number), buffer);
 }
 
-quint32 settingValues::composedBits(int setting, const valueState& value) const
-{
-    // Boxes that share a position add up and carry into the next bit.
-    quint32 composed = 0;
-    const auto& bitItems = description(setting).bitItems;
-    for (std::size_t i = 0; i < bitItems.size(); ++i)
-        composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
-    return composed;
-}
+bool settingValues::valueNumber(int setting, qint64& number) const { return numberOf(setting, state(setting), number); }
 
-bool settingValues::valueNumber(int setting, qint64& number) const
+bool settingValues::numberOf(int setting, const valueState& value, qint64& number) const
 {
-    const valueState& value = state(setting);
     switch (description(setting).kind) {
     case editorKind::checkBox:
         number = value.checked ? 1 : 0;
@@ -135,9 +108,15 @@ bool settingValues::valueNumber(int setting, qint64& number) const
     case editorKind::spinBox:
         number = value.number;
         return true;
-    case editorKind::bits:
-        number = composedBits(setting, value);
+    case editorKind::bits: {
+        // Boxes that share a position add up and carry into the next bit.
+        quint32 composed = 0;
+        const auto& bitItems = description(setting).bitItems;
+        for (std::size_t i = 0; i < bitItems.size(); ++i)
+            composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
+        number = composed;
         return true;
+    }
     case editorKind::lineEdit:
     case editorKind::unknown:
         break;

@@ -122,8 +122,8 @@ private:
     static bool applyBitTo(valueState& value, int bit, bool checked);
     QString valueTextOf(int setting, const valueState& value) const;
     QStringView valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const;
-    // A bit field's value: its boxes' bits added up.
-    quint32 composedBits(int setting, const valueState& value) const;
+    // The number `value` shows (a bit field's boxes' bits added up); false for a line edit.
+    bool numberOf(int setting, const valueState& value, qint64& number) const;
     // Puts `value` back to the setting's default; true when that changed it.
     bool restoreState(int setting, valueState& value) const;
     bool applyTextTo(int setting, valueState& value, const QString& text) const;
