@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-
-#include <functional>
 
 class drvTuner;
 class viewState;
@@ -15,14 +12,7 @@ class adapterSwitch : public QObject {
     Q_OBJECT
 
 public:
-    enum class answer { save, discard, stay };
-    // Asks the question with `text`; the program shows a message box, a test answers itself.
-    using question = std::function<answer(const QString& text)>;
-
     adapterSwitch(drvTuner& panel, viewState& view);
-
-    // Installs `ask` and returns the one it replaces.
-    static question setQuestion(question ask);
 
 private:
     void adapterChosen(int index);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QMenuBar;
 class pageTabWidget;
 class QAction;
@@ -43,6 +44,8 @@ public:
     QComboBox* adapterCombo() const { return deviceCombo; }
     // The registry key of each adapter, in combo-box order.
     const QStringList& adapterKeys() const { return adapterNames; }
+    // How the user knows adapter `index`: the driver's description of it, else its key.
+    QString adapterDescription(int index) const;
     pageTabWidget* pageWidget() const { return tabWidget; }
     QAction* saveConfAction() const { return saveAction; }
     QMenuBar* panelMenuBar() const { return menuBar; }
@@ -53,6 +56,8 @@ public:
     // The marks, tool tips and search filter; applyViewState brings a built page to them.
     viewState* view() const { return viewOfSettings; }
     searchBar* search() const { return searchRow; }
+    // The line under the pages that tells what the last save did.
+    QLabel* saveStatus() const { return saveStatusLine; }
 
 public slots:
     bool createSourceFiles();
@@ -63,6 +68,15 @@ public slots:
     void setSaveFlag(bool val) override;
     // Opens the list of what "&Save Conf File" would write now.
     void showPendingChanges();
+    // Asks for a page by name, with completion, and shows it.
+    void goToPage();
+    // Moves and shrinks the shown window, frame and all, onto its screen's available area.
+    void keepWholeOnScreen();
+
+protected:
+    // Escape, the close button and "E&xit" all end here: unsaved edits are saved or discarded
+    // first, or the window stays open.
+    void done(int result) override;
 
 signals:
     // The widgets of page `index` have just been built. The current page is built during the
@@ -71,6 +85,8 @@ signals:
 
 private:
     void assignFileNames();
+    // The file that keeps the target chosen with File > OES.
+    QString propertyFileName() const;
     bool fillAdapterList();
     void loadDescription();
     void createMenus();
@@ -78,6 +94,12 @@ private:
     void createViewState();
     void setSaveFlagAndAction(bool val);
     QString selectedAdapterKey() const;
+    // True when nothing is pending or the user saved (successfully) or discarded it; false keeps
+    // the panel as it is. `text` says what would happen to the edits.
+    bool unsavedEditsSettled(const QString& text);
+    void showSaveOutcome(int changedSettings, bool failed);
+    // Tells at start when the remote computer's adapters or Windows folder cannot be reached.
+    void reportUnreachableComputer(bool adaptersFound);
 
     std::unique_ptr<settingsCore> core;
     targetFiles files = openGLFiles();
@@ -85,6 +107,7 @@ private:
     machineTarget machine;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
+    QStringList adapterDescriptions;
     int primaryAdapterIndex = 0;
     pageTabWidget* tabWidget = nullptr;
     std::unique_ptr<panelPages> pageSet;
@@ -97,6 +120,7 @@ private:
     QAction* saveAction = nullptr;
     viewState* viewOfSettings = nullptr;
     searchBar* searchRow = nullptr;
+    QLabel* saveStatusLine = nullptr;
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;

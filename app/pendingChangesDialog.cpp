@@ -3,10 +3,13 @@
 #include "export/pendingChanges.h"
 #include "model/settingsCore.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,11 +17,25 @@
 namespace {
 enum column { pageColumn, settingColumn, whereColumn, storedColumn, newColumn, revertColumn, columnCount };
 
-QString valueCell(const QString& words, const QString& text)
+// A bit field's number in hexadecimal whether it was read (decimal) or made by the view (hex), so
+// that the stored and the new value read alike; any other text as it is.
+QString numberForm(const settingDescription& described, const QString& text)
 {
-    if (text.isNull() || words == text)
+    if (described.kind != editorKind::bits || text.isNull())
+        return text;
+    bool ok = false;
+    quint32 number = text.toUInt(&ok, 0);
+    if (!ok)
+        number = quint32(text.toInt(&ok, 0));
+    return ok ? QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')) : text;
+}
+
+QString valueCell(const settingDescription& described, const QString& words, const QString& text)
+{
+    const QString shown = numberForm(described, text);
+    if (shown.isNull() || words == shown)
         return words;
-    return words + QStringLiteral(" (") + text + QLatin1Char(')');
+    return words + QStringLiteral(" (") + shown + QLatin1Char(')');
 }
 
 QTableWidgetItem* readOnlyItem(const QString& text)
@@ -31,8 +48,8 @@ QTableWidgetItem* readOnlyItem(const QString& text)
 }  // namespace
 
 pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& adapter, const QString& configFileName,
-                                           QWidget* parent)
-    : QDialog(parent), core(core), adapter(adapter), configFileName(configFileName)
+                                           QAction* saveAction, QWidget* parent)
+    : QDialog(parent), core(core), adapter(adapter), configFileName(configFileName), saveAction(saveAction)
 {
     setWindowTitle(QStringLiteral("Pending Changes"));
     summary = new QLabel;
@@ -50,10 +67,43 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
     layout->addWidget(summary);
     layout->addWidget(rows);
     layout->addWidget(buttons);
-    resize(1100, 360);
-
     connect(&core.values(), &settingValues::valueChanged, this, &pendingChangesDialog::scheduleFill);
+    if (saveAction)
+        connect(saveAction, &QAction::changed, this, &pendingChangesDialog::showSummary);
     fillRows();
+    fitToScreen();
+}
+
+void pendingChangesDialog::fitToScreen()
+{
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int maxWidth = available.width() * 9 / 10;
+    QHeaderView* header = rows->horizontalHeader();
+    rows->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = margins.left() + margins.right() + 2 * rows->frameWidth() + rows->verticalScrollBar()->sizeHint().width();
+    int wanted = frame;
+    for (int column = 0; column < columnCount; ++column)
+        wanted += header->sectionSize(column);
+    if (wanted > maxWidth) {
+        // The "Where" column gives up room first; its cells show the whole text as tool tips.
+        header->setSectionResizeMode(whereColumn, QHeaderView::Interactive);
+        const int narrowest = header->fontMetrics().horizontalAdvance(QStringLiteral("Registry: "));
+        header->resizeSection(whereColumn, qMax(header->sectionSize(whereColumn) - (wanted - maxWidth), narrowest));
+        wanted = maxWidth;
+    }
+    const int wantedHeight = qMin(available.height() * 2 / 3, qMax(360, sizeHint().height()));
+    resize(qMax(wanted, 480), wantedHeight);
+}
+
+void pendingChangesDialog::showSummary()
+{
+    if (changeCount == 0)
+        summary->setText(tr("Nothing would be written: every value is as stored."));
+    else if (saveAction && !saveAction->isEnabled())
+        summary->setText(tr("Nothing was edited, so \"Save Conf File\" is not available; once it is, it also writes these %1 value(s):").arg(changeCount));
+    else
+        summary->setText(tr("\"Save Conf File\" would write these %1 value(s) now:").arg(changeCount));
 }
 
 void pendingChangesDialog::scheduleFill()
@@ -70,8 +120,8 @@ void pendingChangesDialog::scheduleFill()
 void pendingChangesDialog::fillRows()
 {
     const QList<pendingChange> changes = pendingChanges(core, adapter, configFileName);
-    summary->setText(changes.isEmpty() ? QStringLiteral("Nothing would be written: every value is as stored.")
-                                       : QStringLiteral("\"Save Conf File\" would write these %1 value(s) now:").arg(changes.size()));
+    changeCount = int(changes.size());
+    showSummary();
     rows->setRowCount(0);
     rows->setRowCount(int(changes.size()));
     const descriptionData& description = core.description();
@@ -80,8 +130,9 @@ void pendingChangesDialog::fillRows()
         rows->setItem(row, pageColumn, readOnlyItem(description.pages.at(std::size_t(change.page)).name));
         rows->setItem(row, settingColumn, readOnlyItem(description.settings.at(std::size_t(change.setting)).name));
         rows->setItem(row, whereColumn, readOnlyItem(change.where));
-        rows->setItem(row, storedColumn, readOnlyItem(valueCell(change.storedWords, change.storedText)));
-        rows->setItem(row, newColumn, readOnlyItem(valueCell(change.newWords, change.newText)));
+        const settingDescription& described = description.settings.at(std::size_t(change.setting));
+        rows->setItem(row, storedColumn, readOnlyItem(valueCell(described, change.storedWords, change.storedText)));
+        rows->setItem(row, newColumn, readOnlyItem(valueCell(described, change.newWords, change.newText)));
         auto* revert = new QPushButton(QStringLiteral("Revert"));
         revert->setToolTip(QStringLiteral("Puts the setting back to its stored value"));
         const int setting = change.setting;

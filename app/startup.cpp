@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstring>
 
@@ -55,5 +56,8 @@ int runPanel(int argc, char** argv)
     panel.setWindowFlags(Qt::Window);
     panel.show();
     panel.setWindowTitle(panelTitle(remoteComputerName(), panel.isOesTarget()));
+    // Once now and once the window manager has framed the window: the frame counts too.
+    panel.keepWholeOnScreen();
+    QTimer::singleShot(250, &panel, &drvTuner::keepWholeOnScreen);
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
-#include "app/adapterSwitch.h"
 #include "app/drvTuner.h"
+#include "app/goToPageDialog.h"
 #include "app/pendingChangesDialog.h"
 #include "app/searchBar.h"
 #include "app/searchField.h"
+#include "app/unsavedChangesQuestion.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
 #include "pages/pageTabBar.h"
@@ -13,12 +14,19 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -94,7 +102,12 @@ private slots:
     void search_data();
     void search();
     void searchKeys();
+    void enterGoesToTheNextMatch();
+    void goToPageByName_data();
+    void goToPageByName();
     void pendingChangesAndRevert();
+    void adaptersByDescriptionAndBitsInHex();
+    void saveTold();
     void adapterSwitch_data();
     void adapterSwitch();
     void tabTitlesWhole_data();
@@ -179,16 +192,20 @@ void tst_changesView::toolTipLines()
     panel = machine->startPanel();
     QCOMPARE(control(*panel, "Vertical sync")->toolTip(),
              QStringLiteral("Waits for the vertical blank.\nRegistry: OGL_VSync (REG_DWORD) of the selected adapter\n"
-                            "Value from the registry"));
+                            "Value from the registry\nDefault: not checked"));
     QCOMPARE(control(*panel, "Filtering")->toolTip(),
-             QStringLiteral("filtering\nFile: element filtering of glConfig.xml\nValue from the configuration file"));
+             QStringLiteral("filtering\nFile: element filtering of glConfig.xml\nValue from the configuration file\n"
+                            "Default: Bilinear"));
     QCOMPARE(control(*panel, "Sample counts")->toolTip(),
-             QStringLiteral("sampleMask\nRegistry: OGL_SampleMask (REG_BINARY) of the selected adapter\nValue from the default"));
+             QStringLiteral("sampleMask\nRegistry: OGL_SampleMask (REG_BINARY) of the selected adapter\nValue from the default\n"
+                            "Default: no bit set"));
+    // The label in front of a control tells the same.
+    QCOMPARE(markedWidget(*panel, "Filtering")->toolTip(), control(*panel, "Filtering")->toolTip());
 
     static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
-    QVERIFY(control(*panel, "Vertical sync")->toolTip().endsWith("\nValue changed here, not saved yet"));
+    QVERIFY(control(*panel, "Vertical sync")->toolTip().contains("\nValue changed here, not saved yet\n"));
     panel->writeConfigFile();
-    QVERIFY(control(*panel, "Vertical sync")->toolTip().endsWith("\nValue from the registry"));
+    QVERIFY(control(*panel, "Vertical sync")->toolTip().contains("\nValue from the registry\n"));
 }
 
 void tst_changesView::labelsAndBitBoxesNamed()
@@ -220,6 +237,13 @@ void tst_changesView::search_data()
     QTest::addRow("no match") << "nowhere" << false << QStringList{} << QList<bool>{false, false} << 0;
     QTest::addRow("changed only") << "" << true << QStringList{"Vertical sync", "Filtering"} << QList<bool>{true, false} << 0;
     QTest::addRow("changed only and text") << "filter" << true << QStringList{"Filtering"} << QList<bool>{true, false} << 0;
+    QTest::addRow("page name: the whole page") << "BITS" << false << QStringList{"Sample counts", "Log file"}
+                                               << QList<bool>{false, true} << 1;
+    QTest::addRow("group name") << "limits" << false << QStringList{"Frames ahead"} << QList<bool>{true, false} << 0;
+    QTest::addRow("choice label") << "trilinear" << false << QStringList{"Filtering"} << QList<bool>{true, false} << 0;
+    QTest::addRow("bit label") << "4x" << false << QStringList{"Sample counts"} << QList<bool>{false, true} << 1;
+    QTest::addRow("tool tip text") << "vertical blank" << false << QStringList{"Vertical sync"} << QList<bool>{true, false}
+                                   << 0;
 }
 
 void tst_changesView::search()
@@ -283,6 +307,76 @@ void tst_changesView::searchKeys()
     QCOMPARE(panel->result(), int(QDialog::Rejected));
 }
 
+void tst_changesView::enterGoesToTheNextMatch()
+{
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    searchField* line = panel->search()->line();
+    QCOMPARE(line->placeholderText(), QStringLiteral("Find a setting"));
+    QLabel* count = panel->search()->matchLabel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int lineWidth = line->width();
+
+    QTest::keyClick(panel.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(line));
+    QTest::keyClicks(line, "bits");
+    QCOMPARE(count->text(), QStringLiteral("2 settings on 1 page"));
+    const QStringList expected{"1 of 2 settings on 1 page", "2 of 2 settings on 1 page", "1 of 2 settings on 1 page"};
+    const QStringList marked{"Sample counts", "Log file", "Sample counts"};
+    for (int press = 0; press < expected.size(); ++press) {
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(count->text(), expected.at(press));
+        QCOMPARE(panel->pageWidget()->currentIndex(), 1);
+        // The match is marked in the palette's selection colour; the focus stays in the search line.
+        QCOMPARE(markedWidget(*panel, marked.at(press))->backgroundRole(), QPalette::Highlight);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(line));
+    }
+    QCOMPARE(markedWidget(*panel, "Log file")->backgroundRole(), QPalette::Window);
+    // The count has its room from the start: the search line keeps its width.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(line->width(), lineWidth);
+
+    // A new search starts again from the first match, without a mark.
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QCOMPARE(markedWidget(*panel, "Sample counts")->backgroundRole(), QPalette::Window);
+}
+
+void tst_changesView::goToPageByName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");  // -1: the dialog stays open, the page as it was
+
+    QTest::addRow("whole name, other case") << "bits" << 1;
+    QTest::addRow("part of a name") << "ai" << 0;
+    QTest::addRow("no page") << "nowhere" << -1;
+}
+
+void tst_changesView::goToPageByName()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    panel->pageWidget()->setCurrentIndex(page == 0 ? 1 : 0);
+    const int before = panel->pageWidget()->currentIndex();
+
+    QTest::keyClick(panel.get(), Qt::Key_G, Qt::ControlModifier);
+    QPointer<goToPageDialog> dialog = panel->findChild<goToPageDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::keyClicks(dialog->nameLine(), typed);
+    QCOMPARE(dialog->nameLine()->completer()->completionCount() > 0, page >= 0);
+    dialog->nameLine()->completer()->popup()->hide();
+    QTest::keyClick(dialog->nameLine(), Qt::Key_Return);
+
+    QCOMPARE(panel->pageWidget()->currentIndex(), page >= 0 ? page : before);
+    QCOMPARE(dialog && dialog->isVisible(), page < 0);
+}
+
 void tst_changesView::pendingChangesAndRevert()
 {
     panel = machine->startPanel();
@@ -328,6 +422,70 @@ void tst_changesView::pendingChangesAndRevert()
     QVERIFY(!machine->store.storedValue(machine->adapterKey, "OGL_FramesAhead", nullptr, nullptr));
 }
 
+void tst_changesView::adaptersByDescriptionAndBitsInHex()
+{
+    machine->store.setText(machine->adapterKey, QStringLiteral("DriverDesc"), "Test Graphics");
+    machine->store.setText(secondAdapterKey, QStringLiteral("DriverDesc"), "Test Compute");
+    machine->store.setBinary(machine->adapterKey, QStringLiteral("OGL_SampleMask"), QByteArray::fromHex("03000000"));
+    QStringList questions;
+    const unsavedQuestion previous = setUnsavedChangesQuestion([&](const QString& text, const QString& keepButton) {
+        questions.append(text + QLatin1Char('|') + keepButton);
+        return unsavedAnswer::keep;
+    });
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+
+    // The entry keeps the key; the tool tip names the adapter as the driver does.
+    QComboBox* adapters = panel->adapterCombo();
+    QCOMPARE(adapters->itemText(0), QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000 -- Primary Device"));
+    QVERIFY(adapters->toolTip().startsWith(QStringLiteral("Test Graphics\n")));
+
+    QTest::mouseClick(itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>().first(), Qt::LeftButton);
+    toolsEntry(*panel, "&Pending Changes...")->trigger();
+    auto* dialog = panel->findChild<pendingChangesDialog*>();
+    QVERIFY(dialog);
+    QTableWidget* table = dialog->table();
+    QTRY_COMPARE(table->rowCount(), 1);
+    // Stored and new value of a bit field in one number form.
+    QCOMPARE(tableRow(table, 0), (QStringList{"Bits", "Sample counts",
+                                              "Registry: OGL_SampleMask (REG_BINARY) of adapter \"Test Graphics\"",
+                                              "2x, 1x (0x00000003)", "4x, 2x, 1x (0x00000007)"}));
+    // Wide enough for every column, within the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->width() <= dialog->screen()->availableGeometry().width());
+    QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
+    dialog->close();
+
+    adapters->setCurrentIndex(1);
+    setUnsavedChangesQuestion(previous);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains(QStringLiteral("not saved to adapter \"Test Graphics\". Save them to it before "
+                                                       "switching to adapter \"Test Compute\"")),
+             qPrintable(questions.first()));
+    QVERIFY(questions.first().endsWith(QStringLiteral("|S&tay")));
+}
+
+void tst_changesView::saveTold()
+{
+    panel = machine->startPanel();
+    QVERIFY(panel->saveStatus()->text().isEmpty());
+    static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
+    QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
+    panel->writeConfigFile();
+    QVERIFY2(panel->saveStatus()->text().startsWith(QStringLiteral("Saved 2 settings at ")), qPrintable(panel->saveStatus()->text()));
+
+    // A save that fails keeps its message and says so in the line.
+    QVERIFY(QFile::remove(machine->windowsFolder + QStringLiteral("/glConfig.xml")));
+    QVERIFY(QDir().mkpath(machine->windowsFolder + QStringLiteral("/glConfig.xml")));
+    static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
+    const qsizetype messagesBefore = machine->messages().size();
+    QCOMPARE(panel->writeConfigFile() == fileOk, false);
+    QTRY_COMPARE(machine->messages().size(), messagesBefore + 1);
+    QVERIFY(panel->saveStatus()->text().contains(QStringLiteral("did not write everything")));
+}
+
 void tst_changesView::adapterSwitch_data()
 {
     QTest::addColumn<bool>("edited");
@@ -338,9 +496,9 @@ void tst_changesView::adapterSwitch_data()
 
     const int none = -1;
     QTest::addRow("no unsaved change") << false << none << 1 << 7 << false;
-    QTest::addRow("save to the first adapter") << true << int(adapterSwitch::answer::save) << 1 << 7 << true;
-    QTest::addRow("discard") << true << int(adapterSwitch::answer::discard) << 1 << 7 << false;
-    QTest::addRow("stay") << true << int(adapterSwitch::answer::stay) << 0 << 3 << false;
+    QTest::addRow("save to the first adapter") << true << int(unsavedAnswer::save) << 1 << 7 << true;
+    QTest::addRow("discard") << true << int(unsavedAnswer::discard) << 1 << 7 << false;
+    QTest::addRow("stay") << true << int(unsavedAnswer::keep) << 0 << 3 << false;
 }
 
 void tst_changesView::adapterSwitch()
@@ -352,9 +510,9 @@ void tst_changesView::adapterSwitch()
     QFETCH(bool, firstAdapterWritten);
 
     QStringList questions;
-    const adapterSwitch::question previous = adapterSwitch::setQuestion([&](const QString& text) {
+    const unsavedQuestion previous = setUnsavedChangesQuestion([&](const QString& text, const QString&) {
         questions.append(text);
-        return adapterSwitch::answer(answer);
+        return unsavedAnswer(answer);
     });
     panel = machine->startPanel();
     auto* framesAhead = static_cast<QSpinBox*>(control(*panel, "Frames ahead"));
@@ -365,7 +523,7 @@ void tst_changesView::adapterSwitch()
 
     QComboBox* adapters = panel->adapterCombo();
     adapters->setCurrentIndex(1);
-    adapterSwitch::setQuestion(previous);
+    setUnsavedChangesQuestion(previous);
 
     QCOMPARE(questions.size(), edited ? 1 : 0);
     QCOMPARE(adapters->currentIndex(), selected);

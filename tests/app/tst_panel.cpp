@@ -63,7 +63,7 @@ void tst_panel::layoutAndMenus()
     drvTuner panel;
     QCOMPARE(panel.objectName(), QStringLiteral("drvTunerClass"));
     QCOMPARE(panel.geometry(), QRect(200, 200, 600, 600));
-    QVERIFY(panel.findChild<QLabel*>() && panel.findChild<QLabel*>()->text() == "Device:");
+    QVERIFY(panel.findChild<QLabel*>() && panel.findChild<QLabel*>()->text() == "&Device:");
     QVERIFY(panel.adapterCombo());
     QCOMPARE(panel.pageWidget()->count(), 0);
     QCOMPARE(panel.pageWidget()->elideMode(), Qt::ElideRight);
@@ -75,7 +75,7 @@ void tst_panel::layoutAndMenus()
     QCOMPARE(menus.at(1)->text(), QStringLiteral("&Tools"));
     QCOMPARE(entryTexts(menus.at(1)->menu()),
              (QStringList{"&Create Kelp Source", "&Save Conf File", "Set &Default All", "Set Default for &Tab",
-                          "&Pending Changes..."}));
+                          "&Pending Changes...", "&Go to Page..."}));
     QVERIFY(!toolsEntry(panel, "&Create Kelp Source")->isEnabled());
 }
 

@@ -1,4 +1,4 @@
-#include "app/adapterSwitch.h"
+#include "app/unsavedChangesQuestion.h"
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
@@ -119,14 +119,14 @@ void tst_configWriter::savesUnderTheAdapterSelectedNow()
 
     // Switching asks about the unsaved change; discarded, the second adapter's values are shown.
     int questions = 0;
-    const adapterSwitch::question previous = adapterSwitch::setQuestion([&questions](const QString&) {
+    const unsavedQuestion previous = setUnsavedChangesQuestion([&questions](const QString&, const QString&) {
         ++questions;
-        return adapterSwitch::answer::discard;
+        return unsavedAnswer::discard;
     });
     QComboBox* adapters = panel->adapterCombo();
     QCOMPARE(adapters->count(), 2);
     adapters->setCurrentIndex(1);
-    adapterSwitch::setQuestion(previous);
+    setUnsavedChangesQuestion(previous);
     QCOMPARE(questions, 1);
     editSettings(*panel, {"Anisotropy"});
     modalCloser closer;

@@ -3,6 +3,7 @@
 
 #include "app/drvTuner.h"
 #include "app/processValues.h"
+#include "app/unsavedChangesQuestion.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -41,11 +42,13 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     QFETCH(bool, fifo);
     panelMachine machine;
     machine.putDescription(panelMachine::fixture(QStringLiteral("file-setting-only.xml")));
-    const QString propertyPath = applicationDirectory() + QStringLiteral("/.drvTunerProp");
+    const QString propertyPath = machine.store.root() + QStringLiteral("/.drvTunerProp");
     if (fifo)
         QCOMPARE(::mkfifo(QFile::encodeName(propertyPath).constData(), 0600), 0);
     else
         QVERIFY(QDir().mkdir(propertyPath));
+    // The edit is given up before the switch; the switch then fails.
+    const unsavedQuestion previous = setUnsavedChangesQuestion([](const QString&, const QString&) { return unsavedAnswer::discard; });
     const auto panel = machine.startPanel();
     panel->show();
     editSettings(*panel, {QStringLiteral("vsync")});
@@ -60,6 +63,7 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     QTimer::singleShot(0, oesEntry, &QAction::trigger);
     QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
     QCOMPARE(QApplication::exec(), 7);
+    setUnsavedChangesQuestion(previous);
 
     QCOMPARE(machine.messages().mid(startMessages), QStringList{QStringLiteral("Error: Cannot set target in .drvTunerProp!")});
     QVERIFY(!oesEntry->isChecked());
