@@ -58,7 +58,10 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
                                      QStringLiteral("Stored value"), QStringLiteral("New value"), QString()});
     rows->verticalHeader()->hide();
     rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rows->horizontalHeader()->setStretchLastSection(true);
+    // "Where" takes what room is left, so that the values and Revert stay in view; its cells show
+    // the whole text as tool tips.
+    rows->horizontalHeader()->setSectionResizeMode(whereColumn, QHeaderView::Stretch);
+    rows->setTextElideMode(Qt::ElideMiddle);
     rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -79,21 +82,13 @@ void pendingChangesDialog::fitToScreen()
     const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const int maxWidth = available.width() * 9 / 10;
     QHeaderView* header = rows->horizontalHeader();
-    rows->resizeColumnsToContents();
     const QMargins margins = layout()->contentsMargins();
-    const int frame = margins.left() + margins.right() + 2 * rows->frameWidth() + rows->verticalScrollBar()->sizeHint().width();
-    int wanted = frame;
+    int wanted = margins.left() + margins.right() + 2 * rows->frameWidth() + rows->verticalScrollBar()->sizeHint().width();
+    const QAbstractItemView* view = rows;  // the size hints are public there
     for (int column = 0; column < columnCount; ++column)
-        wanted += header->sectionSize(column);
-    if (wanted > maxWidth) {
-        // The "Where" column gives up room first; its cells show the whole text as tool tips.
-        header->setSectionResizeMode(whereColumn, QHeaderView::Interactive);
-        const int narrowest = header->fontMetrics().horizontalAdvance(QStringLiteral("Registry: "));
-        header->resizeSection(whereColumn, qMax(header->sectionSize(whereColumn) - (wanted - maxWidth), narrowest));
-        wanted = maxWidth;
-    }
+        wanted += qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     const int wantedHeight = qMin(available.height() * 2 / 3, qMax(360, sizeHint().height()));
-    resize(qMax(wanted, 480), wantedHeight);
+    resize(qBound(480, wanted, maxWidth), wantedHeight);
 }
 
 void pendingChangesDialog::showSummary()

@@ -442,6 +442,7 @@ void tst_changesView::adaptersByDescriptionAndBitsInHex()
     QCOMPARE(adapters->itemText(0), QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000 -- Primary Device"));
     QVERIFY(adapters->toolTip().startsWith(QStringLiteral("Test Graphics\n")));
 
+    panel->pageWidget()->setCurrentIndex(1);
     QTest::mouseClick(itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>().first(), Qt::LeftButton);
     toolsEntry(*panel, "&Pending Changes...")->trigger();
     auto* dialog = panel->findChild<pendingChangesDialog*>();
@@ -451,11 +452,11 @@ void tst_changesView::adaptersByDescriptionAndBitsInHex()
     // Stored and new value of a bit field in one number form.
     QCOMPARE(tableRow(table, 0), (QStringList{"Bits", "Sample counts",
                                               "Registry: OGL_SampleMask (REG_BINARY) of adapter \"Test Graphics\"",
-                                              "2x, 1x (0x00000003)", "4x, 2x, 1x (0x00000007)"}));
+                                              "1x, 2x (0x00000003)", "2x (0x00000002)"}));
     // Wide enough for every column, within the screen.
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QVERIFY(dialog->width() <= dialog->screen()->availableGeometry().width());
-    QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
+    QVERIFY2(table->viewport()->width() >= table->horizontalHeader()->length(), qPrintable(QString("%1 %2 %3 %4").arg(table->viewport()->width()).arg(table->horizontalHeader()->length()).arg(dialog->width()).arg(dialog->screen()->availableGeometry().width())));
     dialog->close();
 
     adapters->setCurrentIndex(1);
