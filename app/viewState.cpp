@@ -58,13 +58,16 @@ void collectPlaceNames(const layoutNode& node, const QString& names, std::vector
         collectPlaceNames(child, inner, places);
 }
 
-// Wide enough for its text (a folder, a file name), up to about 80 characters.
+// Wide enough for its text (a folder, a file name), up to about 80 characters: the frame and
+// margins a line edit adds to the text are what its size hint adds to its 17 characters.
 void fitToText(QLineEdit* line)
 {
     const QFontMetrics metrics = line->fontMetrics();
-    const int padding = metrics.averageCharWidth() * 3;
-    const int wanted = qMin(metrics.horizontalAdvance(line->text()) + padding, metrics.averageCharWidth() * 80);
-    line->setMinimumWidth(qMax(wanted, line->sizeHint().width()));
+    const int hint = line->sizeHint().width();
+    const int around = hint - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int wanted = qMin(metrics.horizontalAdvance(line->text()) + around + metrics.averageCharWidth(),
+                            metrics.averageCharWidth() * 80);
+    line->setMinimumWidth(qMax(wanted, hint));
 }
 
 // Hides or shows a placed widget; a widget not yet in a page is left alone.

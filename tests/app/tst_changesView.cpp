@@ -99,6 +99,7 @@ private slots:
     void marksAfterLoadEditDefaultAndSave();
     void toolTipLines();
     void labelsAndBitBoxesNamed();
+    void lineEditShowsItsWholeText();
     void search_data();
     void search();
     void searchKeys();
@@ -217,6 +218,27 @@ void tst_changesView::labelsAndBitBoxesNamed()
     for (const QCheckBox* box : itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>())
         names.append(box->accessibleName());
     QCOMPARE(names, (QStringList{"1x (Sample counts bit 0)", "2x (Sample counts bit 1)", "4x (Sample counts bit 2)"}));
+}
+
+void tst_changesView::lineEditShowsItsWholeText()
+{
+    const QString path = QStringLiteral("%LOCALAPPDATA%\\Vendor\\Driver\\Logs\\opengl-debug-output.log");
+    machine->putConfigFile("<OpenGL><Private><logFile>" + path.toUtf8() + "</logFile></Private></OpenGL>");
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->resize(900, 600);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    panel->pageWidget()->setCurrentIndex(1);
+    auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
+    QCOMPARE(log->text(), path);
+    // The whole text is in view: the field is as wide as the text and what a field puts around its
+    // text (what its size hint adds to 17 characters).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QFontMetrics metrics = log->fontMetrics();
+    const int around = log->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    QVERIFY2(log->width() >= metrics.horizontalAdvance(path) + around,
+             qPrintable(QString("%1 < %2 + %3").arg(log->width()).arg(metrics.horizontalAdvance(path)).arg(around)));
 }
 
 void tst_changesView::search_data()
