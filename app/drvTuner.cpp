@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -94,12 +95,13 @@ drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags)
     mainLayout->addLayout(deviceRow);
     mainLayout->addWidget(searchRow);
     mainLayout->addWidget(tabWidget);
-    saveStatusLine = new QLabel;
-    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
-    mainLayout->addWidget(saveStatusLine);
     setLayout(mainLayout);
 
     createMenus();
+    // What the last save did, at the right of the menu bar, where it takes no room from the pages.
+    saveStatusLine = new QLabel;
+    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
+    menuBar->setCornerWidget(saveStatusLine, Qt::TopRightCorner);
     mainLayout->setMenuBar(menuBar);
     // The description's geometry, kept within the screen: a huge size would take the memory of a
     // window of that size.
@@ -288,8 +290,9 @@ void drvTuner::done(int result)
 void drvTuner::reportUnreachableComputer(bool adaptersFound)
 {
     const QString notice = unreachableComputerNotice(machine, adaptersFound, configDirectory());
+    // Told once the window is up, over what it shows instead.
     if (!notice.isEmpty())
-        showMessage(notice);
+        QTimer::singleShot(0, this, [notice] { showMessage(notice); });
 }
 
 void drvTuner::keepWholeOnScreen()

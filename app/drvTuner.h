@@ -56,7 +56,7 @@ public:
     // The marks, tool tips and search filter; applyViewState brings a built page to them.
     viewState* view() const { return viewOfSettings; }
     searchBar* search() const { return searchRow; }
-    // The line under the pages that tells what the last save did.
+    // The line at the right of the menu bar that tells what the last save did.
     QLabel* saveStatus() const { return saveStatusLine; }
 
 public slots:

@@ -20,7 +20,7 @@ searchBar::searchBar(QWidget* parent) : QWidget(parent)
     changedOnly->setToolTip(tr("Shows only settings whose value differs from the default"));
     matches = new QLabel;
     // Room for the longest count, so that the line does not change its width as the count changes.
-    matches->setMinimumWidth(matches->fontMetrics().horizontalAdvance(tr("%1 of %2 settings on %3 pages").arg(99999).arg(99999).arg(99999)));
+    matches->setMinimumWidth(matches->fontMetrics().horizontalAdvance(tr("%1 of %2 settings on %3 pages").arg(999).arg(999).arg(99)));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -111,6 +111,9 @@ void viewState::applyViewState(int index)
     for (int setting : core.description().pages[std::size_t(index)].settings)
         showSetting(page, setting);
     showGroups(page);
+    // Bold labels and line edits fitted to their text may want more room than the page was given.
+    if (page->isBuilt())
+        page->resize(page->size().expandedTo(page->sizeHint()));
 }
 
 bool viewState::updateFlags(int setting)

@@ -50,12 +50,13 @@ void tst_unreachableComputer::toldAtStart()
     }
     const auto panel = machine.startPanel();
 
-    const QStringList messages = machine.messages();
     if (told.isEmpty()) {
-        QVERIFY(messages.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(machine.messages().isEmpty());
         return;
     }
-    QCOMPARE(messages.size(), 1);
+    QTRY_COMPARE(machine.messages().size(), 1);
+    const QStringList messages = machine.messages();
     for (const QString& part : told)
         QVERIFY2(messages.first().contains(part), qPrintable(messages.first()));
     QVERIFY(!panel->adapterCombo()->isEnabled());

@@ -100,7 +100,7 @@ void tst_fileRefusal::refusedWithItsName()
         QVERIFY(makeFifo(QDir::current().filePath(refusedPath)));
         break;
     case trap::propertyFifo:
-        refusedPath = applicationDirectory() + QStringLiteral("/.drvTunerProp");
+        refusedPath = machine.store.root() + QStringLiteral("/.drvTunerProp");
         QVERIFY(makeFifo(refusedPath));
         break;
     }
