@@ -137,6 +137,9 @@ void tst_changesView::marksAfterLoadEditDefaultAndSave()
     QVERIFY(pageMarked(*panel, 0));
     QVERIFY(!pageMarked(*panel, 1));
     QCOMPARE(panel->pageWidget()->tabText(0), QStringLiteral("Main"));
+    // A tab's tool tip holds the page's whole name, then what its mark means.
+    QCOMPARE(panel->pageWidget()->tabToolTip(0), QStringLiteral("Main\n2 setting(s) differ from the default"));
+    QCOMPARE(panel->pageWidget()->tabToolTip(1), panel->pageWidget()->tabText(1));
 
     QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
     QCOMPARE(marks(*panel, "Frames ahead"), QStringLiteral("BI"));
@@ -168,6 +171,7 @@ void tst_changesView::marksAfterLoadEditDefaultAndSave()
     QVERIFY(!pageMarked(*panel, 0));
     QVERIFY(pageMarked(*panel, 1));
     QVERIFY(!panel->pageWidget()->tabToolTip(1).contains("edited"));
+    QCOMPARE(panel->pageWidget()->tabToolTip(0), QStringLiteral("Main"));
 
     toolsEntry(*panel, "Set &Default All")->trigger();
     QCOMPARE(marks(*panel, "Log file"), QStringLiteral("I"));
