@@ -71,6 +71,7 @@ private slots:
     void savedValuesShowAfterRestart();
     void secondPanelAsksBeforeOverwriting_data();
     void secondPanelAsksBeforeOverwriting();
+    void registryValueFromFileSavedToRegistry();
 };
 
 void tst_configWriter::registryAndFileKeptApart()
@@ -327,6 +328,40 @@ void tst_configWriter::secondPanelAsksBeforeOverwriting()
         QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=0", "TexQuality=2"}));
     else
         QCOMPARE(fixture.configBytes(), firstFile);
+}
+
+void tst_configWriter::registryValueFromFileSavedToRegistry()
+{
+    saveFixture fixture;
+    QFile previous(fixture.configPath());
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("<OpenGL><Private><level>9</level></Private></OpenGL>");
+    previous.close();
+    {
+        std::unique_ptr<drvTuner> panel = fixture.start("registry-values-from-file.xml");
+        panel->setWindowFlags(Qt::Window);
+        panel->show();
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        QCOMPARE(findSetting(*panel, "level")->valueText(), QStringLiteral("9"));
+
+        // Alt+Z ticks Zeta, Ctrl+S saves: Level's value goes from the file to the registry.
+        QTest::keyClick(panel.get(), Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(findSetting(*panel, "zeta")->valueText(), QStringLiteral("1"));
+        modalCloser closer;
+        QTest::keyClick(panel.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!panel->saveConfAction()->isEnabled());
+        QVERIFY(closer.texts().isEmpty());
+    }
+    int type = 0;
+    QByteArray data;
+    QVERIFY(fixture.store.storedValue(fixture.adapterKey, "Level", &type, &data));
+    QCOMPARE(type, 4);
+    QCOMPARE(data, littleEndian(9));
+    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"zeta=1"});
+
+    std::unique_ptr<drvTuner> restarted = fixture.start("registry-values-from-file.xml");
+    QCOMPARE(findSetting(*restarted, "level")->valueText(), QStringLiteral("9"));
 }
 
 QTEST_MAIN(tst_configWriter)
