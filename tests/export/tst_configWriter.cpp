@@ -214,11 +214,13 @@ void tst_configWriter::partlyFailedSaveIsReported_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("othersSaved");
 
-    QTest::addRow("element name begins with a digit") << "3DMode" << "1" << "Stereo 3D Mode";
-    QTest::addRow("text with a control character") << "VendorTag" << "a\x01z" << "Vendor Tag";
-    QTest::addRow("text with a lone surrogate") << "VendorTag" << QString(QChar(0xd800)) << "Vendor Tag";
-    QTest::addRow("registry value that is not a number") << "ProfileName" << "gaming" << "Profile Name";
+    QTest::addRow("element name begins with a digit") << "3DMode" << "1" << "Stereo 3D Mode" << true;
+    QTest::addRow("text with a control character") << "VendorTag" << "a\x01z" << "Vendor Tag" << true;
+    QTest::addRow("text with a lone surrogate") << "VendorTag" << QString(QChar(0xd800)) << "Vendor Tag" << true;
+    // Told before anything is written: the save writes nothing then.
+    QTest::addRow("registry value that is not a number") << "ProfileName" << "gaming" << "Profile Name" << false;
 }
 
 void tst_configWriter::partlyFailedSaveIsReported()
@@ -226,6 +228,7 @@ void tst_configWriter::partlyFailedSaveIsReported()
     QFETCH(QString, setting);
     QFETCH(QString, text);
     QFETCH(QString, named);
+    QFETCH(bool, othersSaved);
 
     saveFixture fixture;
     std::unique_ptr<drvTuner> panel = fixture.start("save-partly-unstorable.xml");
@@ -238,8 +241,10 @@ void tst_configWriter::partlyFailedSaveIsReported()
     QVERIFY2(closer.texts().first().contains(named), qPrintable(closer.texts().first()));
     QVERIFY(panel->hasUnsavedChanges());
     QVERIFY(panel->saveConfAction()->isEnabled());
-    // Everything else is saved, and the file reads back.
-    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
+    // Everything else is saved, and the file reads back; or nothing is.
+    QCOMPARE(QFile::exists(fixture.configPath()), othersSaved);
+    if (othersSaved)
+        QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
 }
 
 void tst_configWriter::unreadablePreviousFileIsKeptOnce()
@@ -347,7 +352,8 @@ void tst_configWriter::registryValueFromFileSavedToRegistry()
 
         // Alt+Z ticks Zeta, Ctrl+S saves: Level's value goes from the file to the registry.
         QTest::keyClick(panel.get(), Qt::Key_Z, Qt::AltModifier);
-        QCOMPARE(findSetting(*panel, "zeta")->valueText(), QStringLiteral("1"));
+        // A mnemonic clicks its button after a short animation.
+        QTRY_COMPARE(findSetting(*panel, "zeta")->valueText(), QStringLiteral("1"));
         modalCloser closer;
         QTest::keyClick(panel.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!panel->saveConfAction()->isEnabled());
