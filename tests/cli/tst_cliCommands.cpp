@@ -81,6 +81,17 @@ QString valueTextOf(const QString& computer, const QString& name)
     return QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray().at(0).toObject().value("valueText").toString();
 }
 
+// A profile of the OpenGL target holding `settings`, each MangledName and value.
+void writeProfile(const QString& path, const QList<std::pair<QByteArray, QByteArray>>& settings)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n");
+    for (const auto& [name, value] : settings)
+        file.write("  <Setting MangledName=\"" + name + "\" Value=\"" + value + "\"/>\n");
+    file.write("</drvTunerProfile>\n");
+}
+
 void initComputer(const QString& name)
 {
     const cliRun run = cli({"store", "init", "--computer", name});
@@ -276,13 +287,7 @@ void tst_cliCommands::profileUnknownNamesAndStrict()
     QTemporaryDir folder;
     initComputer("A");
     const QString profilePath = folder.filePath("p.xml");
-    QFile file(profilePath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-               "  <Setting MangledName=\"MaxFrames\" Value=\"6\"/>\n"
-               "  <Setting MangledName=\"Gone\" Value=\"1\"/>\n"
-               "</drvTunerProfile>\n");
-    file.close();
+    writeProfile(profilePath, {{"MaxFrames", "6"}, {"Gone", "1"}});
     const machineState before = stateOf(store, "A");
 
     const cliRun strict = cli({"apply", "--strict", profilePath, "--computer", "A"});
@@ -295,12 +300,7 @@ void tst_cliCommands::profileUnknownNamesAndStrict()
     QVERIFY(lenient.err.contains("Warning"));
     QCOMPARE(valueTextOf("A", "MaxFrames"), QString("6"));
 
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-               "  <Setting MangledName=\"VSync\" Value=\"1\"/>\n"
-               "  <Setting MangledName=\"MaxFrames\" Value=\"60\"/>\n"
-               "</drvTunerProfile>\n");
-    file.close();
+    writeProfile(profilePath, {{"VSync", "1"}, {"MaxFrames", "60"}});
     const machineState applied = stateOf(store, "A");
     const cliRun refused = cli({"apply", profilePath, "--computer", "A"});
     QCOMPARE(refused.code, 1);
@@ -560,13 +560,7 @@ void tst_cliCommands::registryValueIsA32BitNumber()
     QTemporaryDir folder;
     initComputer("A");
     const QString profilePath = folder.filePath("p.xml");
-    QFile profile(profilePath);
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-                  "  <Setting MangledName=\"zeta\" Value=\"1\"/>\n"
-                  "  <Setting MangledName=\"regtext\" Value=\"" + value.toUtf8() + "\"/>\n"
-                  "</drvTunerProfile>\n");
-    profile.close();
+    writeProfile(profilePath, {{"zeta", "1"}, {"regtext", value.toUtf8()}});
     QFile file(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"));
     const bool fileBefore = file.exists();
 
