@@ -11,6 +11,7 @@
 #include "app/cli/settingReport.h"
 #include "export/profile.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -85,11 +86,13 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
 {
     bool accepted = true;
     settingValues& values = session.values();
+    // Each entry is looked up by its exact MangledName; going backwards, the first setting of a name wins.
+    QHash<QString, int> settingOfName;
+    settingOfName.reserve(values.count());
+    for (int setting = values.count() - 1; setting >= 0; --setting)
+        settingOfName.insert(values.description(setting).mangledName, setting);
     for (const profileEntry& entry : content.entries) {
-        int found = -1;
-        for (int setting = 0; setting < values.count() && found < 0; ++setting)
-            if (values.description(setting).mangledName == entry.mangledName)
-                found = setting;
+        const int found = settingOfName.value(entry.mangledName, -1);
         if (found < 0) {
             err << (strict ? "Error" : "Warning") << ": line " << entry.line << ": the description has no setting \""
                 << entry.mangledName << "\".\n";
