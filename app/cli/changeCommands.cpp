@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <vector>
+
 namespace {
 // The value of each setting before the command changed it, to tell old and new.
 struct valueChange {
@@ -39,11 +41,11 @@ QJsonObject changeJson(const settingValues& values, const valueChange& change)
 QList<valueChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
 {
     QList<valueChange> changed;
-    QList<int> seen;
+    std::vector<bool> seen(std::size_t(values.count()), false);
     for (const valueChange& change : changes) {
-        if (seen.contains(change.setting) || values.valueText(change.setting) == change.beforeText)
+        if (seen[std::size_t(change.setting)] || values.valueText(change.setting) == change.beforeText)
             continue;
-        seen.append(change.setting);
+        seen[std::size_t(change.setting)] = true;
         changed.append(change);
     }
     return changed;
