@@ -12,6 +12,11 @@ const QString quietMilliseconds = QStringLiteral("400");
 const QString paintTimeoutSeconds = QStringLiteral("300");
 const QString panelRow = QStringLiteral("panel to first paint");
 
+outsideTable::figure sampleOf(const processResult& result)
+{
+    return {result.seconds, result.cpuSeconds, double(result.peakBytes)};
+}
+
 QString storeSetting(const QString& storeRoot) { return QStringLiteral("DRVTUNER_ROOT=") + storeRoot; }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -32,7 +37,7 @@ QStringList leanCommand(const QString& program, const benchPaths& lean, const QS
 
 bool outsideRun::timeProcess(const processRun& run, processResult& result)
 {
-    result = runTimed(run);
+    result = runTimed(run, paths.processTimer);
     if (!result.done)
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(run.command.join(QLatin1Char(' '))), result.errors.constData());
     return result.done;
@@ -47,6 +52,7 @@ bool outsideRun::timePaint(const QStringList& command, const QString& folder, co
     const QList<QByteArray> words = result.output.trimmed().split(' ');
     result.seconds = words.value(0).toDouble();
     result.peakBytes = words.value(1).toLongLong();
+    result.cpuSeconds = words.value(2).toDouble();
     return result.seconds > 0;
 }
 
@@ -59,10 +65,13 @@ bool outsideRun::measurePanel(const benchCase& input, const QString& rowInput)
         !timeProcess({{paths.leanCli, QStringLiteral("parse"), ours.descriptionFile()}}, parse) ||
         !timeProcess({{paths.leanCli, QStringLiteral("registry"), ours.registryFile, workload::adapterKey}}, registry))
         return false;
-    table.add(panelRow, rowInput, QStringLiteral("ours"), shown.seconds, shown.peakBytes);
+    table.add(panelRow, rowInput, QStringLiteral("ours"), sampleOf(shown));
     // The limit's three parts run as processes of their own: their times and peaks add up.
-    table.add(panelRow, rowInput, QStringLiteral("limit"), window.seconds + parse.seconds + registry.seconds,
-              window.peakBytes + parse.peakBytes + registry.peakBytes);
+    const outsideTable::figure parts[] = {sampleOf(window), sampleOf(parse), sampleOf(registry)};
+    outsideTable::figure limit;
+    for (const outsideTable::figure& part : parts)
+        limit = {limit.seconds + part.seconds, limit.cpuSeconds + part.cpuSeconds, limit.peakBytes + part.peakBytes};
+    table.add(panelRow, rowInput, QStringLiteral("limit"), limit);
     if (!input.shape().floors)
         return true;
     processResult eager, firstPage;
@@ -71,8 +80,8 @@ bool outsideRun::measurePanel(const benchCase& input, const QString& rowInput)
         !timePaint({paths.floors, QStringLiteral("--show"), QStringLiteral("firstPage"), ours.root}, ours.workFolder,
                    ours.storeRoot, firstPage))
         return false;
-    table.add(panelRow, rowInput, QStringLiteral("eager floor"), eager.seconds, eager.peakBytes);
-    table.add(panelRow, rowInput, QStringLiteral("first-page floor"), firstPage.seconds, firstPage.peakBytes);
+    table.add(panelRow, rowInput, QStringLiteral("eager floor"), sampleOf(eager));
+    table.add(panelRow, rowInput, QStringLiteral("first-page floor"), sampleOf(firstPage));
     return true;
 }
 
@@ -85,8 +94,8 @@ bool outsideRun::measureCommand(const benchCase& input, const QString& command, 
         !timeProcess({lean, input.lean().workFolder, {}}, leanRun))
         return false;
     const QString row = QStringLiteral("drvTunerCli ") + command;
-    table.add(row, input.shape().label, QStringLiteral("ours"), oursRun.seconds, oursRun.peakBytes);
-    table.add(row, input.shape().label, QStringLiteral("limit"), leanRun.seconds, leanRun.peakBytes);
+    table.add(row, input.shape().label, QStringLiteral("ours"), sampleOf(oursRun));
+    table.add(row, input.shape().label, QStringLiteral("limit"), sampleOf(leanRun));
     return true;
 }
 
@@ -137,12 +146,10 @@ bool outsideRun::measureForms(const benchCase& input)
             break;
         }
         // The plain form, measured in the same round, is the limit of every form.
-        table.add(QStringLiteral("list, form of input"), form.name, QStringLiteral("ours"), listed.seconds, listed.peakBytes);
-        table.add(QStringLiteral("list, form of input"), form.name, QStringLiteral("limit"), plainList.seconds,
-                  plainList.peakBytes);
-        table.add(QStringLiteral("panel, form of input"), form.name, QStringLiteral("ours"), shown.seconds, shown.peakBytes);
-        table.add(QStringLiteral("panel, form of input"), form.name, QStringLiteral("limit"), plainShown.seconds,
-                  plainShown.peakBytes);
+        table.add(QStringLiteral("list, form of input"), form.name, QStringLiteral("ours"), sampleOf(listed));
+        table.add(QStringLiteral("list, form of input"), form.name, QStringLiteral("limit"), sampleOf(plainList));
+        table.add(QStringLiteral("panel, form of input"), form.name, QStringLiteral("ours"), sampleOf(shown));
+        table.add(QStringLiteral("panel, form of input"), form.name, QStringLiteral("limit"), sampleOf(plainShown));
     }
     return writeBytes(ours.descriptionFile(), plain) && done;
 }

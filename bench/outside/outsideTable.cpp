@@ -22,14 +22,15 @@ QString timeText(double seconds)
 
 QString memoryText(double bytes) { return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB"); }
 
-void outsideTable::add(const QString& what, const QString& input, const QString& side, double seconds, long long peakBytes)
+void outsideTable::add(const QString& what, const QString& input, const QString& side, const figure& sample)
 {
     const rowKey key(what, input);
     if (!rows.contains(key))
         order.append(key);
     samples& taken = rows[key][side];
-    taken.seconds.append(seconds);
-    taken.peaks.append(double(peakBytes));
+    taken.seconds.append(sample.seconds);
+    taken.cpuSeconds.append(sample.cpuSeconds);
+    taken.peaks.append(sample.peakBytes);
 }
 
 std::optional<outsideTable::figure> outsideTable::median(const QString& what, const QString& input, const QString& side) const
@@ -38,23 +39,24 @@ std::optional<outsideTable::figure> outsideTable::median(const QString& what, co
     if (row == rows.constEnd() || !row->contains(side))
         return std::nullopt;
     const samples& taken = row->value(side);
-    return figure{middle(taken.seconds), middle(taken.peaks)};
+    return figure{middle(taken.seconds), middle(taken.cpuSeconds), middle(taken.peaks)};
 }
 
 void outsideTable::print() const
 {
-    std::printf("| what | input | ours | limit | ours / limit | peak | limit's peak | peak / limit's | eager floor | "
-                "ours / eager | first-page floor | ours / first-page |\n");
-    std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| what | input | ours | limit | ours / limit | CPU ours / limit | peak | limit's peak | peak / limit's | "
+                "eager floor | ours / eager | first-page floor | ours / first-page |\n");
+    std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const rowKey& key : order) {
         const figure ours = median(key.first, key.second, QStringLiteral("ours")).value_or(figure{});
         QStringList cells{key.first, key.second, timeText(ours.seconds)};
         if (const auto limit = median(key.first, key.second, QStringLiteral("limit")))
-            cells << timeText(limit->seconds) << ratioText(ours.seconds, limit->seconds) << memoryText(ours.peakBytes)
+            cells << timeText(limit->seconds) << ratioText(ours.seconds, limit->seconds)
+                  << ratioText(ours.cpuSeconds, limit->cpuSeconds) << memoryText(ours.peakBytes)
                   << memoryText(limit->peakBytes) << ratioText(ours.peakBytes, limit->peakBytes);
         else
-            cells << QStringLiteral("-") << QStringLiteral("-") << memoryText(ours.peakBytes) << QStringLiteral("-")
-                  << QStringLiteral("-");
+            cells << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-") << memoryText(ours.peakBytes)
+                  << QStringLiteral("-") << QStringLiteral("-");
         for (const QString& floor : {QStringLiteral("eager floor"), QStringLiteral("first-page floor")}) {
             if (const auto measured = median(key.first, key.second, floor))
                 cells << timeText(measured->seconds) + QStringLiteral(", ") + memoryText(measured->peakBytes)

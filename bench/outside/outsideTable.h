@@ -13,10 +13,11 @@ class outsideTable {
 public:
     struct figure {
         double seconds = 0;
+        double cpuSeconds = 0;
         double peakBytes = 0;
     };
 
-    void add(const QString& what, const QString& input, const QString& side, double seconds, long long peakBytes);
+    void add(const QString& what, const QString& input, const QString& side, const figure& sample);
     std::optional<figure> median(const QString& what, const QString& input, const QString& side) const;
     // The markdown table: ours, the limit and their ratios, then the floors where measured.
     void print() const;
@@ -25,6 +26,7 @@ private:
     using rowKey = QPair<QString, QString>;
     struct samples {
         QList<double> seconds;
+        QList<double> cpuSeconds;
         QList<double> peaks;
     };
     QList<rowKey> order;

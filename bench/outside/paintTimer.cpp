@@ -1,14 +1,15 @@
 // drvTunerPaintTimer QUIET_MS TIMEOUT_S PROGRAM [ARGUMENTS...] starts PROGRAM on the X server of
 // DISPLAY and watches it from outside: every top-level window it creates gets an X Damage object,
 // and the first complete paint is the last damage before QUIET_MS without any. It then ends the
-// program and prints "SECONDS PEAK_BYTES": exec to that paint, and the program's peak resident memory.
+// program and prints "SECONDS PEAK_BYTES CPU_SECONDS": exec to that paint, the program's peak resident
+// memory, and its user and system time.
+#include "childUsage.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,14 +30,14 @@ double secondsBetween(clockType::time_point from, clockType::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
-// Ends the program and returns its peak resident memory in bytes.
-long long endProgram(pid_t program)
+// Ends the program; what it used.
+rusage endProgram(pid_t program)
 {
     kill(program, SIGKILL);
     int status = 0;
     rusage usage{};
     wait4(program, &status, 0, &usage);
-    return static_cast<long long>(usage.ru_maxrss) * 1024;
+    return usage;
 }
 }  // namespace
 
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
         }
         poll(&server, 1, 20);
     }
-    const long long peak = endProgram(program);
-    std::printf("%.9g %lld\n", secondsBetween(start, lastDamage), peak);
+    const rusage usage = endProgram(program);
+    std::printf("%.9g %lld %.9g\n", secondsBetween(start, lastDamage), peakBytesOf(usage), cpuSecondsOf(usage));
     return 0;
 }

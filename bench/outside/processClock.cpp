@@ -1,18 +1,14 @@
 #include "processClock.h"
 
-#include <QFile>
 #include <QTemporaryFile>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-// Standard output and error go to files, so that a large output never blocks the program on a pipe.
 QByteArray contentOf(QTemporaryFile& file)
 {
     file.seek(0);
@@ -20,13 +16,14 @@ QByteArray contentOf(QTemporaryFile& file)
 }
 }  // namespace
 
-processResult runTimed(const processRun& run)
+processResult runTimed(const processRun& run, const QString& timer)
 {
     processResult result;
-    QTemporaryFile output, errors;
-    if (run.command.isEmpty() || !output.open() || !errors.open())
+    // Standard output and error go to files, so that a large output never blocks the program on a pipe.
+    QTemporaryFile output, errors, figures;
+    if (run.command.isEmpty() || !output.open() || !errors.open() || !figures.open())
         return result;
-    std::vector<QByteArray> words;
+    std::vector<QByteArray> words{timer.toLocal8Bit(), figures.fileName().toLocal8Bit()};
     for (const QString& word : run.command)
         words.push_back(word.toLocal8Bit());
     std::vector<char*> arguments;
@@ -38,7 +35,6 @@ processResult runTimed(const processRun& run)
         settings.push_back(setting.toLocal8Bit());
     const QByteArray folder = run.folder.toLocal8Bit();
 
-    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         dup2(output.handle(), STDOUT_FILENO);
@@ -53,11 +49,12 @@ processResult runTimed(const processRun& run)
     if (child < 0)
         return result;
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    result.peakBytes = static_cast<long long>(usage.ru_maxrss) * 1024;
-    result.done = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    waitpid(child, &status, 0);
+    const QList<QByteArray> measured = contentOf(figures).trimmed().split(' ');
+    result.seconds = measured.value(0).toDouble();
+    result.peakBytes = measured.value(1).toLongLong();
+    result.cpuSeconds = measured.value(2).toDouble();
+    result.done = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.seconds > 0;
     result.output = contentOf(output);
     result.errors = contentOf(errors);
     return result;

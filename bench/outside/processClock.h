@@ -14,9 +14,11 @@ struct processRun {
 struct processResult {
     bool done = false;   // ended with status 0
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time: what a busy machine moves least
     long long peakBytes = 0;
     QByteArray output;   // its standard output
     QByteArray errors;   // its standard error
 };
 
-processResult runTimed(const processRun& run);
+// Runs `run` through the launcher `timer` (drvTunerProcessTimer), which times it and reads its peak.
+processResult runTimed(const processRun& run, const QString& timer);

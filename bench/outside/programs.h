@@ -8,6 +8,7 @@ struct programs {
     QString cli = QStringLiteral(CLI_PROGRAM);
     QString floors = QStringLiteral(FLOOR_PROGRAM);  // drvTunerBench: --show floor|firstPage FOLDER
     QString paintTimer = QStringLiteral(PAINT_TIMER_PROGRAM);
+    QString processTimer = QStringLiteral(PROCESS_TIMER_PROGRAM);
     QString leanWindow = QStringLiteral(LEAN_WINDOW_PROGRAM);
     QString leanCli = QStringLiteral(LEAN_CLI_PROGRAM);
 };
