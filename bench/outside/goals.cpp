@@ -10,7 +10,6 @@
 namespace {
 const QString ours = QStringLiteral("ours");
 const QString limit = QStringLiteral("limit");
-const QString panelRow = QStringLiteral("panel to first paint");
 const QString tenThousand = QStringLiteral("10,000 settings");
 const QString hundredThousand = QStringLiteral("100,000 settings");
 

@@ -10,7 +10,6 @@ namespace {
 // A paint is complete when no damage followed it for this long; less than a text cursor's blink.
 const QString quietMilliseconds = QStringLiteral("400");
 const QString paintTimeoutSeconds = QStringLiteral("300");
-const QString panelRow = QStringLiteral("panel to first paint");
 
 outsideTable::figure sampleOf(const processResult& result)
 {

@@ -33,6 +33,9 @@ private:
     QMap<rowKey, QMap<QString, samples>> rows;
 };
 
+// The row of the panel's time to its first paint.
+inline const QString panelRow = QStringLiteral("panel to first paint");
+
 // "1.23 s", "45.6 ms"; "12.3 MB".
 QString timeText(double seconds);
 QString memoryText(double bytes);

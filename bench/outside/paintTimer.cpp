@@ -3,14 +3,13 @@
 // and the first complete paint is the last damage before QUIET_MS without any. It then ends the
 // program and prints "SECONDS PEAK_BYTES CPU_SECONDS": exec to that paint, the program's peak resident
 // memory, and its user and system time.
-#include "childUsage.h"
+#include "childProcess.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -75,16 +74,9 @@ int main(int argc, char** argv)
     }
 
     const clockType::time_point start = clockType::now();
-    const pid_t program = fork();
-    if (program == 0) {
-        execvp(argv[3], argv + 3);
-        std::perror(argv[3]);
-        _exit(127);
-    }
-    if (program < 0) {
-        std::perror("fork");
+    const pid_t program = startProgram(argv + 3);
+    if (program < 0)
         return 1;
-    }
 
     const int damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
     bool painted = false;

@@ -2,9 +2,8 @@
 // standard input, output and error, and writes "SECONDS PEAK_BYTES CPU_SECONDS" to RESULT_FILE:
 // fork to its end, its peak resident memory, and its user and system time. Exits with the
 // program's status.
-#include "childUsage.h"
+#include "childProcess.h"
 
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,16 +15,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const pid_t program = fork();
-    if (program == 0) {
-        execvp(argv[2], argv + 2);
-        std::perror(argv[2]);
-        _exit(127);
-    }
-    if (program < 0) {
-        std::perror("fork");
+    const pid_t program = startProgram(argv + 2);
+    if (program < 0)
         return 1;
-    }
     int status = 0;
     rusage usage{};
     wait4(program, &status, 0, &usage);
