@@ -1,6 +1,7 @@
 #include "xServer.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ xServer::xServer()
     server = fork();
     if (server == 0) {
         close(fds[0]);
+        // Ends with the benchmark even when that is killed before it can end the server itself.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         // Xvfb writes the display number it took to this descriptor once it accepts clients; without
         // -noreset it would reset whenever its last client leaves, refusing the next one meanwhile.
         const std::string displayFd = std::to_string(fds[1]);
