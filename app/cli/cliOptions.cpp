@@ -13,6 +13,7 @@ const char* const commandHelp =
     "  set NAME=VALUE...                         check and save values\n"
     "  defaults [--page NAME]                    restore the description's defaults and save\n"
     "  export FILE | export --reg FILE            write a profile, or a .reg file of the registry values\n"
+    "                                            (FILE - is standard output)\n"
     "  apply [--strict] FILE                     apply a profile\n"
     "  diff FILE                                 what applying a profile would change\n"
     "  check [FILE]                              check a description for errors and warnings\n"
@@ -23,6 +24,13 @@ const char* const commandHelp =
     "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed or the\n"
     "computer could not be reached;\n"
     "3 not run as administrator.\n";
+// The commands that write nothing, for which a dry run means nothing.
+const QStringList& readingCommands()
+{
+    static const QStringList commands{QStringLiteral("list"), QStringLiteral("get"), QStringLiteral("diff"),
+                                      QStringLiteral("check")};
+    return commands;
+}
 }  // namespace
 
 const QStringList& cliCommands()
@@ -52,7 +60,7 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the program's version."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write one JSON document to standard output."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing (commands that write)."));
     const QCommandLineOption oes(QStringLiteral("oes"), QStringLiteral("Work on the OpenGL ES target."));
     const QCommandLineOption computer(QStringLiteral("computer"),
                                       QStringLiteral("A computer to work on; repeat for several. Also -computerName:NAME."),
@@ -117,6 +125,10 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     if (!cliCommands().contains(options.command)) {
         parsed.result = cliParseResult::outcome::badArguments;
         parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.");
+    } else if (options.dryRun && readingCommands().contains(options.command)) {
+        parsed.result = cliParseResult::outcome::badArguments;
+        parsed.text = QStringLiteral("--dry-run has no meaning for ") + options.command +
+                      QStringLiteral(", which writes nothing.");
     }
     return parsed;
 }
