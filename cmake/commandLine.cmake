@@ -49,7 +49,7 @@ if(BUILD_TESTING)
     # The commands on a machine store; apply to several computers runs the drvTunerCli beside it, and
     # the writes' tests run it for its exit code and streams.
     foreach(storeTest tst_cliCommands tst_cliWrites)
-      add_executable(${storeTest} tests/cli/${storeTest}.cpp)
+      add_executable(${storeTest} tests/cli/${storeTest}.cpp tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
       target_link_libraries(${storeTest} PRIVATE drvTunerCliProgram testCore)
       add_dependencies(${storeTest} drvTunerCli)
       target_compile_definitions(${storeTest} PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
@@ -57,6 +57,7 @@ if(BUILD_TESTING)
       set_tests_properties(${storeTest} PROPERTIES TIMEOUT 120)
     endforeach()
   endif()
+  target_sources(tst_cliProgram PRIVATE tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
   # The goldenFile helper compares and diffs byte for byte without widgets.
   target_sources(tst_registryFileWriter PRIVATE tests/common/goldenFile.cpp)
   target_include_directories(tst_registryFileWriter PRIVATE tests/common)

@@ -34,25 +34,17 @@ int initStore(const QString& computer, const QStringList& adapterNames, bool dry
 {
     QStringList keys;
     const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
-    if (dryRun) {
-        const QString refusal = initComputerRefusal(storeRoot(), computer);
-        if (!refusal.isEmpty()) {
-            err << refusal << '\n';
-            return exitCode::writeFailed;
-        }
-        out << "Would create " << computer << " in " << storeRoot() << " with the adapters:\n";
-        for (const QString& name : names)
-            out << name << '\n';
-        return exitCode::done;
-    }
-    const QString failure = initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
+    const QString failure = dryRun ? initComputerRefusal(storeRoot(), computer)
+                                   : initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Created " << computer << " in " << storeRoot() << " with the adapter keys:\n";
-    for (const QString& key : keys)
-        out << key << '\n';
+    // A dry run has no keys yet; it names the adapters it would create.
+    out << (dryRun ? "Would create " : "Created ") << computer << " in " << storeRoot()
+        << (dryRun ? " with the adapters:\n" : " with the adapter keys:\n");
+    for (const QString& line : dryRun ? names : keys)
+        out << line << '\n';
     return exitCode::done;
 }
 

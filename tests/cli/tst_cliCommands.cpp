@@ -1,5 +1,6 @@
 #include "app/cli/cliProgram.h"
 #include "goldenFile.h"
+#include "inProcessRun.h"
 #include "testMachineStore.h"
 
 #include <QDir>
@@ -21,21 +22,7 @@ const QString adapterKey =
     QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
 const QStringList registryNames{"OGL_Threaded", "OGL_Anisotropy", "OGL_FeatureMask", "VSync"};
 
-struct cliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-cliRun cli(QStringList arguments)
-{
-    arguments = QStringList{"drvTunerCli", "--description", description} + arguments;
-    cliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    return run;
-}
+cliRun cli(const QStringList& arguments) { return runInProcess(QStringList{"--description", description} + arguments); }
 
 // What a computer holds: its settings' registry values (type and bytes) and its configuration file.
 struct machineState {

@@ -1,4 +1,4 @@
-#include "app/cli/cliProgram.h"
+#include "inProcessRun.h"
 #include "testMachineStore.h"
 
 #include <QDir>
@@ -18,21 +18,21 @@
 namespace {
 const QString description = QStringLiteral(TEST_DATA_DIR "/cli/every-kind.xml");
 
-struct cliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 // In this process: for what a command writes into the store or a folder.
-cliRun cli(QStringList arguments)
+cliRun cli(const QStringList& arguments) { return runInProcess(QStringList{"--description", description} + arguments); }
+
+// The value text `get --json` shows for the setting `name` of computer A.
+QString valueTextOfA(const QString& name)
 {
-    arguments = QStringList{"drvTunerCli", "--description", description} + arguments;
-    cliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    return run;
+    const cliRun run = cli({"get", name, "--json", "--computer", "A"});
+    return QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray().at(0).toObject().value("valueText").toString();
+}
+
+// Computer A's previous configuration file, holding `elements`.
+bool writeConfigFileOfA(const testMachineStore& store, const QByteArray& elements)
+{
+    QFile file(store.computerFolder("A") + "/C$/Windows/glConfig.xml");
+    return file.open(QIODevice::WriteOnly) && file.write("<OpenGL><Private>" + elements + "</Private></OpenGL>") > 0;
 }
 
 // The program itself: for its exit code and what reaches its standard output and error. With
@@ -265,10 +265,10 @@ void tst_cliWrites::failedWriteIsExitCode2_data()
     QTest::addColumn<bool>("outputFull");        // standard output on the full device
     QTest::addColumn<QString>("said");
 
-    QTest::addRow("export to a full device") << QStringList{"export", "$FULL"} << false << "Cannot write $FULL";
-    QTest::addRow("export --reg to a full device") << QStringList{"export", "--reg", "$FULL"} << false
+    QTest::addRow("export to a full device") << QStringList{"export", "$FULL", "--computer", "A"} << false << "Cannot write $FULL";
+    QTest::addRow("export --reg to a full device") << QStringList{"export", "--reg", "$FULL", "--computer", "A"} << false
                                                    << "Cannot write $FULL";
-    QTest::addRow("export - on a full standard output") << QStringList{"export", "-"} << true
+    QTest::addRow("export - on a full standard output") << QStringList{"export", "-", "--computer", "A"} << true
                                                         << "Cannot write standard output";
     QTest::addRow("generate a header linked to a full device") << QStringList{"generate", "$DIR"} << false
                                                                << "Cannot write glConfig.h and .cpp whole";
@@ -284,6 +284,7 @@ void tst_cliWrites::failedWriteIsExitCode2()
     const QString full = fullDevice(folder);
     if (full.isEmpty())
         QSKIP("needs the right to make a device node");
+    QVERIFY(cli({"store", "init", "--computer", "A"}).code == 0);
     QVERIFY(QDir(folder.path()).mkdir("KelpSrc"));
     QVERIFY(QFile::link(full, folder.filePath("KelpSrc/glConfig.h")));
     arguments.replaceInStrings("$FULL", full).replaceInStrings("$DIR", folder.path());
@@ -300,10 +301,7 @@ void tst_cliWrites::listKeepsOneLinePerSetting()
 {
     testMachineStore store;
     QVERIFY(cli({"store", "init", "--computer", "A"}).code == 0);
-    QFile file(store.computerFolder("A") + "/C$/Windows/glConfig.xml");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<OpenGL><Private><ShaderCache>a&#9;b&#10;c&#13;\\n</ShaderCache></Private></OpenGL>");
-    file.close();
+    QVERIFY(writeConfigFileOfA(store, "<ShaderCache>a&#9;b&#10;c&#13;\\n</ShaderCache>"));
 
     const cliRun run = cli({"list", "--computer", "A"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -315,10 +313,7 @@ void tst_cliWrites::listKeepsOneLinePerSetting()
                             "\tfile\tyes\tfile ShaderCache"),
              qPrintable(run.out));
 
-    const cliRun json = cli({"get", "ShaderCache", "--json", "--computer", "A"});
-    const QJsonObject setting =
-        QJsonDocument::fromJson(json.out.toUtf8()).object().value("settings").toArray().at(0).toObject();
-    QCOMPARE(setting.value("valueText").toString(), QString("a\tb\nc\r\\n"));
+    QCOMPARE(valueTextOfA("ShaderCache"), QString("a\tb\nc\r\\n"));
 }
 
 void tst_cliWrites::lineEditTakesOneLine_data()
@@ -338,10 +333,7 @@ void tst_cliWrites::lineEditTakesOneLine()
     QFETCH(bool, taken);
     testMachineStore store;
     QVERIFY(cli({"store", "init", "--computer", "A"}).code == 0);
-    QFile file(store.computerFolder("A") + "/C$/Windows/glConfig.xml");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<OpenGL><Private><ShaderCache>kept&#10;text</ShaderCache></Private></OpenGL>");
-    file.close();
+    QVERIFY(writeConfigFileOfA(store, "<ShaderCache>kept&#10;text</ShaderCache>"));
 
     const cliRun run = cli({"set", "--computer", "A", "ShaderCache=" + text});
     if (!taken) {
@@ -350,10 +342,7 @@ void tst_cliWrites::lineEditTakesOneLine()
         return;
     }
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    const cliRun json = cli({"get", "ShaderCache", "--json", "--computer", "A"});
-    const QJsonObject setting =
-        QJsonDocument::fromJson(json.out.toUtf8()).object().value("settings").toArray().at(0).toObject();
-    QCOMPARE(setting.value("valueText").toString(), text);
+    QCOMPARE(valueTextOfA("ShaderCache"), text);
 }
 
 QTEST_GUILESS_MAIN(tst_cliWrites)
