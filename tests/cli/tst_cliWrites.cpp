@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -241,19 +242,17 @@ void tst_cliWrites::exportWritesThroughStreams()
     const QString fifo = folder.filePath("fifo");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     const QString path = target == "$FIFO" ? fifo : target;
+    // Open for reading before the program writes, without waiting for it: the file fits the
+    // FIFO's buffer, and a program that replaced the FIFO would leave the reader with nothing.
+    QFile reader;
+    QVERIFY(reader.open(::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK), QIODevice::ReadOnly,
+                        QFileDevice::AutoCloseHandle));
     QProcess process;
     process.start(QStringLiteral(CLI_PROGRAM), QStringList{"--description", description} + form +
                                                    QStringList{path, "--computer", "A"});
-    QByteArray streamed;
-    if (target == "$FIFO") {
-        QFile reader(fifo);
-        QVERIFY(reader.open(QIODevice::ReadOnly));
-        streamed = reader.readAll();
-    }
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    if (target != "$FIFO")
-        streamed = process.readAllStandardOutput();
+    const QByteArray streamed = target == "$FIFO" ? reader.readAll() : process.readAllStandardOutput();
     QCOMPARE(streamed, expected);
     QVERIFY2(process.readAllStandardError().trimmed().startsWith(said.toUtf8()), qPrintable(said));
     QVERIFY(isKind(fifo, S_IFIFO));
