@@ -12,17 +12,16 @@ namespace {
 // A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
 const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
 
-bool isPlainInTable(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
+bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
+}  // namespace
 
-// A field as the table shows it. A tab or a line break would break the one line per setting, so
-// they, the other control characters and the backslash itself are written as JSON writes them.
-QString tableField(const QString& text)
+QString oneLineText(const QString& text)
 {
-    if (std::all_of(text.cbegin(), text.cend(), isPlainInTable))
+    if (std::all_of(text.cbegin(), text.cend(), isPlainOnOneLine))
         return text;
     QString escaped;
     for (QChar c : text) {
-        if (isPlainInTable(c))
+        if (isPlainOnOneLine(c))
             escaped += c;
         else if (c == QLatin1Char('\\'))
             escaped += QLatin1String("\\\\");
@@ -37,7 +36,6 @@ QString tableField(const QString& text)
     }
     return escaped;
 }
-}  // namespace
 
 QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
@@ -108,13 +106,13 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
     const settingDescription& described = values.description(setting);
     const QString valueText = values.valueText(setting);
     const settingPlace place = placeOfSetting(described);
-    const QString placeName = tableField(place.name);
-    const QString fields[] = {tableField(page),
-                              tableField(displayName(described)),
-                              tableField(described.mangledName),
+    const QString placeName = oneLineText(place.name);
+    const QString fields[] = {oneLineText(page),
+                              oneLineText(displayName(described)),
+                              oneLineText(described.mangledName),
                               kindWord(described),
-                              tableField(valueInWords(described, valueText, commandLineWording)),
-                              tableField(valueText),
+                              oneLineText(valueInWords(described, valueText, commandLineWording)),
+                              oneLineText(valueText),
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
                               place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")};

@@ -10,6 +10,10 @@ class settingValues;
 
 // How the command line names and shows a setting.
 
+// `text` on one line: a backslash, tab, line break or other control character written as JSON
+// writes it ("\\", "\t", "\n", "\u0001").
+QString oneLineText(const QString& text);
+
 // The setting's display name as shown: without its mnemonic "&", empty when it has no name.
 QString displayName(const settingDescription& described);
 // "checkbox", "combobox", "spinbox", "lineedit", "bits".

@@ -342,6 +342,9 @@ void tst_cliWrites::lineEditTakesOneLine()
     }
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(valueTextOfA("ShaderCache"), text);
+    // The change from the text with its line break is told on one line, as is the save.
+    for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith("ShaderCache: kept\\ntext -> ") || line.startsWith("Saved "), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(tst_cliWrites)
