@@ -69,7 +69,8 @@ void tst_pathForms::savedOnTheTarget()
     QFETCH(QByteArray, systemRoot);
     QFETCH(QString, description);
     QFETCH(QString, expectedFile);
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    // Any warning but the offscreen platform's own about the message box.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
     panelMachine machine;
     QTemporaryDir outside;
     const QString computer = computerArgument.isEmpty() ? testMachineStore::local : QString::fromUtf8(computerArgument);
