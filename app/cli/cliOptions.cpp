@@ -12,7 +12,7 @@ const char* const commandHelp =
     "  get NAME...                               values of the named settings\n"
     "  set NAME=VALUE...                         check and save values\n"
     "  defaults [--page NAME]                    restore the description's defaults and save\n"
-    "  export FILE | export --reg FILE            write a profile, or a .reg file of the registry values\n"
+    "  export FILE | export --reg FILE           write a profile, or a .reg file of the registry values\n"
     "                                            (FILE - is standard output)\n"
     "  apply [--strict] FILE                     apply a profile\n"
     "  diff FILE                                 what applying a profile would change\n"
