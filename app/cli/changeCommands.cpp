@@ -56,8 +56,8 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
     QJsonArray list;
     for (const valueChange& change : changes) {
         list.append(changeJson(values, change));
-        out << values.description(change.setting).mangledName << ": " << change.before << " -> "
-            << valueShown(values, change.setting) << '\n';
+        out << values.description(change.setting).mangledName << ": " << oneLineText(change.before) << " -> "
+            << oneLineText(valueShown(values, change.setting)) << '\n';
     }
     report.insert(QStringLiteral("changes"), list);
 }

@@ -12,7 +12,8 @@ const char* const commandHelp =
     "  get NAME...                               values of the named settings\n"
     "  set [--force] NAME=VALUE...               check and save values\n"
     "  defaults [--force] [--page NAME]          restore the description's defaults and save\n"
-    "  export FILE | export --reg FILE            write a profile, or a .reg file of the registry values\n"
+    "  export FILE | export --reg FILE           write a profile, or a .reg file of the registry values\n"
+    "                                            (FILE - is standard output)\n"
     "  apply [--strict] [--force] FILE           apply a profile\n"
     "  diff FILE                                 what applying a profile would change\n"
     "  check [FILE]                              check a description for errors and warnings\n"
@@ -24,6 +25,13 @@ const char* const commandHelp =
     "computer could not be reached, or another program changed what a save writes since it was read\n"
     "(set, apply and defaults then write nothing unless --force is given);\n"
     "3 not run as administrator.\n";
+// The commands that write nothing, for which a dry run means nothing.
+const QStringList& readingCommands()
+{
+    static const QStringList commands{QStringLiteral("list"), QStringLiteral("get"), QStringLiteral("diff"),
+                                      QStringLiteral("check")};
+    return commands;
+}
 }  // namespace
 
 const QStringList& cliCommands()
@@ -53,7 +61,7 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the program's version."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write one JSON document to standard output."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing (commands that write)."));
     const QCommandLineOption oes(QStringLiteral("oes"), QStringLiteral("Work on the OpenGL ES target."));
     const QCommandLineOption computer(QStringLiteral("computer"),
                                       QStringLiteral("A computer to work on; repeat for several. Also -computerName:NAME."),
@@ -122,6 +130,10 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     if (!cliCommands().contains(options.command)) {
         parsed.result = cliParseResult::outcome::badArguments;
         parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.");
+    } else if (options.dryRun && readingCommands().contains(options.command)) {
+        parsed.result = cliParseResult::outcome::badArguments;
+        parsed.text = QStringLiteral("--dry-run has no meaning for ") + options.command +
+                      QStringLiteral(", which writes nothing.");
     }
     return parsed;
 }
