@@ -176,11 +176,11 @@ bool registryFileParser::parseData(const QString& data, registryFileEntry& entry
         if (!isNumber || digits.isEmpty() || digits.size() > 8 || digits.startsWith(QLatin1Char('+'))
             || digits.startsWith(QLatin1Char('-')))
             return fail(QStringLiteral("dword: needs 1 to 8 hexadecimal digits"));
-        entry = registryFileEntry::fourBytes(entry.keyPath, entry.valueName, registryFileEntry::regDword, value);
+        entry = registryFileEntry::fourBytes(entry.keyPath, entry.valueName, int(platform::regDword), value);
         return true;
     }
     if (data.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
-        entry.type = registryFileEntry::regBinary;
+        entry.type = int(platform::regBinary);
         return parseBytes(data.mid(4), entry.data);
     }
     if (data.startsWith(QLatin1String("hex("), Qt::CaseInsensitive)) {

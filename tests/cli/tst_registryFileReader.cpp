@@ -40,10 +40,10 @@ private slots:
 void tst_registryFileReader::readsWhatTheWriterWrites()
 {
     const QList<registryFileEntry> written{
-        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "OGL_Anisotropy", registryFileEntry::regDword, 0xfffffffe),
-        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "Mask", registryFileEntry::regBinary, 0x80),
+        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "OGL_Anisotropy", int(platform::regDword), 0xfffffffe),
+        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "Mask", int(platform::regBinary), 0x80),
         registryFileEntry::text("SYSTEM\\Video\\0001", "", QString::fromUtf8("Ä \"quoted\" \\ path")),
-        registryFileEntry{"SYSTEM\\Video\\0001", "Empty binary", registryFileEntry::regBinary, QByteArray()}};
+        registryFileEntry{"SYSTEM\\Video\\0001", "Empty binary", int(platform::regBinary), QByteArray()}};
     const registryFileReadResult read = readRegistryFile(registryFileText(written));
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(described(read.content.values), described(written));
