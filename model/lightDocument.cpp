@@ -2,6 +2,7 @@
 
 #include "model/lightNode.h"
 #include "model/plainXmlReader.h"
+#include "model/xmlReadLimits.h"
 
 #include <QXmlStreamReader>
 
@@ -44,6 +45,9 @@ lightDocument::outcome lightDocument::read(const QByteArray& bytes)
     if (plainXmlReader(*this).read(bytes))
         return outcome::wellFormed;
     *this = lightDocument();
+    // QXmlStreamReader compares each attribute of a tag with every other one.
+    if (lineWithTooManyAttributes(bytes) > 0)
+        return outcome::unsupported;
     return readWithStreamReader(bytes);
 }
 
