@@ -55,7 +55,7 @@ decodedFile utf8Text(QByteArrayView bytes)
     int line = 1;
     for (const QByteArrayView piece : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
         QStringDecoder lineDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        (void)lineDecoder.decode(piece);
+        const QString decodedLine = lineDecoder.decode(piece);
         if (lineDecoder.hasError())
             break;
         ++line;
