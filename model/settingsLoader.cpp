@@ -27,7 +27,7 @@ const QString registryUnreadMessage = QStringLiteral(
 
 // How far a file was read: whole, up to damage, or not at all (`refusal` says why).
 struct fileRead {
-    enum class extent { whole, damaged, refused } read = extent::whole;
+    enum class outcome { whole, damaged, refused } result = outcome::whole;
     QString refusal;
 };
 
@@ -60,15 +60,15 @@ fileRead readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<
     const lightDocument::outcome outcome = light.read(bytes);
     if (outcome != lightDocument::outcome::unsupported) {
         takeRoot(light.documentElement());
-        return {outcome == lightDocument::outcome::wellFormed ? fileRead::extent::whole : fileRead::extent::damaged, {}};
+        return {outcome == lightDocument::outcome::wellFormed ? fileRead::outcome::whole : fileRead::outcome::damaged, {}};
     }
     const QString refusal = domRefusal(bytes);
     if (!refusal.isEmpty())
-        return {fileRead::extent::refused, refusal};
+        return {fileRead::outcome::refused, refusal};
     QDomDocument document;
     const bool wellFormed = document.setContent(bytes, false);
     takeRoot(document.documentElement());
-    return {wellFormed ? fileRead::extent::whole : fileRead::extent::damaged, {}};
+    return {wellFormed ? fileRead::outcome::whole : fileRead::outcome::damaged, {}};
 }
 
 // The elements of the configuration file's "Private", and its bytes.
@@ -110,11 +110,11 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(descriptionAccess));
     else {
         const fileRead read = readDescription(descriptionPath, description);
-        if (read.read == fileRead::extent::damaged)
+        if (read.result == fileRead::outcome::damaged)
             showMessage(QStringLiteral("The description file ") + descriptionPath +
                         QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
                                        "before the damage are shown."));
-        else if (read.read == fileRead::extent::refused)
+        else if (read.result == fileRead::outcome::refused)
             showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                         read.refusal);
     }
@@ -139,10 +139,10 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         std::optional<QByteArray> content;
         const fileRead read = loadConfiguration(nativeConfigPath, stored, content);
         core->setConfigContent(content);
-        if (read.read != fileRead::extent::whole) {
+        if (read.result != fileRead::outcome::whole) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);
-            const QString what = read.read == fileRead::extent::damaged
+            const QString what = read.result == fileRead::outcome::damaged
                 ? QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
                                  "show their registry value or default.")
                 : QStringLiteral(" was not read. ") + read.refusal +

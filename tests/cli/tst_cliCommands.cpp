@@ -71,6 +71,12 @@ QString valueTextOf(const QString& computer, const QString& name)
     return QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray().at(0).toObject().value("valueText").toString();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void initComputer(const QString& name)
 {
     const cliRun run = cli({"store", "init", "--computer", name});
@@ -264,13 +270,10 @@ void tst_cliCommands::profileUnknownNamesAndStrict()
     QTemporaryDir folder;
     initComputer("A");
     const QString profilePath = folder.filePath("p.xml");
-    QFile file(profilePath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-               "  <Setting MangledName=\"MaxFrames\" Value=\"6\"/>\n"
-               "  <Setting MangledName=\"Gone\" Value=\"1\"/>\n"
-               "</drvTunerProfile>\n");
-    file.close();
+    QVERIFY(writeFile(profilePath, "<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
+                                   "  <Setting MangledName=\"MaxFrames\" Value=\"6\"/>\n"
+                                   "  <Setting MangledName=\"Gone\" Value=\"1\"/>\n"
+                                   "</drvTunerProfile>\n"));
     const machineState before = stateOf(store, "A");
 
     const cliRun strict = cli({"apply", "--strict", profilePath, "--computer", "A"});
@@ -283,12 +286,10 @@ void tst_cliCommands::profileUnknownNamesAndStrict()
     QVERIFY(lenient.err.contains("Warning"));
     QCOMPARE(valueTextOf("A", "MaxFrames"), QString("6"));
 
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-               "  <Setting MangledName=\"VSync\" Value=\"1\"/>\n"
-               "  <Setting MangledName=\"MaxFrames\" Value=\"60\"/>\n"
-               "</drvTunerProfile>\n");
-    file.close();
+    QVERIFY(writeFile(profilePath, "<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
+                                   "  <Setting MangledName=\"VSync\" Value=\"1\"/>\n"
+                                   "  <Setting MangledName=\"MaxFrames\" Value=\"60\"/>\n"
+                                   "</drvTunerProfile>\n"));
     const machineState applied = stateOf(store, "A");
     const cliRun refused = cli({"apply", profilePath, "--computer", "A"});
     QCOMPARE(refused.code, 1);
@@ -362,12 +363,10 @@ void tst_cliCommands::storeImportRefusesADamagedFileWhole()
     QTemporaryDir folder;
     initComputer("A");
     const QString regPath = folder.filePath("cut.reg");
-    QFile file(regPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     const QString text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\" + adapterKey
         + "]\r\n\"VSync\"=dword:00000001\r\n\"OGL_Anisotropy\"=dword:00000010";
-    file.write(QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2).chopped(1));
-    file.close();
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QVERIFY(writeFile(regPath, QByteArray("\xff\xfe") + utf16.chopped(1)));
     const machineState before = stateOf(store, "A");
 
     const cliRun imported = cli({"store", "import", regPath, "--computer", "A"});
@@ -386,7 +385,7 @@ void tst_cliCommands::hostileConfigurationFiles_data()
     const QByteArray stored("<OpenGL><Private><MaxFrames>5</MaxFrames>");
     const QByteArray deep = QByteArray("<x>").repeated(200000) + "9" + QByteArray("</x>").repeated(200000);
     QByteArray attributes;
-    for (int at = 0; at < 200000; ++at)
+    for (int at = 0; at < 1000000; ++at)
         attributes += " a" + QByteArray::number(at) + "=\"\"";
     QTest::addRow("200,000 levels inside Private") << stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
     QTest::addRow("200,000 levels inside the root")
@@ -394,9 +393,9 @@ void tst_cliCommands::hostileConfigurationFiles_data()
     QTest::addRow("200,000 levels and a DOCTYPE: not read")
         << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "3"
         << "nests elements deeper than 256 levels";
-    QTest::addRow("200,000 attributes on one element")
+    QTest::addRow("1,000,000 attributes on one element")
         << stored + "<wide" + attributes + ">1</wide></Private></OpenGL>" << "5" << "";
-    QTest::addRow("200,000 attributes, the last one repeated: not read")
+    QTest::addRow("1,000,000 attributes, the last one repeated: not read")
         << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "3"
         << "Line 1 holds a tag with more than 1000 attributes.";
     QTest::addRow("1,000 attributes, the last one repeated: read up to the damage")
@@ -412,10 +411,7 @@ void tst_cliCommands::hostileConfigurationFiles()
     QFETCH(QString, notice);
     testMachineStore store;
     initComputer("A");
-    QFile config(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(file);
-    config.close();
+    QVERIFY(writeFile(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"), file));
 
     const cliRun listed = cli({"list", "--computer", "A"});
     QCOMPARE(listed.code, 0);
