@@ -55,6 +55,7 @@ decodedFile utf8Text(QByteArrayView bytes)
     int line = 1;
     for (const QByteArrayView piece : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
         QStringDecoder lineDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        // The decoder works when its result is taken, and only then knows of an error.
         const QString decodedLine = lineDecoder.decode(piece);
         if (lineDecoder.hasError())
             break;
