@@ -19,13 +19,15 @@ class settingsCore;
 // and saving collected.
 class loadSaveFixture {
 public:
-    explicit loadSaveFixture(const QString& description);
+    // `description` names a fixture of tests/data; without one, putDescription places it.
+    explicit loadSaveFixture(const QString& description = QString());
     ~loadSaveFixture();
     loadSaveFixture(const loadSaveFixture&) = delete;
     loadSaveFixture& operator=(const loadSaveFixture&) = delete;
 
     // The file loading reads and a save writes, as this machine reaches it.
     QString configPath() const { return windowsFolder + QStringLiteral("/glConfig.xml"); }
+    void putDescription(const QByteArray& xml) const;
     // Puts `fixture` from tests/data in place as the previous configuration file.
     void usePreviousConfig(const QString& fixture) const;
     // Another program's configuration file.

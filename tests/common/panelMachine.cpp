@@ -5,7 +5,6 @@
 #include "model/targetFiles.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 
 panelMachine::panelMachine()
@@ -29,14 +28,6 @@ QByteArray panelMachine::fixture(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(fileName));
     return file.readAll();
-}
-
-QDomElement panelMachine::fixtureElement(const QString& fileName, const QString& tagName)
-{
-    QDomDocument document;
-    if (!document.setContent(fixture(fileName)))
-        qFatal("fixture %s is not well-formed", qPrintable(fileName));
-    return document.elementsByTagName(tagName).item(0).toElement();
 }
 
 void panelMachine::writeFile(const QString& path, const QByteArray& content)
