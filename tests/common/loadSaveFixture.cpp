@@ -16,10 +16,9 @@ loadSaveFixture::loadSaveFixture(const QString& description)
     if (!description.isEmpty()
         && !QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + description, programFolder.filePath(QStringLiteral("glDescription.xml"))))
         qFatal("loadSaveFixture: cannot place %s", qPrintable(description));
-    previousHandler = setMessageHandler([this](const QString& text) { messages.append(text); });
 }
 
-loadSaveFixture::~loadSaveFixture() { setMessageHandler(previousHandler); }
+loadSaveFixture::~loadSaveFixture() = default;
 
 void loadSaveFixture::putDescription(const QByteArray& xml) const
 {

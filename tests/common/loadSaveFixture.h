@@ -2,7 +2,7 @@
 
 #include "testMachineStore.h"
 
-#include "model/messageSink.h"
+#include "answeringDialog.h"
 #include "model/targetContext.h"
 
 #include <QByteArray>
@@ -40,11 +40,11 @@ public:
     testMachineStore store;
     targetContext context;
     QString windowsFolder;
-    QStringList messages;
+    answeringDialog dialog;
+    QStringList& messages = dialog.messages;
 
 private:
     QTemporaryDir programFolder;
-    messageHandler previousHandler;
 };
 
 // The index of the setting with this mangled name; the test stops when there is none.

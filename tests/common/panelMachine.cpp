@@ -1,7 +1,7 @@
 #include "panelMachine.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "model/targetFiles.h"
 
 #include <QDir>
@@ -12,10 +12,6 @@ panelMachine::panelMachine()
       windowsFolder(store.setWindowsFolder(QStringLiteral("C:\\Windows"))),
       previousCurrentFolder(QDir::currentPath())
 {
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
-    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
     // Keeps descriptions of the build folder out of the way.
     QDir::setCurrent(currentFolder.path());
 }
@@ -52,4 +48,7 @@ void panelMachine::putConfigFile(const QByteArray& xml) const
     writeFile(windowsFolder + QLatin1Char('/') + openGLFiles().configFileName, xml);
 }
 
-std::unique_ptr<drvTuner> panelMachine::startPanel() const { return std::make_unique<drvTuner>(); }
+std::unique_ptr<drvTuner> panelMachine::startPanel(const QString& programFolderPath) const
+{
+    return std::make_unique<drvTuner>(testPanelStart(programFolderPath.isEmpty() ? programFolder.path() : programFolderPath));
+}

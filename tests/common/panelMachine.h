@@ -30,7 +30,10 @@ public:
     // The configuration file of an earlier save, in the Windows folder.
     void putConfigFile(const QByteArray& xml) const;
 
-    std::unique_ptr<drvTuner> startPanel() const;
+    // A panel run from the program folder, or from `programFolderPath` when given.
+    // The program folder, with a trailing separator.
+    QString programFolderPath() const { return programFolder.path() + QLatin1Char('/'); }
+    std::unique_ptr<drvTuner> startPanel(const QString& programFolderPath = QString()) const;
     QStringList messages() const { return closer.texts(); }
 
     testMachineStore store;
