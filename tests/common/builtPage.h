@@ -3,6 +3,7 @@
 #include "common/loadSaveFixture.h"
 #include "editors/itemType.h"
 #include "editors/saveFlagHolder.h"
+#include "pages/tab.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@
 class QWidget;
 class configItem;
 class settingsCore;
-class tab;
 
 // What an editor reports its changes to, in place of the dialog: the flag of unsaved changes.
 class saveFlagFake : public saveFlagHolder {

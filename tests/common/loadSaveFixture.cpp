@@ -20,9 +20,10 @@ loadSaveFixture::loadSaveFixture(const QString& description)
 
 loadSaveFixture::~loadSaveFixture() = default;
 
-void loadSaveFixture::putDescription(const QByteArray& xml) const
+void loadSaveFixture::putDescription(const QByteArray& xml)
 {
-    QFile file(programFolder.filePath(QStringLiteral("glDescription.xml")));
+    context.files.descriptionFileName = programFolder.filePath(QStringLiteral("glDescription.xml"));
+    QFile file(context.files.descriptionFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(xml) != xml.size())
         qFatal("loadSaveFixture: cannot write the description");
 }

@@ -27,7 +27,8 @@ public:
 
     // The file loading reads and a save writes, as this machine reaches it.
     QString configPath() const { return windowsFolder + QStringLiteral("/glConfig.xml"); }
-    void putDescription(const QByteArray& xml) const;
+    // The description to load, named by its whole path so that no other folder's comes first.
+    void putDescription(const QByteArray& xml);
     // Puts `fixture` from tests/data in place as the previous configuration file.
     void usePreviousConfig(const QString& fixture) const;
     // Another program's configuration file.
