@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/saveFlagHolder.h"
 #include "app/panelStart.h"
+#include "editors/saveFlagHolder.h"
 #include "export/fileStatus.h"
 #include "model/targetContext.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/editorKind.h"
-
 #include <QObject>
 #include <QString>
 
