@@ -2,25 +2,21 @@
 
 #include "model/fileRefusal.h"
 #include "app/adapterSwitch.h"
-#include "app/messageBox.h"
 #include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
 #include "app/searchBar.h"
 #include "app/viewState.h"
-#include "app/processValues.h"
 #include "app/screenFit.h"
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
 #include "export/storeChanges.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
-#include "machine/targetComputer.h"
 #include "machine/windowsDirectory.h"
-#include "model/messageSink.h"
-#include "model/questionSink.h"
 #include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
+#include "model/userDialog.h"
 #include "pages/panelPages.h"
 #include "pages/tab.h"
 
@@ -46,23 +42,16 @@ const QString changedSinceLoadQuestion = QStringLiteral(
     "The configuration file or registry values this save writes were changed by another program since the panel "
     "read them. Overwrite them with the values shown here? Cancel saves nothing and keeps your changes, so that "
     "you can start the panel again to see the stored values.");
-
-QString propertyFileName() { return applicationDirectory() + QStringLiteral("/.drvTunerProp"); }
 }  // namespace
 
-drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), machine(processMachineTarget())
+drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), machine(start.machine), programFolder(start.programFolder),
+      oesFromCommandLine(start.oesForThisRun)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("drvTunerClass"));
     resize(600, 400);
     setWindowTitle(QCoreApplication::translate("drvTunerClass", "drvTuner"));
-    // Messages are modal boxes unless a test or another front end has set its own handler.
-    if (!hasMessageHandler())
-        setMessageHandler(showMessageBox);
-    if (!hasQuestionHandler())
-        setQuestionHandler(askOverwriteBox);
-
     // Generated setting names must differ from one start to the next.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
 
@@ -169,6 +158,8 @@ void drvTuner::setDefaultForTab()
         setSaveFlag(true);
 }
 
+QString drvTuner::propertyFileName() const { return programFolder + QStringLiteral("/.drvTunerProp"); }
+
 QString drvTuner::configDirectory() const
 {
     return core ? core->configDirectory(machine) : windowsDirectory(machine);
@@ -178,7 +169,7 @@ targetContext drvTuner::context() const
 {
     targetContext current;
     current.files = files;
-    current.programFolder = applicationDirectory();
+    current.programFolder = programFolder;
     current.adapterKey = selectedAdapterKey();
     current.machine = machine;
     return current;
@@ -255,10 +246,8 @@ bool drvTuner::isOesTarget()
         return oesTarget;
     targetDecided = true;
 
-    const QByteArrayList& arguments = commandArguments();
-    if (arguments.size() == 2 && arguments.at(1) == "--oes") {
+    if (oesFromCommandLine) {
         oesTarget = true;
-        oesFromCommandLine = true;
         return true;
     }
     QFile propertyFile(propertyFileName());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panelStart.h"
 #include "editors/saveFlagHolder.h"
 #include "export/fileStatus.h"
 #include "model/targetContext.h"
@@ -27,7 +28,7 @@ class drvTuner : public QDialog, public saveFlagHolder {
     Q_OBJECT
 
 public:
-    explicit drvTuner(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    explicit drvTuner(const panelStart& start, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~drvTuner() override;
 
     // The target (OpenGL ES when true), decided on the first call.
@@ -78,11 +79,14 @@ private:
     void createViewState();
     void setSaveFlagAndAction(bool val);
     QString selectedAdapterKey() const;
+    // The file beside the program that keeps the chosen target.
+    QString propertyFileName() const;
 
     std::unique_ptr<settingsCore> core;
     targetFiles files = openGLFiles();
-    // The computer, store and lock wait the process was started for, taken once.
+    // The computer, store and lock wait, and the program's folder, as the program's start gave them.
     machineTarget machine;
+    QString programFolder;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
     int primaryAdapterIndex = 0;

@@ -11,7 +11,7 @@
 #ifndef _WIN32
 #include "app/cli/storeCommand.h"
 #endif
-#include "model/messageSink.h"
+#include "model/userDialog.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -19,19 +19,31 @@
 #include <utility>
 
 namespace {
-// Loading's notices go to standard error while a command runs; the handler before is put back after.
-class noticesTo {
+// The command line's user dialog while a command runs: loading's notices go to standard error. The
+// command line asks nothing; a question is written there too and has the answer of no dialog. The
+// dialog before is put back after.
+class noticesTo : public userDialog {
 public:
-    explicit noticesTo(QTextStream& err)
-        : previous(setMessageHandler([&err](const QString& text) { err << text << '\n'; }))
-    {
-    }
-    ~noticesTo() { setMessageHandler(std::move(previous)); }
+    explicit noticesTo(QTextStream& err) : err(err), previous(setUserDialog(this)) {}
+    ~noticesTo() { setUserDialog(previous); }
     noticesTo(const noticesTo&) = delete;
     noticesTo& operator=(const noticesTo&) = delete;
 
+    void message(const QString& text) override { err << text << '\n'; }
+    bool question(const QString& text) override
+    {
+        message(text);
+        return true;
+    }
+    choice saveDiscardOrStay(const QString& text) override
+    {
+        message(text);
+        return choice::stay;
+    }
+
 private:
-    messageHandler previous;
+    QTextStream& err;
+    userDialog* previous;
 };
 
 using commandFunction = int (*)(const cliOptions&, QTextStream&, QTextStream&);
