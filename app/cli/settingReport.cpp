@@ -8,11 +8,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-// A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
-const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
-}  // namespace
-
 QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
 QString kindWord(const settingDescription& described)
@@ -36,14 +31,12 @@ QString kindWord(const settingDescription& described)
 
 QString valueWords(const settingValues& values, int setting)
 {
-    return valueInWords(values.description(setting), values.valueText(setting), commandLineWording);
+    return valueInListWords(values.description(setting), values.valueText(setting));
 }
 
 QString valueShown(const settingValues& values, int setting)
 {
-    const QString words = valueWords(values, setting);
-    const QString text = values.valueText(setting);
-    return words == text ? text : words + QStringLiteral(" (") + text + QLatin1Char(')');
+    return valueShownAsListed(values.description(setting), values.valueText(setting));
 }
 
 QString layerWord(const settingValues& values, int setting)
@@ -86,7 +79,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
                               displayName(described),
                               described.mangledName,
                               kindWord(described),
-                              valueInWords(described, valueText, commandLineWording),
+                              valueInListWords(described, valueText),
                               valueText,
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
