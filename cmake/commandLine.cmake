@@ -53,6 +53,11 @@ if(BUILD_TESTING)
     target_compile_definitions(tst_cliCommands PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
     add_test(NAME tst_cliCommands COMMAND tst_cliCommands)
     set_tests_properties(tst_cliCommands PROPERTIES TIMEOUT 120)
+    # The history of saves on a machine store: list, show, restore, and what goes wrong.
+    add_executable(tst_cliHistory tests/cli/tst_cliHistory.cpp)
+    target_link_libraries(tst_cliHistory PRIVATE drvTunerCliProgram testCore)
+    add_test(NAME tst_cliHistory COMMAND tst_cliHistory)
+    set_tests_properties(tst_cliHistory PROPERTIES TIMEOUT 120)
   endif()
   # The goldenFile helper compares and diffs byte for byte without widgets.
   target_sources(tst_registryFileWriter PRIVATE tests/common/goldenFile.cpp)
