@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QtTest>
 
+using valueTexts = QMap<QString, QString>;
+
 namespace {
 const QString description = QStringLiteral(TEST_DATA_DIR "/cli/every-kind.xml");
 const QString adapterKey =
@@ -83,8 +85,9 @@ void tst_cliHistory::listsSavesNewestFirstInListWords()
     QCOMPARE(lines.size(), 6);
     QVERIFY2(lines.at(0).startsWith("1  ") && lines.at(0).contains("drvTunerCli") && lines.at(0).contains("@A"),
              qPrintable(lines.at(0)));
-    QCOMPARE(lines.at(1), QString("    Anisotropy (Anisotropy): 8 -> 16"));
-    QCOMPARE(lines.at(2), QString("    Texture Quality (TexQuality): Medium (1) -> High (2)"));
+    // The settings in the description's order.
+    QCOMPARE(lines.at(1), QString("    Texture Quality (TexQuality): Medium (1) -> High (2)"));
+    QCOMPARE(lines.at(2), QString("    Anisotropy (Anisotropy): 8 -> 16"));
     QVERIFY(lines.at(3).startsWith("2  "));
     QCOMPARE(lines.at(4), QString("    Max Frames Ahead (MaxFrames): 3 -> 6"));
     QCOMPARE(lines.at(5), QString("    Anisotropy (Anisotropy): 1 -> 8"));
@@ -96,7 +99,7 @@ void tst_cliHistory::listsSavesNewestFirstInListWords()
     QCOMPARE(newest.value("adapter").toString(), adapterKey);
     QCOMPARE(newest.value("target").toString(), QString("OpenGL"));
     QCOMPARE(newest.value("computer").toString(), QString("A"));
-    const QJsonObject change = newest.value("changes").toArray().at(1).toObject();
+    const QJsonObject change = newest.value("changes").toArray().at(0).toObject();
     QCOMPARE(change.value("old").toString(), QString("Medium (1)"));
     QCOMPARE(change.value("new").toString(), QString("High (2)"));
 }
@@ -118,18 +121,18 @@ void tst_cliHistory::showTellsStoredTypesAndBytes()
 void tst_cliHistory::restorePutsBackTheValuesBeforeASave_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QMap<QString, QString>>("expected");
+    QTest::addColumn<valueTexts>("expected");
 
     // Before the newer save: what the older one wrote.
-    QTest::addRow("restore 1") << 1 << QMap<QString, QString>{{"Anisotropy", "8"}, {"TexQuality", "1"}, {"MaxFrames", "6"}};
+    QTest::addRow("restore 1") << 1 << valueTexts{{"Anisotropy", "8"}, {"TexQuality", "1"}, {"MaxFrames", "6"}};
     // Before the older save: every setting either save changed back at its start.
-    QTest::addRow("restore 2") << 2 << QMap<QString, QString>{{"Anisotropy", "1"}, {"TexQuality", "1"}, {"MaxFrames", "3"}};
+    QTest::addRow("restore 2") << 2 << valueTexts{{"Anisotropy", "1"}, {"TexQuality", "1"}, {"MaxFrames", "3"}};
 }
 
 void tst_cliHistory::restorePutsBackTheValuesBeforeASave()
 {
     QFETCH(int, number);
-    QFETCH(QMap<QString, QString>, expected);
+    QFETCH(valueTexts, expected);
     testMachineStore store;
     twoSaves();
     const cliRun run = cli({"history", "restore", QString::number(number)});
@@ -212,7 +215,8 @@ void tst_cliHistory::historyKeepsTheLast200Saves()
     QCOMPARE(kept.size(), 200);
     QCOMPARE(kept.at(1), files.at(0));
     QCOMPARE(kept.at(2), files.at(1));
-    QCOMPARE(kept.last(), QString("20000101T000000002-00000000.json"));
+    // 203 saves: the three oldest went.
+    QCOMPARE(kept.last(), QString("20000101T000000003-00000000.json"));
     QVERIFY2(cli({"history"}).out.startsWith("1  "), "the newest save comes first");
 }
 
