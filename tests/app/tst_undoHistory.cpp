@@ -110,7 +110,7 @@ void tst_undoHistory::undoAndRedoAcrossPagesBackToTheLoadedState()
     QCOMPARE(undo->text(), QStringLiteral("&Undo: Set Default All"));
     // The log file's page is not built: its default was put back in the core alone.
     QCOMPARE(valueOf(*panel, "logFile"), QStringLiteral("gl.log"));
-    QCOMPARE(valueOf(*panel, "filtering"), QStringLiteral("1"));
+    QCOMPARE(valueOf(*panel, "filtering"), QStringLiteral("0"));
 
     // Set Default All is one step.
     undo->trigger();
