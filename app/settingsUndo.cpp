@@ -87,8 +87,10 @@ void settingsUndo::asOneStep(const QString& text, const std::function<void()>& c
 {
     grouping = true;
     group.clear();
+    groupIndex.clear();
     change();
     grouping = false;
+    groupIndex.clear();
     if (!group.isEmpty() || keepEmpty)
         steps.push(new valuesStep(*this, text, std::exchange(group, {}), false));
 }
@@ -122,11 +124,12 @@ void settingsUndo::recordChange(int setting, const settingValues::settingState& 
         return;
     if (grouping) {
         // A setting changed twice within one step keeps its first state before and its last after.
-        for (settingStep& change : group)
-            if (change.setting == setting) {
-                change.after = values.stateOf(setting);
-                return;
-            }
+        const auto known = groupIndex.constFind(setting);
+        if (known != groupIndex.constEnd()) {
+            group[*known].after = values.stateOf(setting);
+            return;
+        }
+        groupIndex.insert(setting, group.size());
         group.append({setting, before, values.stateOf(setting)});
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "model/settingValues.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -55,4 +56,5 @@ private:
     bool paused = false;
     bool grouping = false;
     QList<settingStep> group;
+    QHash<int, qsizetype> groupIndex;  // where each setting of `group` stands in it
 };

@@ -32,42 +32,49 @@ QString storedValueText(const settingValues& values, int setting, const QString&
     return taken.isNull() ? values.loadedValueText(setting) : taken;
 }
 
-// What the save is about to write, with what stands in the registry and the file now.
+// What the save is about to write where it differs from what stands in the registry and the file now.
 QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, const targetContext& context)
 {
     QList<std::pair<int, historyChange>> changes;
     const settingValues& values = core.values();
     registryReader registry(context.machine);
+    settingValues::valueTextBuffer buffer;
     for (int setting : core.allSettings()) {
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = values.description(setting);
+        const bool inRegistry = !described.registryKey.isEmpty();
+        // A save rewrites every file setting it holds; most stay as stored and are told apart
+        // without making a text.
+        const QString& storedText = values.storedText(setting);
+        if (!inRegistry && !storedText.isNull() && values.valueTextView(setting, buffer) == storedText)
+            continue;
         historyChange change;
         change.mangledName = described.mangledName;
         change.name = described.shownName();
-        change.inRegistry = !described.registryKey.isEmpty();
+        change.inRegistry = inRegistry;
         change.newValueText = values.valueText(setting);
-        if (change.inRegistry) {
+        if (inRegistry) {
             change.place = described.registryKey;
             change.registryType = described.registryType;
             QString readText;
             if (!registry.read(context.adapterKey, described.registryKey, described.registryType, &readText))
                 readText = QString();
             change.oldStored = registryStored(described.registryType, readText);
-            change.oldValueText = storedValueText(values, setting, readText);
             std::string written;
             change.newStored = described.registryType == textValueType || !registryTextAsRead(described.registryType, change.newValueText, written)
                                    ? change.newValueText
                                    : registryStored(described.registryType, QString::fromStdString(written));
+            if (change.oldStored == change.newStored && !change.oldStored.isNull())
+                continue;
+            change.oldValueText = storedValueText(values, setting, readText);
         } else {
             change.place = described.mangledName;
-            change.oldStored = values.storedText(setting);
+            change.oldStored = storedText;
             change.oldValueText = values.loadedValueText(setting);
             change.newStored = change.newValueText;
         }
-        // A save rewrites every file setting it holds; the history keeps those whose stored value changes.
-        if (change.oldStored != change.newStored || change.oldStored.isNull() != change.newStored.isNull())
-            changes.append({setting, change});
+        changes.append({setting, change});
     }
     return changes;
 }
