@@ -72,6 +72,7 @@ private slots:
     void cleanup();
     void undoAndRedoAcrossPagesBackToTheLoadedState();
     void undoKeysAndTypingAsOneStep();
+    void revertInPendingChangesIsAStep();
     void saveAndAdapterSwitchStartANewStack();
     void historyWindowRestoresAsAnUndoableEdit();
     void historyThatCannotBeWrittenIsToldAfterTheSave();
@@ -168,6 +169,21 @@ void tst_undoHistory::undoKeysAndTypingAsOneStep()
     QCOMPARE(frames->value(), 4);
     QTest::keyClick(panel.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(filtering->currentIndex(), 0);
+    QVERIFY(panel->saveConfAction()->isEnabled());
+}
+
+void tst_undoHistory::revertInPendingChangesIsAStep()
+{
+    panel = machine->startPanel();
+    static_cast<QCheckBox*>(widgetOf(*panel, "vsync"))->click();
+    QCOMPARE(pendingCount(*panel), 1);
+    revertPendingChange(*panel->settings(), settingNamed(*panel, "vsync"));
+    QCOMPARE(pendingCount(*panel), 0);
+    QAction* undo = toolsEntry(*panel, "&Undo");
+    QCOMPARE(undo->text(), QStringLiteral("&Undo: Vertical sync \u2192 checked"));
+    undo->trigger();
+    QCOMPARE(valueOf(*panel, "vsync"), QStringLiteral("0"));
+    QCOMPARE(pendingCount(*panel), 1);
     QVERIFY(panel->saveConfAction()->isEnabled());
 }
 
