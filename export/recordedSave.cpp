@@ -81,7 +81,7 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
 
 bool wasWritten(const saveResult& result, int setting, bool inRegistry)
 {
-    if (result.fileOpenFailed)
+    if (result.fileOpenFailed || !result.registryRefused.isEmpty())
         return false;
     if (inRegistry)
         return !result.registryNotSaved.contains(setting);

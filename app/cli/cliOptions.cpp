@@ -10,10 +10,10 @@ const char* const commandHelp =
     "Commands:\n"
     "  list [--modified] [--page NAME] [FILTER]  every setting with its value and where it comes from\n"
     "  get NAME...                               values of the named settings\n"
-    "  set NAME=VALUE...                         check and save values\n"
-    "  defaults [--page NAME]                    restore the description's defaults and save\n"
+    "  set [--force] NAME=VALUE...               check and save values\n"
+    "  defaults [--force] [--page NAME]          restore the description's defaults and save\n"
     "  export FILE | export --reg FILE            write a profile, or a .reg file of the registry values\n"
-    "  apply [--strict] FILE                     apply a profile\n"
+    "  apply [--strict] [--force] FILE           apply a profile\n"
     "  diff FILE                                 what applying a profile would change\n"
     "  check [FILE]                              check a description for errors and warnings\n"
     "  generate [DIR]                            write the configuration reader source\n"
@@ -23,8 +23,9 @@ const char* const commandHelp =
     "  store init [ADAPTER...]                   create a computer of the substitute machine store\n"
     "  store import FILE.reg                     load a .reg file into its registry\n"
     "\n"
-    "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed or the\n"
-    "computer could not be reached;\n"
+    "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed, the\n"
+    "computer could not be reached, or another program changed what a save writes since it was read\n"
+    "(set, apply and defaults then write nothing unless --force is given);\n"
     "3 not run as administrator.\n";
 }  // namespace
 
@@ -72,10 +73,13 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     const QCommandLineOption modified(QStringLiteral("modified"), QStringLiteral("list: only settings that differ from their default."));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("list, defaults: only this page."), QStringLiteral("NAME"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("apply: unknown names are an error."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("set, apply, defaults: save even over what another program changed "
+                                                  "since the values were read."));
     const QCommandLineOption reg(QStringLiteral("reg"), QStringLiteral("export: write a .reg file of the registry values."),
                                  QStringLiteral("FILE"));
     parser.addOptions({help, versionOption, json, dryRun, oes, computer, computers, adapter, description, modified,
-                       page, strict, reg});
+                       page, strict, force, reg});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do; see Commands below."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
                                  QStringLiteral("[arguments...]"));
@@ -102,6 +106,7 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     options.oes = parser.isSet(oes);
     options.modified = parser.isSet(modified);
     options.strict = parser.isSet(strict);
+    options.force = parser.isSet(force);
     options.computers = parser.values(computer);
     options.computersFile = parser.value(computers);
     options.adapter = parser.value(adapter);

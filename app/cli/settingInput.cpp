@@ -2,6 +2,7 @@
 
 #include "app/cli/settingReport.h"
 #include "export/xmlStorable.h"
+#include "machine/registry.h"
 #include "model/settingValues.h"
 
 #include <QStringList>
@@ -76,6 +77,8 @@ QString applyLineEdit(settingValues& values, int setting, const QString& input)
     }
     if (described.registryKey.isEmpty() && !isStorableInXml(described.mangledName, input))
         return QStringLiteral("cannot hold this text in the configuration file");
+    if (!described.registryKey.isEmpty() && !isRegistryNumber(input))
+        return QStringLiteral("is kept in the registry and takes a 32-bit number (decimal, 0x... or a leading 0 for octal)");
     values.setText(setting, input);
     return QString();
 }

@@ -7,9 +7,25 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
+// The bytes before the first that is not part of a UTF-8 character, told by Qt's own decoder.
+qsizetype utf8PrefixLength(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    qsizetype characterEnd = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const QString decoded = decoder.decode(bytes.mid(at, 1));
+        if (decoder.hasError())
+            break;
+        if (!decoded.isEmpty())
+            characterEnd = at + 1;
+    }
+    return characterEnd;
+}
+
 void addFilesOf(const QString& folder, const QStringList& nameFilters, int plain)
 {
     QDirIterator files(folder, nameFilters, QDir::Files, QDirIterator::Subdirectories);
@@ -124,6 +140,10 @@ void tst_lightDocument::sameTreeAsDom()
     QFETCH(int, plain);
     QDomDocument dom;
     const bool domWellFormed = dom.setContent(xml, false);
+    // QDomDocument decodes the whole file first: a byte that is not UTF-8 leaves it nothing. The light
+    // document keeps what came before that byte, as QDomDocument reads those bytes alone.
+    if (!domWellFormed && dom.documentElement().isNull())
+        dom.setContent(xml.left(utf8PrefixLength(xml)), false);
     lightDocument light;
     const lightDocument::outcome outcome = light.read(xml);
     if (unsupported) {
