@@ -4,11 +4,13 @@
 #include "app/adapterSwitch.h"
 #include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
+#include "app/historyWindow.h"
 #include "app/searchBar.h"
+#include "app/settingsUndo.h"
 #include "app/viewState.h"
 #include "app/screenFit.h"
 #include "codegen/sourceGenerator.h"
-#include "export/configWriter.h"
+#include "export/recordedSave.h"
 #include "export/storeChanges.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
@@ -107,6 +109,8 @@ void drvTuner::createMenus()
         oesAction->setChecked(isOesTarget());
         connect(oesAction, &QAction::toggled, this, &drvTuner::setTarget);
     }
+    QAction* historyAction = fileMenu->addAction(QStringLiteral("&History..."));
+    connect(historyAction, &QAction::triggered, this, &drvTuner::showHistory);
     QAction* exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
     connect(exitAction, &QAction::triggered, this, &QDialog::accept);
     menuBar->addMenu(fileMenu);
@@ -125,6 +129,8 @@ void drvTuner::createMenus()
     connect(pendingAction, &QAction::triggered, this, &drvTuner::showPendingChanges);
     saveAction->setShortcut(QKeySequence::Save);
     addAction(saveAction);
+    toolsMenu->addSeparator();
+    undo->addActions(toolsMenu, this);
     menuBar->addMenu(toolsMenu);
 }
 
@@ -144,7 +150,7 @@ void drvTuner::setSaveFlag(bool val)
 
 void drvTuner::setDefault()
 {
-    core->values().restoreDefaults(core->allSettings());
+    undo->asOneStep(QStringLiteral("Set Default All"), [this] { core->values().restoreDefaults(core->allSettings()); }, true);
     setSaveFlagAndAction(true);
 }
 
@@ -154,7 +160,11 @@ void drvTuner::setDefaultForTab()
     if (index < 0 || index >= pages().size())
         return;
     // A setting whose value changes is something to save, shown or not.
-    if (core->values().restoreDefaults(core->description().pages.at(std::size_t(index)).settings))
+    bool changed = false;
+    const pageDescription& page = core->description().pages.at(std::size_t(index));
+    undo->asOneStep(QStringLiteral("Set Default for Tab ") + withoutMnemonic(page.name),
+                    [this, &page, &changed] { changed = core->values().restoreDefaults(page.settings); });
+    if (changed)
         setSaveFlag(true);
 }
 
@@ -209,10 +219,16 @@ fileStatus drvTuner::writeConfigFile()
         return saveCancelled;
     }
     // The adapter selected now, which may differ from the one the values were read under.
-    const saveResult result = writeConfiguration(*core, context());
+    const recordedSave saved = saveWithHistory(*core, context(), QStringLiteral("drvTuner"));
+    const saveResult& result = saved.result;
     viewOfSettings->recordLoaded(result.nowStored);
-    if (!result.failed())
+    if (!result.failed()) {
+        // What was saved is in the history; undo starts anew from it.
+        undo->restart(false);
+        if (!saved.historyProblem.isEmpty())
+            showMessage(saved.historyMessage());
         return fileOk;
+    }
     setSaveFlagAndAction(true);
     showMessage(result.message(core->description()));
     return result.status;
@@ -227,7 +243,20 @@ void drvTuner::createViewState()
     searchRow->installFindShortcut(this);
     connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);
     connect(viewOfSettings, &viewState::matchesChanged, searchRow, &searchBar::showMatches);
+    undo = new settingsUndo(core->values(), this);
+    connect(undo, &settingsUndo::saveFlagFollows, this, &drvTuner::setSaveFlagAndAction);
+    // Values an adapter switch reads anew are no edit: recording pauses around its question and reading.
+    connect(deviceCombo, &QComboBox::currentIndexChanged, undo, [this] { undo->pauseRecording(true); });
     new adapterSwitch(*this, *viewOfSettings);
+    connect(deviceCombo, &QComboBox::currentIndexChanged, this, &drvTuner::adapterSwitchDone);
+}
+
+void drvTuner::adapterSwitchDone(int index)
+{
+    undo->pauseRecording(false);
+    // Staying on the adapter puts the box back; otherwise the values were read anew.
+    if (deviceCombo->currentIndex() == index)
+        undo->restart(saveFlag);
 }
 
 void drvTuner::showPendingChanges()
@@ -236,6 +265,13 @@ void drvTuner::showPendingChanges()
     auto* dialog = new pendingChangesDialog(*core, adapter, files.configFileName, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void drvTuner::showHistory()
+{
+    auto* window = new historyWindow(*this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
 bool drvTuner::createSourceFiles() { return generateSourceFiles(core->description(), context()); }

@@ -19,6 +19,7 @@ class QAction;
 class QVBoxLayout;
 class panelPages;
 class searchBar;
+class settingsUndo;
 class settingsCore;
 class tab;
 class viewState;
@@ -54,6 +55,8 @@ public:
     // The marks, tool tips and search filter; applyViewState brings a built page to them.
     viewState* view() const { return viewOfSettings; }
     searchBar* search() const { return searchRow; }
+    // Undo and redo of the values' changes since loading, the last save or an adapter switch.
+    settingsUndo* undoSteps() const { return undo; }
 
 public slots:
     bool createSourceFiles();
@@ -64,6 +67,8 @@ public slots:
     void setSaveFlag(bool val) override;
     // Opens the list of what "&Save Conf File" would write now.
     void showPendingChanges();
+    // Opens the history of saves kept beside the configuration file.
+    void showHistory();
 
 signals:
     // The widgets of page `index` have just been built. The current page is built during the
@@ -78,6 +83,8 @@ private:
     // The marks, tool tips, search row and adapter switch, on the loaded settings.
     void createViewState();
     void setSaveFlagAndAction(bool val);
+    // After an adapter switch's question: a new undo stack when the values were read anew.
+    void adapterSwitchDone(int index);
     QString selectedAdapterKey() const;
     // The file beside the program that keeps the chosen target.
     QString propertyFileName() const;
@@ -101,6 +108,7 @@ private:
     QAction* saveAction = nullptr;
     viewState* viewOfSettings = nullptr;
     searchBar* searchRow = nullptr;
+    settingsUndo* undo = nullptr;
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;

@@ -7,6 +7,7 @@
 #include "app/cli/exportCommand.h"
 #include "app/cli/fleetApply.h"
 #include "app/cli/generateCommand.h"
+#include "app/cli/historyCommand.h"
 #include "app/cli/readCommands.h"
 #ifndef _WIN32
 #include "app/cli/storeCommand.h"
@@ -54,6 +55,7 @@ commandFunction commandNamed(const QString& command)
         {"check", runCheckCommand},     {"list", runListCommand},     {"get", runGetCommand},
         {"set", runSetCommand},         {"defaults", runDefaultsCommand}, {"export", runExportCommand},
         {"apply", runApplyCommand},     {"diff", runDiffCommand},     {"generate", runGenerateCommand},
+        {"history", runHistoryCommand},
 #ifndef _WIN32
         {"store", runStoreCommand},
 #endif

@@ -62,11 +62,11 @@ void tst_panel::layoutAndMenus()
     const QList<QAction*> menus = panel.panelMenuBar()->actions();
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus.at(0)->text(), QStringLiteral("&File"));
-    QCOMPARE(entryTexts(menus.at(0)->menu()), (QStringList{"OES", "E&xit"}));
+    QCOMPARE(entryTexts(menus.at(0)->menu()), (QStringList{"OES", "&History...", "E&xit"}));
     QCOMPARE(menus.at(1)->text(), QStringLiteral("&Tools"));
     QCOMPARE(entryTexts(menus.at(1)->menu()),
              (QStringList{"&Create Kelp Source", "&Save Conf File", "Set &Default All", "Set Default for &Tab",
-                          "&Pending Changes..."}));
+                          "&Pending Changes...", "", "&Undo", "&Redo"}));
     QVERIFY(!toolsEntry(panel, "&Create Kelp Source")->isEnabled());
 }
 
