@@ -1,12 +1,12 @@
 #include "app/adapterSwitch.h"
 
 #include "app/drvTuner.h"
-#include "app/unsavedChangesQuestion.h"
 #include "app/viewState.h"
 #include "export/pendingChanges.h"
 #include "machine/adapters.h"
 #include "model/registryReload.h"
 #include "model/settingsCore.h"
+#include "model/userDialog.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -42,16 +42,15 @@ void adapterSwitch::adapterChosen(int index)
     if (hasUnsavedRegistryChanges()) {
         const QString from = panel.adapterDescription(loadedIndex);
         const QString to = panel.adapterDescription(index);
-        const unsavedAnswer chosen = askAboutUnsavedChanges(
+        const userDialog::choice chosen = askSaveDiscardOrStay(
             tr("Settings stored in the registry have changes not saved to %1. Save them to it before switching to %2, "
                "discard them, or stay on %1?")
-                .arg(from, to),
-            tr("S&tay"));
-        if (chosen == unsavedAnswer::keep) {
+                .arg(from, to));
+        if (chosen == userDialog::choice::stay) {
             selectQuietly(loadedIndex);
             return;
         }
-        if (chosen == unsavedAnswer::save) {
+        if (chosen == userDialog::choice::save) {
             // Written under the adapter the changes were made for; a failed save stays there.
             selectQuietly(loadedIndex);
             if (panel.writeConfigFile() != fileOk)

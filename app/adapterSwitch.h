@@ -7,7 +7,8 @@ class viewState;
 
 // Choosing another adapter in the device combo box reads the registry-stored settings anew from that
 // adapter. When they hold changes not yet saved, the user first decides: save them to the adapter
-// they were made for, discard them, or stay on the current adapter.
+// they were made for, discard them, or stay on the current adapter (the user dialog's three-way
+// question).
 class adapterSwitch : public QObject {
     Q_OBJECT
 

@@ -2,31 +2,29 @@
 
 #include "model/fileRefusal.h"
 #include "app/adapterSwitch.h"
-#include "app/messageBox.h"
 #include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
+#include "app/historyWindow.h"
 #include "app/searchBar.h"
+#include "app/settingsUndo.h"
 #include "app/viewState.h"
-#include "app/processValues.h"
 #include "app/screenFit.h"
-#include "app/unsavedChangesQuestion.h"
 #include "app/goToPageDialog.h"
 #include "app/matchCursor.h"
 #include "app/unreachableComputer.h"
 #include "codegen/sourceGenerator.h"
 #include "export/configWriter.h"
 #include "export/pendingChanges.h"
+#include "export/recordedSave.h"
 #include "export/storeChanges.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
 #include "machine/filePaths.h"
-#include "machine/targetComputer.h"
 #include "machine/windowsDirectory.h"
-#include "model/messageSink.h"
-#include "model/questionSink.h"
 #include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
+#include "model/userDialog.h"
 #include "pages/panelPages.h"
 #include "pages/tab.h"
 
@@ -54,27 +52,21 @@ const QString changedSinceLoadQuestion = QStringLiteral(
     "The configuration file or registry values this save writes were changed by another program since the panel "
     "read them. Overwrite them with the values shown here? Cancel saves nothing and keeps your changes, so that "
     "you can start the panel again to see the stored values.");
-
 }  // namespace
 
 QString drvTuner::propertyFileName() const
 {
-    return programStateFolder(machine, applicationDirectory()) + QStringLiteral(".drvTunerProp");
+    return programStateFolder(machine, programFolder) + QStringLiteral(".drvTunerProp");
 }
 
-drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), machine(processMachineTarget())
+drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), machine(start.machine), programFolder(start.programFolder),
+      oesFromCommandLine(start.oesForThisRun)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("drvTunerClass"));
     resize(600, 400);
     setWindowTitle(QCoreApplication::translate("drvTunerClass", "drvTuner"));
-    // Messages are modal boxes unless a test or another front end has set its own handler.
-    if (!hasMessageHandler())
-        setMessageHandler(showMessageBox);
-    if (!hasQuestionHandler())
-        setQuestionHandler(askOverwriteBox);
-
     // Generated setting names must differ from one start to the next.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
 
@@ -136,6 +128,8 @@ void drvTuner::createMenus()
         oesAction->setChecked(isOesTarget());
         connect(oesAction, &QAction::toggled, this, &drvTuner::setTarget);
     }
+    QAction* historyAction = fileMenu->addAction(QStringLiteral("&History..."));
+    connect(historyAction, &QAction::triggered, this, &drvTuner::showHistory);
     QAction* exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
     connect(exitAction, &QAction::triggered, this, &QDialog::accept);
     menuBar->addMenu(fileMenu);
@@ -158,6 +152,8 @@ void drvTuner::createMenus()
     connect(goToPageAction, &QAction::triggered, this, &drvTuner::goToPage);
     saveAction->setShortcut(QKeySequence::Save);
     addAction(saveAction);
+    toolsMenu->addSeparator();
+    undo->addActions(toolsMenu, this);
     menuBar->addMenu(toolsMenu);
 }
 
@@ -177,7 +173,7 @@ void drvTuner::setSaveFlag(bool val)
 
 void drvTuner::setDefault()
 {
-    core->values().restoreDefaults(core->allSettings());
+    undo->asOneStep(QStringLiteral("Set Default All"), [this] { core->values().restoreDefaults(core->allSettings()); }, true);
     setSaveFlagAndAction(true);
 }
 
@@ -187,7 +183,11 @@ void drvTuner::setDefaultForTab()
     if (index < 0 || index >= pages().size())
         return;
     // A setting whose value changes is something to save, shown or not.
-    if (core->values().restoreDefaults(core->description().pages.at(std::size_t(index)).settings))
+    bool changed = false;
+    const pageDescription& page = core->description().pages.at(std::size_t(index));
+    undo->asOneStep(QStringLiteral("Set Default for Tab ") + withoutMnemonic(page.name),
+                    [this, &page, &changed] { changed = core->values().restoreDefaults(page.settings); });
+    if (changed)
         setSaveFlag(true);
 }
 
@@ -200,7 +200,7 @@ targetContext drvTuner::context() const
 {
     targetContext current;
     current.files = files;
-    current.programFolder = applicationDirectory();
+    current.programFolder = programFolder;
     current.adapterKey = selectedAdapterKey();
     current.machine = machine;
     return current;
@@ -235,17 +235,23 @@ fileStatus drvTuner::writeConfigFile()
 {
     setSaveFlagAndAction(false);
     // Another panel or the driver's tools may have saved since loading: overwrite only when the user says so.
-    if (changedSinceLoad(*core, context()) && !askQuestion(changedSinceLoadQuestion)) {
+    if (changedSinceLoad(*core, context()).any() && !askQuestion(changedSinceLoadQuestion)) {
         setSaveFlagAndAction(true);
         return saveCancelled;
     }
     const qsizetype changed = pendingChanges(*core, QString(), QString()).size();
     // The adapter selected now, which may differ from the one the values were read under.
-    const saveResult result = writeConfiguration(*core, context());
+    const recordedSave saved = saveWithHistory(*core, context(), QStringLiteral("drvTuner"));
+    const saveResult& result = saved.result;
     viewOfSettings->recordLoaded(result.nowStored);
     showSaveOutcome(int(changed), result.failed());
-    if (!result.failed())
+    if (!result.failed()) {
+        // What was saved is in the history; undo starts anew from it.
+        undo->restart(false);
+        if (!saved.historyProblem.isEmpty())
+            showMessage(saved.historyMessage());
         return fileOk;
+    }
     setSaveFlagAndAction(true);
     showMessage(result.message(core->description()));
     return result.status;
@@ -268,12 +274,12 @@ bool drvTuner::unsavedEditsSettled(const QString& text)
 {
     if (!saveFlag || !core)
         return true;
-    switch (askAboutUnsavedChanges(text, tr("Cancel"))) {
-    case unsavedAnswer::save:
+    switch (askSaveDiscardOrStay(text)) {
+    case userDialog::choice::save:
         return writeConfigFile() == fileOk;
-    case unsavedAnswer::discard:
+    case userDialog::choice::discard:
         return true;
-    case unsavedAnswer::keep:
+    case userDialog::choice::stay:
         break;
     }
     return false;
@@ -333,7 +339,20 @@ void drvTuner::createViewState()
     connect(searchRow, &searchBar::filterChanged, cursor, &matchCursor::reset);
     connect(searchRow, &searchBar::nextMatchWanted, cursor, &matchCursor::showNext);
     connect(cursor, &matchCursor::matchShown, searchRow, &searchBar::showMatchPosition);
+    undo = new settingsUndo(core->values(), this);
+    connect(undo, &settingsUndo::saveFlagFollows, this, &drvTuner::setSaveFlagAndAction);
+    // Values an adapter switch reads anew are no edit: recording pauses around its question and reading.
+    connect(deviceCombo, &QComboBox::currentIndexChanged, undo, [this] { undo->pauseRecording(true); });
     new adapterSwitch(*this, *viewOfSettings);
+    connect(deviceCombo, &QComboBox::currentIndexChanged, this, &drvTuner::adapterSwitchDone);
+}
+
+void drvTuner::adapterSwitchDone(int index)
+{
+    undo->pauseRecording(false);
+    // Staying on the adapter puts the box back; otherwise the values were read anew.
+    if (deviceCombo->currentIndex() == index)
+        undo->restart(saveFlag);
 }
 
 void drvTuner::showPendingChanges()
@@ -344,6 +363,13 @@ void drvTuner::showPendingChanges()
     dialog->open();
 }
 
+void drvTuner::showHistory()
+{
+    auto* window = new historyWindow(*this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
 bool drvTuner::createSourceFiles() { return generateSourceFiles(core->description(), context()); }
 
 bool drvTuner::isOesTarget()
@@ -352,10 +378,8 @@ bool drvTuner::isOesTarget()
         return oesTarget;
     targetDecided = true;
 
-    const QByteArrayList& arguments = commandArguments();
-    if (arguments.size() == 2 && arguments.at(1) == "--oes") {
+    if (oesFromCommandLine) {
         oesTarget = true;
-        oesFromCommandLine = true;
         return true;
     }
     QFile propertyFile(propertyFileName());

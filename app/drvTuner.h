@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panelStart.h"
 #include "editors/saveFlagHolder.h"
 #include "export/fileStatus.h"
 #include "model/targetContext.h"
@@ -19,6 +20,7 @@ class QAction;
 class QVBoxLayout;
 class panelPages;
 class searchBar;
+class settingsUndo;
 class settingsCore;
 class tab;
 class viewState;
@@ -28,7 +30,7 @@ class drvTuner : public QDialog, public saveFlagHolder {
     Q_OBJECT
 
 public:
-    explicit drvTuner(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    explicit drvTuner(const panelStart& start, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~drvTuner() override;
 
     // The target (OpenGL ES when true), decided on the first call.
@@ -58,6 +60,8 @@ public:
     searchBar* search() const { return searchRow; }
     // The line at the right of the menu bar that tells what the last save did.
     QLabel* saveStatus() const { return saveStatusLine; }
+    // Undo and redo of the values' changes since loading, the last save or an adapter switch.
+    settingsUndo* undoSteps() const { return undo; }
 
 public slots:
     bool createSourceFiles();
@@ -70,6 +74,8 @@ public slots:
     void showPendingChanges();
     // Asks for a page by name, with completion, and shows it.
     void goToPage();
+    // Opens the history of saves kept beside the configuration file.
+    void showHistory();
     // Moves and shrinks the shown window, frame and all, onto its screen's available area.
     void keepWholeOnScreen();
 
@@ -93,6 +99,8 @@ private:
     // The marks, tool tips, search row and adapter switch, on the loaded settings.
     void createViewState();
     void setSaveFlagAndAction(bool val);
+    // After an adapter switch's question: a new undo stack when the values were read anew.
+    void adapterSwitchDone(int index);
     QString selectedAdapterKey() const;
     // True when nothing is pending or the user saved (successfully) or discarded it; false keeps
     // the panel as it is. `text` says what would happen to the edits.
@@ -103,8 +111,9 @@ private:
 
     std::unique_ptr<settingsCore> core;
     targetFiles files = openGLFiles();
-    // The computer, store and lock wait the process was started for, taken once.
+    // The computer, store and lock wait, and the program's folder, as the program's start gave them.
     machineTarget machine;
+    QString programFolder;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
     QStringList adapterDescriptions;
@@ -121,6 +130,7 @@ private:
     viewState* viewOfSettings = nullptr;
     searchBar* searchRow = nullptr;
     QLabel* saveStatusLine = nullptr;
+    settingsUndo* undo = nullptr;
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;

@@ -96,9 +96,15 @@ void pendingChangesDialog::showSummary()
     if (changeCount == 0)
         summary->setText(tr("Nothing would be written: every value is as stored."));
     else if (saveAction && !saveAction->isEnabled())
-        summary->setText(tr("Nothing was edited, so \"Save Conf File\" is not available; once it is, it also writes these %1 value(s):").arg(changeCount));
+        summary->setText(tr("Nothing was edited, so \"Save Conf File\" is not available; once it is, it also writes %1:")
+                             .arg(valuesPhrase()));
     else
-        summary->setText(tr("\"Save Conf File\" would write these %1 value(s) now:").arg(changeCount));
+        summary->setText(tr("\"Save Conf File\" would write %1 now:").arg(valuesPhrase()));
+}
+
+QString pendingChangesDialog::valuesPhrase() const
+{
+    return changeCount == 1 ? tr("this value") : tr("these %1 values").arg(changeCount);
 }
 
 void pendingChangesDialog::scheduleFill()
@@ -122,8 +128,8 @@ void pendingChangesDialog::fillRows()
     const descriptionData& description = core.description();
     for (int row = 0; row < changes.size(); ++row) {
         const pendingChange& change = changes.at(row);
-        rows->setItem(row, pageColumn, readOnlyItem(description.pages.at(std::size_t(change.page)).name));
-        rows->setItem(row, settingColumn, readOnlyItem(description.settings.at(std::size_t(change.setting)).name));
+        rows->setItem(row, pageColumn, readOnlyItem(withoutMnemonic(description.pages.at(std::size_t(change.page)).name)));
+        rows->setItem(row, settingColumn, readOnlyItem(description.settings.at(std::size_t(change.setting)).shownName()));
         rows->setItem(row, whereColumn, readOnlyItem(change.where));
         const settingDescription& described = description.settings.at(std::size_t(change.setting));
         rows->setItem(row, storedColumn, readOnlyItem(valueCell(described, change.storedWords, change.storedText)));

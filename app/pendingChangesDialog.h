@@ -27,6 +27,8 @@ private:
     // Rows are filled again once the current event is done: a revert button may be the sender.
     void scheduleFill();
     void showSummary();
+    // "this value" or "these N values", as many as would be written.
+    QString valuesPhrase() const;
     // Wide enough for every column where the screen allows, narrowing the "Where" column first.
     void fitToScreen();
 

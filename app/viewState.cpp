@@ -220,7 +220,8 @@ void viewState::showPageMark(int page)
         return;
     count.markedDiffering = count.differing;
     count.markedEdited = count.edited;
-    QStringList notes;
+    // The page's whole name first: its tab may show only a part of it.
+    QStringList notes{pages.at(page)->name()};
     if (count.differing > 0)
         notes.append(QStringLiteral("%1 setting(s) differ from the default").arg(count.differing));
     if (count.edited > 0)

@@ -2,6 +2,7 @@
 
 #include "model/lightNode.h"
 #include "model/plainXmlReader.h"
+#include "model/xmlReadLimits.h"
 
 #include <QXmlStreamReader>
 
@@ -13,6 +14,46 @@ namespace {
 bool keptAsNode(const QXmlStreamReader& reader)
 {
     return !reader.isWhitespace() && (reader.isCDATA() || !reader.text().trimmed().isEmpty());
+}
+
+// The number of bytes before the first that does not belong to a well-formed UTF-8 character
+// (an overlong form, a surrogate, past U+10FFFF, a cut sequence); the size when all do.
+qsizetype validUtf8Length(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    qsizetype at = 0;
+    while (at < size) {
+        const unsigned char lead = data[at];
+        int following = 0;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xbf;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            following = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            following = 2;
+            lowest = lead == 0xe0 ? 0xa0 : 0x80;
+            highest = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            following = 3;
+            lowest = lead == 0xf0 ? 0x90 : 0x80;
+            highest = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return at;
+        }
+        if (size - at <= following || data[at + 1] < lowest || data[at + 1] > highest)
+            return at;
+        for (int next = 2; next <= following; ++next) {
+            if (data[at + next] < 0x80 || data[at + next] > 0xbf)
+                return at;
+        }
+        at += following + 1;
+    }
+    return size;
 }
 }  // namespace
 
@@ -44,7 +85,21 @@ lightDocument::outcome lightDocument::read(const QByteArray& bytes)
     if (plainXmlReader(*this).read(bytes))
         return outcome::wellFormed;
     *this = lightDocument();
-    return readWithStreamReader(bytes);
+    // QXmlStreamReader compares each attribute of a tag with every other one.
+    if (lineWithTooManyAttributes(bytes) > 0)
+        return outcome::unsupported;
+    const outcome whole = readWithStreamReader(bytes);
+    // The stream reader decodes ahead of what it parses: a byte that is not UTF-8 stops it before
+    // the elements in front of it. Those are read from the bytes before that byte. A file in
+    // another encoding reads further whole, and keeps that reading.
+    const qsizetype valid = whole == outcome::damaged ? validUtf8Length(bytes) : bytes.size();
+    if (valid == bytes.size())
+        return whole;
+    lightDocument beforeDamage;
+    beforeDamage.readWithStreamReader(bytes.left(valid));
+    if (beforeDamage.nodes.size() > nodes.size())
+        *this = std::move(beforeDamage);
+    return outcome::damaged;
 }
 
 lightDocument::outcome lightDocument::readWithStreamReader(const QByteArray& bytes)

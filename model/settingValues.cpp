@@ -1,5 +1,6 @@
 #include "model/settingValues.h"
 
+#include "machine/registry.h"
 #include "model/hexText.h"
 
 #include <algorithm>
@@ -175,14 +176,18 @@ bool settingValues::applyLayerTo(int setting, valueState& value, const QString& 
         value.storedText = text;
     else if (from == valueLayer::registry)
         value.registryText = text;
-    const bool wasModified = value.modified;
+    const bool inRegistry = !description(setting).registryKey.isEmpty();
+    // A registry value holds a 32-bit number: a file text that is none cannot move there.
+    if (inRegistry && from == valueLayer::previousFile && !isRegistryNumber(text))
+        return false;
     const bool accepted = applyTextTo(setting, value, text);
     if (accepted) {
         value.layer = from;
-        // A registry setting counts as modified only once the user changes it: a value read at
-        // loading is what the computer holds, and writing it back would change its type or size.
-        if (!description(setting).registryKey.isEmpty() && from != valueLayer::edited)
-            value.modified = from == valueLayer::registry ? false : wasModified;
+        // A registry value read at loading is what the computer holds, and writing it back would
+        // change its type or size. A value from the file stays modified, so that the next save
+        // moves it into the registry: that save leaves the setting's element out of the file.
+        if (inRegistry && from == valueLayer::registry)
+            value.modified = false;
     }
     return accepted;
 }
@@ -362,16 +367,30 @@ bool settingValues::restoreDefaults(const QList<int>& settingList)
     return changed;
 }
 
+void settingValues::applyLoadedTo(int setting, valueState& value) const
+{
+    const QString storedText = value.storedText;
+    const QString registryText = value.registryText;
+    setInitialState(setting, value);
+    // The same layer steps as loading, on the texts kept from it.
+    if (!storedText.isNull())
+        applyLayerTo(setting, value, storedText, valueLayer::previousFile);
+    if (!registryText.isNull())
+        applyLayerTo(setting, value, registryText, valueLayer::registry);
+}
+
+QString settingValues::loadedValueText(int setting) const
+{
+    valueState loaded = state(setting);
+    applyLoadedTo(setting, loaded);
+    return valueTextOf(setting, loaded);
+}
+
 bool settingValues::restoreLoaded(int setting)
 {
     const valueState before = state(setting);
     valueState& value = states[std::size_t(setting)];
-    setInitialState(setting, value);
-    // The same layer steps as loading, on the texts kept from it.
-    if (!before.storedText.isNull())
-        applyLayerTo(setting, value, before.storedText, valueLayer::previousFile);
-    if (!before.registryText.isNull())
-        applyLayerTo(setting, value, before.registryText, valueLayer::registry);
+    applyLoadedTo(setting, value);
     const bool changed = valueTextOf(setting, before) != valueTextOf(setting, value);
     reportIfChanged(setting, before);
     return changed;
@@ -400,6 +419,15 @@ void settingValues::reportIfChanged(int setting, const valueState& before)
     if (before.checked != after.checked || before.index != after.index || before.number != after.number
         || !sameValue(before.text, after.text) || before.bitStates != after.bitStates || before.modified != after.modified
         || before.layer != after.layer || !sameValue(before.storedText, after.storedText)
-        || !sameValue(before.registryText, after.registryText))
+        || !sameValue(before.registryText, after.registryText)) {
         emit valueChanged(setting);
+        emit valueChangedFrom(setting, before);
+    }
+}
+
+void settingValues::putState(int setting, const settingState& saved)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)] = saved;
+    reportIfChanged(setting, before);
 }

@@ -46,8 +46,8 @@ public:
     // default; null when the kind's rule drops it. A registry's "16" is a bit field's "0x00000010".
     QString valueTextFor(int setting, const QString& text) const;
     // A setting of the file: loaded from a layer, changed in a view, or changed back by restoring
-    // the default. A registry setting: changed in a view or by restoring the default since loading.
-    // A save writes it.
+    // the default. A registry setting: loaded from the previous file (and not from the registry),
+    // changed in a view or by restoring the default since loading. A save writes it.
     bool isModified(int setting) const { return state(setting).modified; }
     // Whether a save writes this setting (its registry value, or its element of the file). Every view
     // that tells what a save will do asks this, so that it and the save cannot disagree.
@@ -75,7 +75,8 @@ public:
     int lowestNumber(int setting) const;
 
     // Applies a value text by the kind's rule; false when the text is dropped (empty, not a number,
-    // out of range). A text from the previous file or the registry is kept as loaded either way.
+    // out of range, for a registry setting a file text no registry value holds). A text from the
+    // previous file or the registry is kept as loaded either way.
     bool setValueText(int setting, const QString& text, valueLayer from);
 
     // Changes made in a view: each marks the setting modified.
@@ -130,9 +131,25 @@ private:
     // One layer's step, as loading takes it: keeps a stored or registry text as loaded, applies it
     // by the kind's rule, and sets the layer and modified flag when it is taken. True then.
     bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
+    // What loading makes of the value's kept stored and registry texts.
+    void applyLoadedTo(int setting, valueState& value) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 
     const std::vector<settingDescription>& settings;
     std::vector<valueState> states;
+
+public:
+    // One setting's whole state (value, modified flag, layer, stored texts): what an undo step puts back.
+    using settingState = valueState;
+    const settingState& stateOf(int setting) const { return state(setting); }
+    // Puts a state taken by stateOf back; reports the change as any other.
+    void putState(int setting, const settingState& saved);
+    // The value text restoreLoaded would give the setting, without changing it.
+    QString loadedValueText(int setting) const;
+
+signals:
+    // Follows valueChanged for a change of the value or its flags (not a save's new stored texts),
+    // with the state the setting had before it.
+    void valueChangedFrom(int setting, const settingValues::settingState& before);
 };

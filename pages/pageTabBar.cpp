@@ -1,7 +1,9 @@
 #include "pages/pageTabBar.h"
 
+#include "pages/pageTabAccessible.h"
 #include "pages/tabWidths.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -13,7 +15,6 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -56,6 +57,7 @@ pageTabBar::pageTabBar(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
+    pageTabListAccessible::install();
     elide = Qt::TextElideMode(style()->styleHint(QStyle::SH_TabBar_ElideMode, nullptr, this));
     backButton = scrollButton(this, Qt::LeftArrow);
     onButton = scrollButton(this, Qt::RightArrow);
@@ -136,15 +138,17 @@ QRect pageTabBar::tabRect(int index) const
         return QRect();
     ensureLayout();
     const pageTab& placedTab = tabs[std::size_t(index)];
-    return QRect(placedTab.left - scrollOffset, 0, placedTab.width, tabHeight);
+    return mirrored(QRect(placedTab.left - scrollOffset, 0, placedTab.width, tabHeight));
 }
+
+QRect pageTabBar::mirrored(const QRect& rectangle) const { return QStyle::visualRect(layoutDirection(), rect(), rectangle); }
 
 int pageTabBar::tabAt(const QPoint& position) const
 {
     ensureLayout();
     if (position.y() < 0 || position.y() >= tabHeight)
         return -1;
-    const int x = position.x() + scrollOffset;
+    const int x = QStyle::visualPos(layoutDirection(), rect(), position).x() + scrollOffset;
     // Tabs lie side by side in order: the last one starting at or before x holds it, if it is wide enough.
     const auto after = std::upper_bound(tabs.begin(), tabs.end(), x,
                                         [](int at, const pageTab& candidate) { return at < candidate.left; });
@@ -178,7 +182,22 @@ void pageTabBar::setCurrentIndex(int index)
     update();
     if (measured && placed)
         makeVisible(index);
+    announceCurrent();
     emit currentChanged(index);
+}
+
+void pageTabBar::announceCurrent()
+{
+    if (!QAccessible::isActive())
+        return;
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(current);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void pageTabBar::initStyleOption(QStyleOptionTab* option, int index) const
@@ -242,10 +261,8 @@ QSize pageTabBar::measuredSize(int index, const QString& text) const
     const int verticalSpace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const QFontMetrics metrics = fontMetrics();
     const int padding = shown.icon.isNull() ? 0 : 4;
-    // A title without a mnemonic measures as its laid out text does, at a fraction of the cost.
-    const int textWidth = text.contains(QLatin1Char('&')) || text.contains(QLatin1Char('\n'))
-                              ? metrics.size(Qt::TextShowMnemonic, text).width()
-                              : qCeil(QFontMetricsF(font()).horizontalAdvance(text));
+    // Measured as Qt's tab bar measures a title, so that tabs lie where its tabs would.
+    const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width();
     const QSize contents(textWidth + iconSize.width() + horizontalSpace + padding,
                          std::max(metrics.height(), iconSize.height()) + verticalSpace);
     return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
@@ -345,6 +362,10 @@ void pageTabBar::place()
         onRect.setLeft(onRect.right() + 1 - buttonWidth);
         backButton->setGeometry(backRect);
         onButton->setGeometry(onRect);
+        // Back points toward the first tab, on the right in a right-to-left layout.
+        const bool rightToLeft = isRightToLeft();
+        backButton->setArrowType(rightToLeft ? Qt::RightArrow : Qt::LeftArrow);
+        onButton->setArrowType(rightToLeft ? Qt::LeftArrow : Qt::RightArrow);
         backButton->show();
         onButton->show();
     } else {
@@ -363,10 +384,10 @@ int pageTabBar::scrollAreaLeft(int index) const
     QStyleOptionTab option;
     option.initFrom(this);
     option.rect = rect();
-    return style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &option, this).right() + 1;
+    return mirrored(style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &option, this)).right() + 1;
 }
 
-int pageTabBar::scrollAreaRight() const { return scrolling ? backButton->geometry().left() - 1 : width() - 1; }
+int pageTabBar::scrollAreaRight() const { return scrolling ? mirrored(backButton->geometry()).left() - 1 : width() - 1; }
 
 void pageTabBar::makeVisible(int index)
 {
@@ -497,7 +518,8 @@ void pageTabBar::paintEvent(QPaintEvent* event)
     base.selectedTabRect = tabRect(current);
     painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
 
-    const QRect area = event->rect();
+    // The area in the tabs' left-to-right order.
+    const QRect area = mirrored(event->rect());
     // Only the tabs in view: from the one at the area's left edge on to the area's right edge.
     const auto start = std::upper_bound(tabs.begin(), tabs.end(), area.left() + scrollOffset,
                                         [](int at, const pageTab& candidate) { return at < candidate.left; });
@@ -519,7 +541,7 @@ void pageTabBar::paintEvent(QPaintEvent* event)
         painter.drawControl(QStyle::CE_TabBarTab, option);
     }
     // The current tab last, over its neighbours.
-    if (validIndex(current) && tabRect(current).intersects(area)) {
+    if (validIndex(current) && tabRect(current).intersects(event->rect())) {
         QStyleOptionTab option;
         initStyleOption(&option, current);
         painter.drawControl(QStyle::CE_TabBarTab, option);
@@ -557,6 +579,10 @@ void pageTabBar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         remeasure();
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placed = false;
+        update();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -589,12 +615,14 @@ void pageTabBar::wheelEvent(QWheelEvent* event)
 
 void pageTabBar::keyPressEvent(QKeyEvent* event)
 {
+    // The arrow keys move the way the tabs run: toward the first tab is rightward right to left.
+    const bool rightToLeft = isRightToLeft();
     switch (event->key()) {
     case Qt::Key_Left:
-        setCurrentIndex(enabledFrom(current - 1, -1));
+        setCurrentIndex(rightToLeft ? enabledFrom(current + 1, 1) : enabledFrom(current - 1, -1));
         break;
     case Qt::Key_Right:
-        setCurrentIndex(enabledFrom(current + 1, 1));
+        setCurrentIndex(rightToLeft ? enabledFrom(current - 1, -1) : enabledFrom(current + 1, 1));
         break;
     case Qt::Key_Home:
         setCurrentIndex(enabledFrom(0, 1));

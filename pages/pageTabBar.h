@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,9 @@ public:
     // The tab at `position`, enabled or not; -1 for none.
     int tabAt(const QPoint& position) const;
 
+    // The two scroll buttons, back toward the first tab then on toward the last.
+    QList<QToolButton*> scrollButtons() const { return {backButton, onButton}; }
+
     QSize sizeHint() const override;
     // The size hint, no wider than `width`: titles are measured only as far as that reaches.
     QSize sizeHintWithin(int width) const;
@@ -80,6 +84,10 @@ private:
     };
 
     bool validIndex(int index) const { return index >= 0 && index < count(); }
+    // A rectangle between the bar as drawn and its tabs laid out from the left, either way.
+    QRect mirrored(const QRect& rectangle) const;
+    // Tells a screen reader which tab is current now.
+    void announceCurrent();
     // Tab `index` as the style draws it, its title elided to the room it has.
     void initStyleOption(QStyleOptionTab* option, int index) const;
     QSize measuredSize(int index, const QString& text) const;

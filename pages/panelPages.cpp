@@ -24,7 +24,9 @@ panelPages::panelPages(settingsCore& core, pageTabWidget* tabWidget, saveFlagHol
         auto* page = new tab(panel);
         page->takePage(core, index);
         tabs.append(page);
-        tabWidget->addTab(page->name());
+        // The tool tip holds the whole name, which the tab shortens when many pages share the bar.
+        const int added = tabWidget->addTab(page->name());
+        tabWidget->setTabToolTip(added, page->name());
     }
     connect(tabWidget, &pageTabWidget::currentChanged, this, &panelPages::buildPage);
 }

@@ -7,7 +7,7 @@
 // Windows reaches its own paths, local and on administrative shares, as they stand.
 QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
 {
-    return onTargetComputer(target, windowsPath) ? windowsPath : QString();
+    return pathAllowedForTarget(target, windowsPath) ? windowsPath : QString();
 }
 
 QString programStateFolder(const machineTarget&, const QString& programFolder) { return programFolder; }

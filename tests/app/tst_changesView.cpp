@@ -3,12 +3,12 @@
 #include "app/pendingChangesDialog.h"
 #include "app/searchBar.h"
 #include "app/searchField.h"
-#include "app/unsavedChangesQuestion.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
 #include "pages/pageTabBar.h"
 #include "pages/pageTabWidget.h"
 #include "pages/tab.h"
+#include "answeringDialog.h"
 #include "everyPage.h"
 #include "panelMachine.h"
 
@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,6 +110,8 @@ private slots:
     void pendingChangesAndRevert();
     void adaptersByDescriptionAndBitsInHex();
     void saveTold();
+    void pendingChangesNamedAndCounted();
+    void toolTipAfterRefusedSave();
     void adapterSwitch_data();
     void adapterSwitch();
     void tabTitlesWhole_data();
@@ -151,6 +154,9 @@ void tst_changesView::marksAfterLoadEditDefaultAndSave()
     QVERIFY(pageMarked(*panel, 0));
     QVERIFY(!pageMarked(*panel, 1));
     QCOMPARE(panel->pageWidget()->tabText(0), QStringLiteral("Main"));
+    // A tab's tool tip holds the page's whole name, then what its mark means.
+    QCOMPARE(panel->pageWidget()->tabToolTip(0), QStringLiteral("Main\n2 setting(s) differ from the default"));
+    QCOMPARE(panel->pageWidget()->tabToolTip(1), panel->pageWidget()->tabText(1));
 
     QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
     QCOMPARE(marks(*panel, "Frames ahead"), QStringLiteral("BI"));
@@ -182,6 +188,7 @@ void tst_changesView::marksAfterLoadEditDefaultAndSave()
     QVERIFY(!pageMarked(*panel, 0));
     QVERIFY(pageMarked(*panel, 1));
     QVERIFY(!panel->pageWidget()->tabToolTip(1).contains("edited"));
+    QCOMPARE(panel->pageWidget()->tabToolTip(0), QStringLiteral("Main"));
 
     toolsEntry(*panel, "Set &Default All")->trigger();
     QCOMPARE(marks(*panel, "Log file"), QStringLiteral("I"));
@@ -449,11 +456,8 @@ void tst_changesView::adaptersByDescriptionAndBitsInHex()
     machine->store.setText(machine->adapterKey, QStringLiteral("DriverDesc"), "Test Graphics");
     machine->store.setText(secondAdapterKey, QStringLiteral("DriverDesc"), "Test Compute");
     machine->store.setBinary(machine->adapterKey, QStringLiteral("OGL_SampleMask"), QByteArray::fromHex("03000000"));
-    QStringList questions;
-    const unsavedQuestion previous = setUnsavedChangesQuestion([&](const QString& text, const QString& keepButton) {
-        questions.append(text + QLatin1Char('|') + keepButton);
-        return unsavedAnswer::keep;
-    });
+    answeringDialog answers;
+    const QStringList& questions = answers.questions;
     panel = machine->startPanel();
     panel->setWindowFlags(Qt::Window);
     panel->show();
@@ -482,12 +486,10 @@ void tst_changesView::adaptersByDescriptionAndBitsInHex()
     dialog->close();
 
     adapters->setCurrentIndex(1);
-    setUnsavedChangesQuestion(previous);
     QCOMPARE(questions.size(), 1);
     QVERIFY2(questions.first().contains(QStringLiteral("not saved to adapter \"Test Graphics\". Save them to it before "
                                                        "switching to adapter \"Test Compute\"")),
              qPrintable(questions.first()));
-    QVERIFY(questions.first().endsWith(QStringLiteral("|S&tay")));
 }
 
 void tst_changesView::saveTold()
@@ -509,6 +511,44 @@ void tst_changesView::saveTold()
     QVERIFY(panel->saveStatus()->text().contains(QStringLiteral("did not write everything")));
 }
 
+void tst_changesView::pendingChangesNamedAndCounted()
+{
+    machine->putDescription(panelMachine::fixture(QStringLiteral("registry-values-from-file.xml")));
+    panel = machine->startPanel();
+    toolsEntry(*panel, "&Pending Changes...")->trigger();
+    auto* dialog = panel->findChild<pendingChangesDialog*>();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTableWidget* table = dialog->table();
+
+    static_cast<QCheckBox*>(control(*panel, "&Zeta"))->click();
+    QTRY_COMPARE(table->rowCount(), 1);
+    QCOMPARE(dialog->summaryLabel()->text(), QStringLiteral("\"Save Conf File\" would write this value now:"));
+    // Names as the panel shows them, without the mnemonic's "&".
+    QCOMPARE(tableRow(table, 0), (QStringList{"Values", "Zeta", "File: element zeta of glConfig.xml", "not stored",
+                                              "checked (1)"}));
+    // The Revert button keeps its own width; the place takes the room left.
+    auto* revert = qobject_cast<QPushButton*>(table->cellWidget(0, 5));
+    QVERIFY2(table->columnWidth(5) < revert->sizeHint().width() + 20, qPrintable(QString::number(table->columnWidth(5))));
+    QVERIFY(table->columnWidth(2) > table->horizontalHeader()->sectionSizeHint(2));
+
+    QTest::keyClick(control(*panel, "Level"), Qt::Key_Up);
+    QTRY_COMPARE(table->rowCount(), 2);
+    QCOMPARE(dialog->summaryLabel()->text(), QStringLiteral("\"Save Conf File\" would write these 2 values now:"));
+}
+
+void tst_changesView::toolTipAfterRefusedSave()
+{
+    machine->putConfigFile("<OpenGL><Private><logFile>old.log</logFile></Private></OpenGL>");
+    panel = machine->startPanel();
+    auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
+    QVERIFY(log->toolTip().endsWith("\nValue from the configuration file"));
+    // A blank text the file cannot carry: the save refuses it and the file keeps "old.log".
+    log->setText("   ");
+    emit log->editingFinished();
+    QCOMPARE(panel->writeConfigFile(), fileWriteError);
+    QVERIFY2(log->toolTip().endsWith("\nValue changed here, not saved yet"), qPrintable(log->toolTip()));
+}
+
 void tst_changesView::adapterSwitch_data()
 {
     QTest::addColumn<bool>("edited");
@@ -519,9 +559,9 @@ void tst_changesView::adapterSwitch_data()
 
     const int none = -1;
     QTest::addRow("no unsaved change") << false << none << 1 << 7 << false;
-    QTest::addRow("save to the first adapter") << true << int(unsavedAnswer::save) << 1 << 7 << true;
-    QTest::addRow("discard") << true << int(unsavedAnswer::discard) << 1 << 7 << false;
-    QTest::addRow("stay") << true << int(unsavedAnswer::keep) << 0 << 3 << false;
+    QTest::addRow("save to the first adapter") << true << int(userDialog::choice::save) << 1 << 7 << true;
+    QTest::addRow("discard") << true << int(userDialog::choice::discard) << 1 << 7 << false;
+    QTest::addRow("stay") << true << int(userDialog::choice::stay) << 0 << 3 << false;
 }
 
 void tst_changesView::adapterSwitch()
@@ -532,11 +572,9 @@ void tst_changesView::adapterSwitch()
     QFETCH(int, framesAheadShown);
     QFETCH(bool, firstAdapterWritten);
 
-    QStringList questions;
-    const unsavedQuestion previous = setUnsavedChangesQuestion([&](const QString& text, const QString&) {
-        questions.append(text);
-        return unsavedAnswer(answer);
-    });
+    answeringDialog dialog;
+    dialog.chosen = userDialog::choice(answer);
+    const QStringList& questions = dialog.questions;
     panel = machine->startPanel();
     auto* framesAhead = static_cast<QSpinBox*>(control(*panel, "Frames ahead"));
     if (edited)
@@ -546,7 +584,6 @@ void tst_changesView::adapterSwitch()
 
     QComboBox* adapters = panel->adapterCombo();
     adapters->setCurrentIndex(1);
-    setUnsavedChangesQuestion(previous);
 
     QCOMPARE(questions.size(), edited ? 1 : 0);
     QCOMPARE(adapters->currentIndex(), selected);

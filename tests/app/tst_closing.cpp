@@ -1,9 +1,9 @@
 #include "app/drvTuner.h"
 #include "app/searchBar.h"
 #include "app/searchField.h"
-#include "app/unsavedChangesQuestion.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
+#include "answeringDialog.h"
 #include "panelMachine.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ enum class way { escape, escapeFromSearch, closeButton, exitEntry };
 }  // namespace
 
 Q_DECLARE_METATYPE(way)
-Q_DECLARE_METATYPE(unsavedAnswer)
+Q_DECLARE_METATYPE(userDialog::choice)
 
 // Unsaved edits are never left behind without a word: every way of closing asks first.
 class tst_closing : public QObject {
@@ -46,21 +46,20 @@ private slots:
 private:
     std::unique_ptr<panelMachine> machine;
     std::unique_ptr<drvTuner> panel;
-    QStringList questions;
-    unsavedQuestion previous;
+    std::unique_ptr<answeringDialog> dialog;
 };
 
 void tst_closing::init()
 {
     machine = std::make_unique<panelMachine>();
     machine->putDescription(panelMachine::fixture(QStringLiteral("file-setting-only.xml")));
-    questions.clear();
+    dialog = std::make_unique<answeringDialog>();
 }
 
 void tst_closing::cleanup()
 {
-    setUnsavedChangesQuestion(previous);
     panel.reset();
+    dialog.reset();
     machine.reset();
 }
 
@@ -69,21 +68,21 @@ void tst_closing::closingAsks_data()
     QTest::addColumn<way>("closing");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<bool>("saveFails");
-    QTest::addColumn<unsavedAnswer>("answer");
+    QTest::addColumn<userDialog::choice>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
 
-    const auto any = unsavedAnswer::keep;
+    const auto any = userDialog::choice::stay;
     QTest::addRow("nothing edited: Escape closes at once") << way::escape << false << false << any << true << false;
     QTest::addRow("nothing edited: File > Exit closes at once") << way::exitEntry << false << false << any << true << false;
-    QTest::addRow("Escape, Cancel: stays with the edit") << way::escape << true << false << unsavedAnswer::keep << false << false;
-    QTest::addRow("two Escapes from the search: stays") << way::escapeFromSearch << true << false << unsavedAnswer::keep << false
+    QTest::addRow("Escape, Stay: stays with the edit") << way::escape << true << false << userDialog::choice::stay << false << false;
+    QTest::addRow("two Escapes from the search: stays") << way::escapeFromSearch << true << false << userDialog::choice::stay << false
                                                        << false;
-    QTest::addRow("close button, Discard: closes unsaved") << way::closeButton << true << false << unsavedAnswer::discard
+    QTest::addRow("close button, Discard: closes unsaved") << way::closeButton << true << false << userDialog::choice::discard
                                                            << true << false;
-    QTest::addRow("File > Exit, Save: saves and closes") << way::exitEntry << true << false << unsavedAnswer::save << true
+    QTest::addRow("File > Exit, Save: saves and closes") << way::exitEntry << true << false << userDialog::choice::save << true
                                                         << true;
-    QTest::addRow("Escape, Save that fails: stays") << way::escape << true << true << unsavedAnswer::save << false << false;
+    QTest::addRow("Escape, Save that fails: stays") << way::escape << true << true << userDialog::choice::save << false << false;
 }
 
 void tst_closing::closingAsks()
@@ -91,17 +90,15 @@ void tst_closing::closingAsks()
     QFETCH(way, closing);
     QFETCH(bool, edited);
     QFETCH(bool, saveFails);
-    QFETCH(unsavedAnswer, answer);
+    QFETCH(userDialog::choice, answer);
     QFETCH(bool, closed);
     QFETCH(bool, written);
 
     const QString configPath = machine->windowsFolder + QStringLiteral("/glConfig.xml");
     if (saveFails)
         QVERIFY(QDir().mkpath(configPath));  // a folder where the file goes: the save cannot replace it
-    previous = setUnsavedChangesQuestion([&](const QString& text, const QString& keepButton) {
-        questions.append(text + QStringLiteral(" [") + keepButton + QLatin1Char(']'));
-        return answer;
-    });
+    dialog->chosen = answer;
+    const QStringList& questions = dialog->questions;
     panel = machine->startPanel();
     panel->setWindowFlags(Qt::Window);
     panel->show();
@@ -135,7 +132,7 @@ void tst_closing::closingAsks()
 
     QCOMPARE(questions.size(), edited ? 1 : 0);
     if (edited)
-        QVERIFY(questions.first().contains(QStringLiteral("not saved")) && questions.first().endsWith("[Cancel]"));
+        QVERIFY(questions.first().contains(QStringLiteral("not saved")));
     QCOMPARE(panel->isVisible(), !closed);
     QCOMPARE(QFileInfo(configPath).isFile(), written);
     if (!closed) {
@@ -146,22 +143,20 @@ void tst_closing::closingAsks()
 
 void tst_closing::targetSwitchAsks_data()
 {
-    QTest::addColumn<unsavedAnswer>("answer");
+    QTest::addColumn<userDialog::choice>("answer");
     QTest::addColumn<bool>("switched");
 
-    QTest::addRow("Cancel: the target and the edit stay") << unsavedAnswer::keep << false;
-    QTest::addRow("Discard: switched") << unsavedAnswer::discard << true;
+    QTest::addRow("Stay: the target and the edit stay") << userDialog::choice::stay << false;
+    QTest::addRow("Discard: switched") << userDialog::choice::discard << true;
 }
 
 void tst_closing::targetSwitchAsks()
 {
-    QFETCH(unsavedAnswer, answer);
+    QFETCH(userDialog::choice, answer);
     QFETCH(bool, switched);
 
-    previous = setUnsavedChangesQuestion([&](const QString& text, const QString&) {
-        questions.append(text);
-        return answer;
-    });
+    dialog->chosen = answer;
+    const QStringList& questions = dialog->questions;
     panel = machine->startPanel();
     panel->show();
     QTest::keyClick(panel->pages().first()->items().first()->widget(), Qt::Key_Space);
@@ -170,7 +165,7 @@ void tst_closing::targetSwitchAsks()
 
     QCOMPARE(questions.size(), 1);
     QCOMPARE(oes->isChecked(), switched);
-    QCOMPARE(machine->messages().size(), switched ? 1 : 0);
+    QCOMPARE(dialog->messages.size(), switched ? 1 : 0);
     QVERIFY(panel->hasUnsavedChanges());
 }
 

@@ -7,6 +7,7 @@
 #include "pages/tab.h"
 #include "panelMachine.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,8 @@ void tst_pageBuilding::builtWhenFirstShown_data()
     QTest::addRow("click on the tab") << "click" << 2 << debugPage;
     QTest::addRow("Ctrl+Tab") << "Ctrl+Tab" << 1 << driverPage;
     QTest::addRow("arrow key on the tab bar") << "Right" << 1 << driverPage;
+    QTest::addRow("arrow key on a right-to-left tab bar") << "Left, right to left" << 1 << driverPage;
+    QTest::addRow("pressed by a screen reader") << "accessible press" << 2 << debugPage;
     QTest::addRow("made current by the program") << "program" << 2 << debugPage;
 }
 
@@ -102,6 +105,8 @@ void tst_pageBuilding::builtWhenFirstShown()
     panelMachine machine;
     prepareMachine(machine);
     const auto panel = machine.startPanel();
+    if (how.endsWith(QLatin1String("right to left")))
+        panel->setLayoutDirection(Qt::RightToLeft);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
 
@@ -120,6 +125,10 @@ void tst_pageBuilding::builtWhenFirstShown()
         QTest::keyClick(panel->pageWidget(), Qt::Key_Tab, Qt::ControlModifier);
     else if (how == QLatin1String("Right"))
         QTest::keyClick(tabBar, Qt::Key_Right);
+    else if (how.startsWith(QLatin1String("Left")))
+        QTest::keyClick(tabBar, Qt::Key_Left);
+    else if (how == QLatin1String("accessible press"))
+        QAccessible::queryAccessibleInterface(tabBar)->child(page)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     else
         panel->pageWidget()->setCurrentIndex(page);
 

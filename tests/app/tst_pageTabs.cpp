@@ -1,10 +1,14 @@
 #include "pages/pageTabBar.h"
 #include "pages/pageTabWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -27,6 +31,17 @@ int tabAreaRight(const pageTabBar& bar)
     }
     return right;
 }
+
+// Where each tab lies in its tab widget, from the first tab on.
+template <typename tabWidget>
+QList<QRect> tabPlaces(const tabWidget& tabs)
+{
+    QList<QRect> places;
+    for (int index = 0; index < tabs.count(); ++index)
+        places.append(tabs.tabBar()->tabRect(index).translated(tabs.tabBar()->pos()));
+    return places;
+}
+
 } // namespace
 
 class tst_pageTabs : public QObject {
@@ -38,6 +53,11 @@ private slots:
     void input_data();
     void input();
     void manyTabs();
+    void matchesQtTabBar_data();
+    void matchesQtTabBar();
+    void rightToLeft_data();
+    void rightToLeft();
+    void accessibleTabs();
 };
 
 void tst_pageTabs::layout_data()
@@ -202,6 +222,156 @@ void tst_pageTabs::manyTabs()
     QCOMPARE(changes.at(1).at(0).toInt(), tabCount - 1);
     const QRect last = tabs.tabBar()->tabRect(tabCount - 1);
     QVERIFY(last.left() >= 0 && last.right() < tabAreaRight(*tabs.tabBar()));
+}
+
+void tst_pageTabs::matchesQtTabBar_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("current");
+
+    const QStringList sample{"Texture Filtering", "Anti-Aliasing", "Shader Cache", "Debug"};
+    const QStringList mixed{"A", "Page with a long name", "&Mnemonic", "Icons && more"};
+    QTest::addRow("left to right") << sample << Qt::LeftToRight << 0;
+    QTest::addRow("right to left") << sample << Qt::RightToLeft << 0;
+    QTest::addRow("right to left, a middle tab current") << sample << Qt::RightToLeft << 2;
+    QTest::addRow("short, long and marked titles") << mixed << Qt::LeftToRight << 1;
+    QTest::addRow("short, long and marked titles, right to left") << mixed << Qt::RightToLeft << 3;
+}
+
+// Where its titles fit, the bar puts every tab where Qt's tab bar puts it, in either direction,
+// and the pane shows the page where Qt's tab widget does.
+void tst_pageTabs::matchesQtTabBar()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, current);
+    pageTabWidget ours;
+    QTabWidget qts;
+    for (const QString& title : titles) {
+        ours.addTab(new QWidget, title);
+        qts.addTab(new QWidget, title);
+    }
+    for (QWidget* tabs : {static_cast<QWidget*>(&ours), static_cast<QWidget*>(&qts)}) {
+        tabs->setLayoutDirection(direction);
+        tabs->resize(640, 300);
+        tabs->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tabs));
+    }
+    ours.setCurrentIndex(current);
+    qts.setCurrentIndex(current);
+    QCOMPARE(tabPlaces(ours), tabPlaces(qts));
+    QCOMPARE(QRect(ours.currentWidget()->mapTo(&ours, QPoint()), ours.currentWidget()->size()),
+             QRect(qts.currentWidget()->mapTo(&qts, QPoint()), qts.currentWidget()->size()));
+}
+
+void tst_pageTabs::rightToLeft_data()
+{
+    QTest::addColumn<int>("tabCount");
+    QTest::addColumn<bool>("arrows");
+
+    QTest::addRow("three tabs") << 3 << false;
+    QTest::addRow("eight tabs, titles shortened") << 8 << false;
+    QTest::addRow("a hundred tabs, scroll buttons") << 100 << true;
+}
+
+// Right to left, the first tab is at the right end and the others follow leftward; the scroll
+// buttons sit at the left end, and the keys, clicks and scrolling follow the tabs.
+void tst_pageTabs::rightToLeft()
+{
+    QFETCH(int, tabCount);
+    QFETCH(bool, arrows);
+    pageTabWidget tabs;
+    tabs.setElideMode(Qt::ElideRight);
+    tabs.setLayoutDirection(Qt::RightToLeft);
+    for (int index = 0; index < tabCount; ++index)
+        tabs.addTab(new QWidget, QStringLiteral("Page of settings %1").arg(index));
+    tabs.resize(600, 300);
+    tabs.show();
+    tabs.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tabs));
+
+    pageTabBar* bar = tabs.tabBar();
+    QCOMPARE(scrollButtonsShown(*bar), arrows);
+    QCOMPARE(bar->mapTo(&tabs, bar->tabRect(0).topRight()).x(), tabs.width() - 1);
+    for (int index = 1; index < tabCount; ++index) {
+        QCOMPARE(bar->tabRect(index).right() + 1, bar->tabRect(index - 1).left());
+        QCOMPARE(bar->tabAt(bar->tabRect(index).center()), index);
+    }
+    for (const QToolButton* button : bar->scrollButtons()) {
+        if (button->isVisible())
+            QVERIFY(button->geometry().right() < bar->width() / 2);
+    }
+
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(tabs.currentIndex(), 1);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(tabs.currentIndex(), 0);
+    tabs.setCurrentIndex(tabCount - 1);
+    const QRect last = bar->tabRect(tabCount - 1);
+    const int areaLeft = arrows ? bar->scrollButtons().first()->geometry().right() : -1;
+    QVERIFY(last.left() > areaLeft && last.right() < bar->width());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabCount - 2).center());
+    QCOMPARE(tabs.currentIndex(), tabCount - 2);
+    QVERIFY(tabs.currentWidget()->isVisible());
+}
+
+// A screen reader finds the bar as a page tab list and each tab by its whole title, however
+// shortened it is drawn, with its tool tip, place and state, and can press a tab to show it.
+void tst_pageTabs::accessibleTabs()
+{
+    const QStringList titles{"&Texture Filtering", "Anti-Aliasing && Multisampling", "Shader Cache Settings of the Driver"};
+    pageTabWidget tabs;
+    tabs.setElideMode(Qt::ElideRight);
+    for (const QString& title : titles)
+        tabs.setTabToolTip(tabs.addTab(new QWidget, title), QStringLiteral("tip ") + title);
+    tabs.setTabEnabled(1, false);
+    tabs.resize(260, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    pageTabBar* bar = tabs.tabBar();
+    QVERIFY(bar->tabRect(2).width() < bar->fontMetrics().horizontalAdvance(titles.at(2)));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::PageTabList);
+    QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(&tabs);
+    QCOMPARE(widget->child(widget->indexOfChild(list)), list);
+    QCOMPARE(list->childCount(), titles.size() + 2);
+    const QStringList names{"Texture Filtering", "Anti-Aliasing & Multisampling", "Shader Cache Settings of the Driver"};
+    for (int index = 0; index < titles.size(); ++index) {
+        QAccessibleInterface* tab = list->child(index);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), names.at(index));
+        QCOMPARE(tab->text(QAccessible::Description), QStringLiteral("tip ") + titles.at(index));
+        QCOMPARE(tab->parent(), list);
+        QCOMPARE(list->indexOfChild(tab), index);
+        QCOMPARE(list->child(index), tab);
+        QCOMPARE(tab->rect(), QRect(bar->mapToGlobal(bar->tabRect(index).topLeft()), bar->tabRect(index).size()));
+        QCOMPARE(tab->state().selected, index == 0);
+        QCOMPARE(tab->state().disabled, index == 1);
+    }
+    for (int button = 0; button < 2; ++button) {
+        QAccessibleInterface* scroll = list->child(titles.size() + button);
+        QCOMPARE(scroll->role(), QAccessible::Button);
+        QCOMPARE(list->indexOfChild(scroll), titles.size() + button);
+    }
+    QCOMPARE(list->child(titles.size() + 2), nullptr);
+    QCOMPARE(list->text(QAccessible::Name), names.at(0));
+
+    // Pressing a tab shows its page; a disabled tab stays unpressed.
+    list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs.currentIndex(), 0);
+    list->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs.currentIndex(), 2);
+    QVERIFY(tabs.currentWidget()->isVisible());
+    QVERIFY(list->child(2)->state().selected);
+
+    // The mouse resting on a shortened tab shows its tool tip.
+    const QPoint at = bar->tabRect(2).center();
+    QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("tip ") + titles.at(2));
 }
 
 QTEST_MAIN(tst_pageTabs)

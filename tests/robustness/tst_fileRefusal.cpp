@@ -2,7 +2,6 @@
 #include "savedOutcome.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
 #include "model/targetFiles.h"
 
 #include <QApplication>

@@ -1,9 +1,8 @@
+#include "answeringDialog.h"
 #include "panelMachine.h"
 #include "saveFixture.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
-#include "app/unsavedChangesQuestion.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -48,11 +47,12 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     else
         QVERIFY(QDir().mkdir(propertyPath));
     // The edit is given up before the switch; the switch then fails.
-    const unsavedQuestion previous = setUnsavedChangesQuestion([](const QString&, const QString&) { return unsavedAnswer::discard; });
+    answeringDialog dialog;
+    dialog.chosen = userDialog::choice::discard;
     const auto panel = machine.startPanel();
     panel->show();
     editSettings(*panel, {QStringLiteral("vsync")});
-    const qsizetype startMessages = machine.messages().size();
+    const qsizetype startMessages = dialog.messages.size();
     QAction* oesEntry = nullptr;
     for (QAction* action : panel->panelMenuBar()->actions().first()->menu()->actions())
         if (action->text() == QStringLiteral("OES"))
@@ -63,9 +63,8 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     QTimer::singleShot(0, oesEntry, &QAction::trigger);
     QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
     QCOMPARE(QApplication::exec(), 7);
-    setUnsavedChangesQuestion(previous);
 
-    QCOMPARE(machine.messages().mid(startMessages), QStringList{QStringLiteral("Error: Cannot set target in .drvTunerProp!")});
+    QCOMPARE(dialog.messages.mid(startMessages), QStringList{QStringLiteral("Error: Cannot set target in .drvTunerProp!")});
     QVERIFY(!oesEntry->isChecked());
     QVERIFY(!panel->isOesTarget());
     QVERIFY(panel->isVisible());
