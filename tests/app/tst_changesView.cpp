@@ -541,12 +541,12 @@ void tst_changesView::toolTipAfterRefusedSave()
     machine->putConfigFile("<OpenGL><Private><logFile>old.log</logFile></Private></OpenGL>");
     panel = machine->startPanel();
     auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
-    QVERIFY(log->toolTip().endsWith("\nValue from the configuration file"));
+    QVERIFY2(log->toolTip().contains("\nValue from the configuration file\n"), qPrintable(log->toolTip()));
     // A blank text the file cannot carry: the save refuses it and the file keeps "old.log".
     log->setText("   ");
     emit log->editingFinished();
     QCOMPARE(panel->writeConfigFile(), fileWriteError);
-    QVERIFY2(log->toolTip().endsWith("\nValue changed here, not saved yet"), qPrintable(log->toolTip()));
+    QVERIFY2(log->toolTip().contains("\nValue changed here, not saved yet\n"), qPrintable(log->toolTip()));
 }
 
 void tst_changesView::adapterSwitch_data()
