@@ -3,15 +3,15 @@
 #include "model/descriptionData.h"
 
 class QDomElement;
-class lightNode;
+class xmlNode;
 
 // Reading the description into plain data. Settings without a MangledName draw a random name, in
 // document order, from the generator of randomName.
 
 // The whole document: Preferences, then one page per Tab element, in order.
 descriptionData parseDescription(const QDomElement& root);
-// The same from a lightDocument, as loading reads a description.
-descriptionData parseDescription(const lightNode& root);
+// The same from a xmlDocument, as loading reads a description.
+descriptionData parseDescription(const xmlNode& root);
 
 // One Tab element appended to `data` as a page, with its settings.
 void parsePage(const QDomElement& tabElement, descriptionData& data);

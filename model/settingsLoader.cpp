@@ -6,8 +6,8 @@
 #include "machine/registry.h"
 #include "model/descriptionParser.h"
 #include "model/fileRefusal.h"
-#include "model/lightDocument.h"
-#include "model/lightNode.h"
+#include "xml/xmlDocument.h"
+#include "xml/xmlNode.h"
 #include "model/messageSink.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
@@ -15,7 +15,6 @@
 #include "model/targetContext.h"
 #include "model/unshownValues.h"
 
-#include <QDomDocument>
 #include <QFile>
 
 namespace {
@@ -24,33 +23,30 @@ const QString registryUnreadMessage = QStringLiteral(
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
 
-// Reads the description or the configuration file whole: by a lightDocument, by QDomDocument only
-// when it has a DTD or entities; hands the root element, of either kind, to `takeRoot`. False when
-// the file opened but is not well-formed: the root then holds what came before the damage.
+// Reads the description or the configuration file whole, once, and hands its root element to
+// `takeRoot`. Returns why the file is not well-formed, with the line and column of the fault (the
+// root then holds what came before it); empty when it is, or when the file did not open.
 // `content` receives the bytes read (left empty when the file did not open).
 template <typename rootTaker>
-bool readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
+QString readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return true;
+        return {};
     const QByteArray bytes = file.readAll();
     if (content)
         *content = bytes;
-    lightDocument light;
-    const lightDocument::outcome outcome = light.read(bytes);
-    if (outcome != lightDocument::outcome::unsupported) {
-        takeRoot(light.documentElement());
-        return outcome == lightDocument::outcome::wellFormed;
-    }
-    QDomDocument document;
-    const bool wellFormed = document.setContent(bytes, false);
+    xmlDocument document;
+    const bool wellFormed = document.read(bytes);
     takeRoot(document.documentElement());
-    return wellFormed;
+    if (wellFormed)
+        return {};
+    const xmlPosition fault = document.faultPosition();
+    return QStringLiteral("Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
 }
 
 // The elements of the configuration file's "Private", and its bytes.
-bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
+QString loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
 {
     return readXmlFile(
         fileName, [&stored](const auto& root) { stored = storedElementIndex(root.firstChildElement(names::privateSection)); },
@@ -58,7 +54,7 @@ bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std:
 }
 
 // The description as plain data.
-bool readDescription(const QString& fileName, descriptionData& description)
+QString readDescription(const QString& fileName, descriptionData& description)
 {
     return readXmlFile(fileName, [&description](const auto& root) { description = parseDescription(root); });
 }
@@ -86,10 +82,11 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                     refusalReason(descriptionAccess));
-    else if (!readDescription(descriptionPath, description))
+    else if (const QString fault = readDescription(descriptionPath, description); !fault.isEmpty())
         showMessage(QStringLiteral("The description file ") + descriptionPath +
                     QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
-                                   "before the damage are shown."));
+                                   "before the damage are shown. ") +
+                    fault);
 
     auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;
@@ -109,16 +106,16 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(configAccess));
     } else {
         std::optional<QByteArray> content;
-        const bool wellFormed = loadConfiguration(nativeConfigPath, stored, content);
+        const QString fault = loadConfiguration(nativeConfigPath, stored, content);
         core->setConfigContent(content);
-        if (!wellFormed) {
+        if (!fault.isEmpty()) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);
             showMessage(QStringLiteral("The configuration file ") + configPath +
                         QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
                                        "show their registry value or default. The first save keeps a copy of the "
                                        "old file as ") +
-                        configPath + QStringLiteral(".bak."));
+                        configPath + QStringLiteral(".bak. ") + fault);
         }
     }
     for (const QString& message : core->description().messages)
