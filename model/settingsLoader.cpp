@@ -84,9 +84,8 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(descriptionAccess));
     else if (const QString fault = readDescription(descriptionPath, description); !fault.isEmpty())
         showMessage(QStringLiteral("The description file ") + descriptionPath +
-                    QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
-                                   "before the damage are shown. ") +
-                    fault);
+                    QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
+                    QStringLiteral(" Only the pages and settings before the damage are shown."));
 
     auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;
@@ -112,10 +111,10 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);
             showMessage(QStringLiteral("The configuration file ") + configPath +
-                        QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
-                                       "show their registry value or default. The first save keeps a copy of the "
-                                       "old file as ") +
-                        configPath + QStringLiteral(".bak. ") + fault);
+                        QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
+                        QStringLiteral(" Settings after the damage show their registry value or default. The first "
+                                       "save keeps a copy of the old file as ") +
+                        configPath + QStringLiteral(".bak."));
         }
     }
     for (const QString& message : core->description().messages)
