@@ -79,7 +79,7 @@ QByteArray declaredEncoding(QByteArrayView file, qsizetype& at)
 
 std::optional<QStringConverter::Encoding> encodingOfFirstBytes(QByteArrayView file)
 {
-    if (file.startsWith("\xFF\xFE\x00\x00") || file.startsWith(QByteArrayView("<\0\0\0", 4)))
+    if (file.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)) || file.startsWith(QByteArrayView("<\0\0\0", 4)))
         return QStringConverter::Utf32LE;
     if (file.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)) || file.startsWith(QByteArrayView("\0\0\0<", 4)))
         return QStringConverter::Utf32BE;

@@ -36,9 +36,13 @@ void addFormsOf(const QByteArray& plain)
     QTest::addRow("form: byte order mark") << QByteArray("\xef\xbb\xbf" + plain);
     QTest::addRow("form: ISO-8859-1 declared") << declared("ISO-8859-1").replace(QStringLiteral("\u20ac"), QStringLiteral("\u00a4")).toLatin1();
     QStringEncoder bigEndian(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
-    QStringEncoder littleEndian(QStringEncoder::Utf16LE);
-    QTest::addRow("form: UTF-16 with a byte order mark") << QByteArray(bigEndian.encode(declared("UTF-16")));
-    QTest::addRow("form: UTF-16 without one") << QByteArray(littleEndian.encode(declared("UTF-16")));
+    QStringEncoder littleEndian(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QStringEncoder withoutMark(QStringEncoder::Utf16LE);
+    QStringEncoder utf32(QStringEncoder::Utf32LE, QStringEncoder::Flag::WriteBom);
+    QTest::addRow("form: UTF-16 big-endian") << QByteArray(bigEndian.encode(declared("UTF-16")));
+    QTest::addRow("form: UTF-16 little-endian") << QByteArray(littleEndian.encode(declared("UTF-16")));
+    QTest::addRow("form: UTF-16 without a byte order mark") << QByteArray(withoutMark.encode(declared("UTF-16")));
+    QTest::addRow("form: UTF-32") << QByteArray(utf32.encode(declared("UTF-32")));
     QTest::addRow("form: document type") << QByteArray(plain).replace(declaration, declaration + "\n<!DOCTYPE D>");
     QTest::addRow("form: internal subset")
         << QByteArray(plain)
