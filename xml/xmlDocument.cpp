@@ -108,7 +108,10 @@ int xmlDocument::nameIndex(QByteArrayView name)
                 static_cast<unsigned char>(name.back())) %
                recentNames.size();
     int& known = recentNames[slot];
-    if (known < 0 || nameBytes[std::size_t(known)] != name) {
+    const auto sameName = [&name](const QByteArray& seen) {
+        return seen.size() == name.size() && std::equal(name.begin(), name.end(), seen.cbegin());
+    };
+    if (known < 0 || !sameName(nameBytes[std::size_t(known)])) {
         known = int(nameTable.size());
         nameTable.push_back(QString::fromUtf8(name));
         nameBytes.push_back(name.toByteArray());

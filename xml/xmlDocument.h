@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -75,7 +76,11 @@ public:
     QStringView view(const textSpan& span) const;
     // Whether the name at `index` is `name`: compared in place, as the parser asks this for every
     // attribute and child it looks for.
-    bool hasName(int index, QStringView name) const { return nameTable[std::size_t(index)] == name; }
+    bool hasName(int index, QStringView name) const
+    {
+        const QString& known = nameTable[std::size_t(index)];
+        return known.size() == name.size() && std::equal(name.begin(), name.end(), known.cbegin());
+    }
 
 private:
     void startElement(QByteArrayView name, qsizetype offset) override;

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
-#include <unordered_set>
 
 namespace {
 // An entity expands to no more characters than this, the entities it refers to counted.
@@ -50,31 +48,6 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
 }();
 
 bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
-
-// The attribute names of one start tag, to find a repeated one. A few are compared one by one; past
-// that a hash set takes over, so that a tag with a great many attributes is checked in linear time.
-class attributeNameSet {
-public:
-    // False when `name` was added before.
-    bool addNew(QByteArrayView name)
-    {
-        const std::string_view key(name.data(), std::size_t(name.size()));
-        if (count < few.size()) {
-            if (std::find(few.begin(), few.begin() + count, key) != few.begin() + count)
-                return false;
-            few[count++] = key;
-            return true;
-        }
-        if (hashed.empty())
-            hashed.insert(few.begin(), few.end());
-        return hashed.insert(key).second;
-    }
-
-private:
-    std::array<std::string_view, 16> few;
-    std::size_t count = 0;
-    std::unordered_set<std::string_view> hashed;
-};
 
 // Whether the tags in an entity's text close every element they start and no other, checked before
 // the text is read: an entity that does not is a fault before any of its nodes is reported.
@@ -224,19 +197,21 @@ bool xmlReader::readElements()
             continue;
         }
         flushText();
+        // The byte after '<' tells the markup apart; most often it starts a name.
+        const char next = at + 1 < input.size() ? input[at + 1] : '\0';
         bool read = false;
-        if (atText("</"))
+        if (next == '/')
             read = readEndTag();
+        else if (next == '?')
+            read = readProcessingInstruction();
+        else if (next != '!')
+            read = readStartTag();
         else if (atText("<!--"))
             read = readComment();
         else if (atText("<![CDATA["))
             read = readCdata();
-        else if (atText("<?"))
-            read = readProcessingInstruction();
-        else if (atText("<!"))
-            read = fail(QStringLiteral("A declaration inside an element."));
         else
-            read = readStartTag();
+            read = fail(QStringLiteral("A declaration inside an element."));
         if (!read)
             return false;
     }
@@ -250,9 +225,9 @@ bool xmlReader::readStartTag()
     const QByteArrayView name = readName();
     if (name.isEmpty())
         return fail(QStringLiteral("An element without a valid name."));
-    values.clear();
+    values.truncate(0);
     attributes.clear();
-    attributeNameSet names;
+    names.clear();
     bool isEmpty = false;
     for (;;) {
         const bool spaced = skipSpace();
@@ -262,7 +237,7 @@ bool xmlReader::readStartTag()
             ++at;
             break;
         }
-        if (atText("/>")) {
+        if (input[at] == '/' && at + 1 < input.size() && input[at + 1] == '>') {
             at += 2;
             isEmpty = true;
             break;
@@ -272,7 +247,7 @@ bool xmlReader::readStartTag()
         if (!spaced || attributeName.isEmpty())
             return fail(QStringLiteral("Expected an attribute name."));
         skipSpace();
-        if (!atText("="))
+        if (at >= input.size() || input[at] != '=')
             return fail(QStringLiteral("Expected '=' after the attribute name."));
         ++at;
         skipSpace();
@@ -311,7 +286,7 @@ bool xmlReader::readEndTag()
     if (readName() != openNames.back())
         return failAt(start, QStringLiteral("Opening and ending tag mismatch."));
     skipSpace();
-    if (!atText(">"))
+    if (at >= input.size() || input[at] != '>')
         return fail(QStringLiteral("Expected '>' to end the tag."));
     ++at;
     openNames.pop_back();
@@ -364,7 +339,7 @@ void xmlReader::flushText()
     // Text that is only white space is no node, as in QDomDocument.
     if (!QStringView(pendingText).trimmed().isEmpty())
         builder.text(xmlBuilder::textKind::text, pendingText, pendingOffset);
-    pendingText.clear();
+    pendingText.truncate(0);
     pendingOffset = -1;
 }
 
@@ -377,7 +352,7 @@ bool xmlReader::readComment()
         return fail(QStringLiteral("The document ends inside a comment."));
     if (end + 2 >= input.size() || input[end + 2] != '>')
         return fail(QStringLiteral("'--' inside a comment."));
-    scratch.clear();
+    scratch.truncate(0);
     if (!appendDecoded(scratch, at, end))
         return false;
     at = end + 3;
@@ -393,7 +368,7 @@ bool xmlReader::readCdata()
     const qsizetype end = input.indexOf("]]>", at);
     if (end < 0)
         return fail(QStringLiteral("The document ends inside a CDATA section."));
-    scratch.clear();
+    scratch.truncate(0);
     if (!appendDecoded(scratch, at, end))
         return false;
     at = end + 3;
@@ -410,7 +385,7 @@ bool xmlReader::readProcessingInstruction()
         return fail(QStringLiteral("A processing instruction without a target."));
     if (target.compare("xml", Qt::CaseInsensitive) == 0)
         return fail(QStringLiteral("XML declaration not at start of document."));
-    scratch.clear();
+    scratch.truncate(0);
     if (!atText("?>")) {
         if (!skipSpace())
             return fail(QStringLiteral("Expected white space after the target."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xml/attributeNameSet.h"
 #include "xml/xmlBuilder.h"
 
 #include <QByteArray>
@@ -106,5 +107,6 @@ private:
     QString scratch;
     QString values;
     std::vector<tagAttribute> attributes;
+    attributeNameSet names;
     xmlFault fault;
 };
