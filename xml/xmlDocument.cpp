@@ -30,6 +30,8 @@ bool xmlDocument::read(const QByteArray& file)
         constexpr std::size_t mostReserved = std::size_t(1) << 20;
         // memchr leaps over the bytes between marks, which a loop comparing each byte does not.
         std::size_t found = 0;
+        if (text.isEmpty())
+            return found;
         const char* at = text.data();
         const char* const end = at + text.size();
         while (found < mostReserved && (at = static_cast<const char*>(std::memchr(at, mark, std::size_t(end - at))))) {

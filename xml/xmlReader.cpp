@@ -28,9 +28,10 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
         unsigned char found = 0;
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
             found |= space;
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80)
             found |= nameStart | nameCharacter;
-        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+        // A colon may stand in a name but, as QDomDocument reads it, not start one.
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':')
             found |= nameCharacter;
         if (c == '<' || c == '&' || c == '>')
             found |= endsText;

@@ -99,6 +99,7 @@ void tst_xmlDocument::sameTreeAsDom_data()
         << QByteArray("<!--a--><?pi x?><D><!-- c --><?BitItem d?><Item><?t?><ItemType/></Item></D><!--z-->");
     QTest::addRow("nested text") << QByteArray("<D><T>a<b>b<c>c</c></b><!--x-->d</T><E></E></D>");
     QTest::addRow("prefixed names") << QByteArray("<a:D b:c=\"1\"><a:Item/></a:D>");
+    QTest::addRow("name starting with a colon") << QByteArray("<D><E/><:F/></D>");
     QTest::addRow("non-ASCII text") << QByteArray("<D N=\"\xc3\xa9\">\xe2\x82\xac\xf0\x9f\x98\x80</D>");
     QTest::addRow("non-ASCII values and texts")
         << QByteArray("<D a=\"\xc3\xa9 \xf0\x9f\x98\x80\" b='\xe2\x82\xac&amp;\xc3\xa9'><V>\xc3\xa9&lt;\xf0\x9f\x98\x80</V><!--\xc3\xa9--></D>");
