@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 // An entity expands to no more characters than this, the entities it refers to counted.
@@ -11,7 +12,7 @@ constexpr qsizetype entityExpansionLimit = 4096;
 
 // What a byte is to the reader, looked up at once in the loops that go byte by byte. A byte of a
 // character beyond ASCII is a name character here: the name is then decoded and checked whole.
-enum byteClass : unsigned char {
+enum byteClass : unsigned short {
     space = 1,
     nameStart = 2,
     nameCharacter = 4,
@@ -20,12 +21,16 @@ enum byteClass : unsigned char {
     forbidden = 32,      // a control character XML does not allow
     carriageReturn = 64,
     beyondAscii = 128,
+    // Not a delimiter: an attribute name, which QDomDocument does not check further, may hold it.
+    inAttributeName = 256,
 };
 
-constexpr std::array<unsigned char, 256> byteClasses = [] {
-    std::array<unsigned char, 256> classes{};
+constexpr std::array<unsigned short, 256> byteClasses = [] {
+    std::array<unsigned short, 256> classes{};
     for (int c = 0; c < 256; ++c) {
-        unsigned char found = 0;
+        unsigned short found = 0;
+        if (c > ' ' && std::string_view("&#'\"<>[]=%/;?!^|,()+*").find(char(c)) == std::string_view::npos)
+            found |= inAttributeName;
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
             found |= space;
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80)
@@ -49,6 +54,9 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
 }();
 
 bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
+
+// Bytes that cannot start an attribute name, though they may stand in one.
+bool startsNoAttributeName(unsigned char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':'; }
 
 // Whether the tags in an entity's text close every element they start and no other, checked before
 // the text is read: an entity that does not is a fault before any of its nodes is reported.
@@ -244,7 +252,7 @@ bool xmlReader::readStartTag()
             break;
         }
         const qsizetype nameStart = at;
-        const QByteArrayView attributeName = readName();
+        const QByteArrayView attributeName = readName(nameRule::attribute);
         if (!spaced || attributeName.isEmpty())
             return fail(QStringLiteral("Expected an attribute name."));
         skipSpace();
@@ -730,7 +738,7 @@ bool xmlReader::appendDecoded(QString& out, qsizetype from, qsizetype to)
     out.resize(start + count);
     QChar* const first = out.data() + start;
     // Mostly the bytes are ASCII, each its character: widened in place, without the decoder.
-    unsigned char classes = 0;
+    unsigned short classes = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const unsigned char c = byteAt(from + i);
         classes |= byteClasses[c];
@@ -767,19 +775,28 @@ bool xmlReader::appendDecoded(QString& out, qsizetype from, qsizetype to)
     return true;
 }
 
-QByteArrayView xmlReader::readName()
+QByteArrayView xmlReader::readName(nameRule rule)
 {
     const qsizetype start = at;
-    if (at >= input.size() || !isOf(byteAt(at), nameStart))
+    if (at >= input.size())
         return {};
+    const unsigned char first = byteAt(at);
+    const bool attribute = rule == nameRule::attribute;
+    if (attribute ? !isOf(first, inAttributeName) || startsNoAttributeName(first) : !isOf(first, nameStart))
+        return {};
+    const byteClass within = attribute ? inAttributeName : nameCharacter;
     qsizetype end = start + 1;
-    unsigned char classes = byteClasses[byteAt(start)];
-    while (end < input.size() && isOf(byteAt(end), nameCharacter)) {
+    unsigned short classes = byteClasses[first];
+    int colons = 0;
+    while (end < input.size() && isOf(byteAt(end), within)) {
+        // A name holds one colon at most, and not at its end: a second or last one ends it before.
+        if (input[end] == ':' && (++colons > 1 || end + 1 >= input.size() || !isOf(byteAt(end + 1), within)))
+            break;
         classes |= byteClasses[byteAt(end)];
         ++end;
     }
     const QByteArrayView name = input.sliced(start, end - start);
-    if ((classes & beyondAscii) && !isNameBeyondAscii(name))
+    if (!attribute && (classes & beyondAscii) && !isNameBeyondAscii(name))
         return {};
     at = end;
     return name;

@@ -80,7 +80,10 @@ private:
     // Appends the bytes from `from` to `to` to `out`, decoded, with line ends read as LF; false
     // when they are not UTF-8 or hold a character XML does not allow.
     bool appendDecoded(QString& out, qsizetype from, qsizetype to);
-    QByteArrayView readName();
+    // Element names, targets and entity names are XML names; attribute names, as QDomDocument
+    // reads them, any bytes but delimiters.
+    enum class nameRule { strict, attribute };
+    QByteArrayView readName(nameRule rule = nameRule::strict);
     bool skipSpace();
     bool atText(QByteArrayView literal) const { return input.sliced(at).startsWith(literal); }
     unsigned char byteAt(qsizetype position) const { return static_cast<unsigned char>(input[position]); }

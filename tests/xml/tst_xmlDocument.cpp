@@ -100,6 +100,12 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("nested text") << QByteArray("<D><T>a<b>b<c>c</c></b><!--x-->d</T><E></E></D>");
     QTest::addRow("prefixed names") << QByteArray("<a:D b:c=\"1\"><a:Item/></a:D>");
     QTest::addRow("name starting with a colon") << QByteArray("<D><E/><:F/></D>");
+    QTest::addRow("names of two colons") << QByteArray("<D><E a:b=\"1\"/><a:b:c/></D>");
+    QTest::addRow("attribute name of two colons") << QByteArray("<D><E a:b:c=\"1\"/></D>");
+    QTest::addRow("attribute name ending in a colon") << QByteArray("<D><E/><E a:=\"1\"/></D>");
+    QTest::addRow("attribute names of other characters") << QByteArray("<D><E `a=\"1\" a$~@{}\\=\"2\" $=\"3\" E.-1=\"4\"/></D>");
+    QTest::addRow("attribute name starting with a digit") << QByteArray("<D><E/><E 1a=\"1\"/></D>");
+    QTest::addRow("element name of other characters") << QByteArray("<D><E/><E$/></D>");
     QTest::addRow("non-ASCII text") << QByteArray("<D N=\"\xc3\xa9\">\xe2\x82\xac\xf0\x9f\x98\x80</D>");
     QTest::addRow("non-ASCII values and texts")
         << QByteArray("<D a=\"\xc3\xa9 \xf0\x9f\x98\x80\" b='\xe2\x82\xac&amp;\xc3\xa9'><V>\xc3\xa9&lt;\xf0\x9f\x98\x80</V><!--\xc3\xa9--></D>");
