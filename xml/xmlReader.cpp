@@ -318,8 +318,10 @@ bool xmlReader::readText()
         qsizetype end = at;
         while (end < input.size() && !isOf(byteAt(end), endsText))
             ++end;
-        if (!appendDecoded(pendingText, at, end))
+        if (!appendDecoded(pendingText, at, end)) {
+            flushText();
             return false;
+        }
         at = end;
         if (at >= input.size() || input[at] == '<')
             return true;
@@ -745,15 +747,19 @@ bool xmlReader::appendDecoded(QString& out, qsizetype from, qsizetype to)
         first[i] = QChar(char16_t(c));
     }
     if (classes & forbidden) {
+        // What comes before the character is kept, as QDomDocument keeps a text up to it.
+        const qsizetype bad = std::find_if(first, first + count, [](QChar c) { return isOf(uchar(c.unicode()), forbidden); }) - first;
         out.truncate(start);
-        return fail(QStringLiteral("A character XML does not allow."));
+        appendDecoded(out, from, from + bad);
+        return failAt(from + bad, QStringLiteral("A character XML does not allow."));
     }
     qsizetype written = count;
     if (classes & beyondAscii) {
         // The text was checked to be UTF-8 before reading; U+FFFE and U+FFFF may hide beyond ASCII.
         written = decoder.appendToBuffer(first, input.sliced(from, count)) - first;
-        if (std::any_of(first, first + written, [](QChar c) { return c.unicode() >= 0xFFFE; })) {
-            out.truncate(start);
+        const QChar* const bad = std::find_if(first, first + written, [](QChar c) { return c.unicode() >= 0xFFFE; });
+        if (bad != first + written) {
+            out.resize(bad - out.constData());
             return fail(QStringLiteral("A character XML does not allow."));
         }
     }

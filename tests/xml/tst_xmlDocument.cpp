@@ -134,6 +134,8 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("second root") << QByteArray("<D><Tab/></D><E/>");
     QTest::addRow("bad character") << QByteArray("<D><Tab N=\"\x01\"/></D>");
     QTest::addRow("bad character in text") << QByteArray("<D>\x02</D>");
+    QTest::addRow("bad character after text") << QByteArray("<D><V>a\r\n\xc3\xa9" "b\x01" "c</V></D>");
+    QTest::addRow("noncharacter after text") << QByteArray("<D><V>ab\xef\xbf\xbf</V></D>");
     QTest::addRow("noncharacter") << QByteArray("<D>\xef\xbf\xbe</D>");
     QTest::addRow("bad UTF-8") << QByteArray("<D><Tab N=\"\xff\xfe\"/><Tab/></D>");
     QTest::addRow("undeclared entity") << QByteArray("<D><V>&nbsp;</V></D>");
