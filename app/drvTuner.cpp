@@ -213,7 +213,7 @@ fileStatus drvTuner::writeConfigFile()
 {
     setSaveFlagAndAction(false);
     // Another panel or the driver's tools may have saved since loading: overwrite only when the user says so.
-    if (changedSinceLoad(*core, context()) && !askQuestion(changedSinceLoadQuestion)) {
+    if (changedSinceLoad(*core, context()).any() && !askQuestion(changedSinceLoadQuestion)) {
         setSaveFlagAndAction(true);
         return saveCancelled;
     }

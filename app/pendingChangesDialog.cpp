@@ -41,7 +41,8 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
                                      QStringLiteral("Stored value"), QStringLiteral("New value"), QString()});
     rows->verticalHeader()->hide();
     rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    rows->horizontalHeader()->setStretchLastSection(true);
+    // The place takes the room left; the Revert buttons keep their own width.
+    rows->horizontalHeader()->setSectionResizeMode(whereColumn, QHeaderView::Stretch);
     rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -70,15 +71,19 @@ void pendingChangesDialog::scheduleFill()
 void pendingChangesDialog::fillRows()
 {
     const QList<pendingChange> changes = pendingChanges(core, adapter, configFileName);
-    summary->setText(changes.isEmpty() ? QStringLiteral("Nothing would be written: every value is as stored.")
-                                       : QStringLiteral("\"Save Conf File\" would write these %1 value(s) now:").arg(changes.size()));
+    if (changes.isEmpty())
+        summary->setText(QStringLiteral("Nothing would be written: every value is as stored."));
+    else if (changes.size() == 1)
+        summary->setText(QStringLiteral("\"Save Conf File\" would write this value now:"));
+    else
+        summary->setText(QStringLiteral("\"Save Conf File\" would write these %1 values now:").arg(changes.size()));
     rows->setRowCount(0);
     rows->setRowCount(int(changes.size()));
     const descriptionData& description = core.description();
     for (int row = 0; row < changes.size(); ++row) {
         const pendingChange& change = changes.at(row);
-        rows->setItem(row, pageColumn, readOnlyItem(description.pages.at(std::size_t(change.page)).name));
-        rows->setItem(row, settingColumn, readOnlyItem(description.settings.at(std::size_t(change.setting)).name));
+        rows->setItem(row, pageColumn, readOnlyItem(withoutMnemonic(description.pages.at(std::size_t(change.page)).name)));
+        rows->setItem(row, settingColumn, readOnlyItem(description.settings.at(std::size_t(change.setting)).shownName()));
         rows->setItem(row, whereColumn, readOnlyItem(change.where));
         rows->setItem(row, storedColumn, readOnlyItem(valueCell(change.storedWords, change.storedText)));
         rows->setItem(row, newColumn, readOnlyItem(valueCell(change.newWords, change.newText)));

@@ -86,6 +86,22 @@ void exportItems(const settingsCore& core, const QList<int>& settings, configEle
     }
 }
 
+// The registry settings the save would write with a value that no registry value holds (a line
+// edit's text that is not a 32-bit number): one of them refuses the whole save.
+QList<int> valuesNotForRegistry(const settingsCore& core)
+{
+    const settingValues& values = core.values();
+    const std::vector<std::string>& registryNames = core.registryValueNames();
+    settingValues::valueTextBuffer buffer;
+    QList<int> refused;
+    for (int setting : core.allSettings()) {
+        if (!registryNames[std::size_t(setting)].empty() && values.isWrittenBySave(setting)
+            && !isRegistryNumber(values.valueTextView(setting, buffer)))
+            refused.append(setting);
+    }
+    return refused;
+}
+
 // The settings a refused registry commit leaves unsaved: every modified one that lives there.
 QList<int> modifiedRegistrySettings(const settingsCore& core, const QList<int>& settings)
 {
@@ -101,6 +117,12 @@ saveResult writeConfiguration(settingsCore& core, const targetContext& context)
 {
     saveResult result;
     result.filePath = core.configDirectory(context.machine) + context.configFileName();
+    // Checked before anything is written, so that one such value leaves the registry and the file as they were.
+    result.registryRefused = valuesNotForRegistry(core);
+    if (!result.registryRefused.isEmpty()) {
+        result.status = fileWriteError;
+        return result;
+    }
     // The new file replaces the old one only once it is written whole.
     const QString nativePath = nativeFilePath(context.machine, result.filePath);
     const fileAccess access = nativeFileAccess(context.machine, nativePath);

@@ -17,7 +17,7 @@ QString settingNames(const QList<int>& settings, const descriptionData& descript
 
 bool saveResult::failed() const
 {
-    return fileOpenFailed || fileReplaceFailed || !registryNotSaved.isEmpty() || !fileNotSaved.isEmpty() ||
+    return !registryRefused.isEmpty() || fileOpenFailed || fileReplaceFailed || !registryNotSaved.isEmpty() || !fileNotSaved.isEmpty() ||
            !fileKeptPrevious.isEmpty();
 }
 
@@ -25,6 +25,10 @@ QString saveResult::message(const descriptionData& description) const
 {
     if (!failed())
         return QString();
+    if (!registryRefused.isEmpty())
+        return QStringLiteral("Error: A registry value holds a 32-bit number, and these settings kept in the registry "
+                              "hold none: ") +
+               settingNames(registryRefused, description) + QStringLiteral(". Nothing was saved.");
     if (fileOpenFailed)
         return QStringLiteral("Error: Cannot write ") + filePath + QStringLiteral("! ") +
                (fileRefusal.isEmpty() ? QString() : fileRefusal + QLatin1Char(' ')) +

@@ -16,6 +16,7 @@ struct saveResult {
     QString fileRefusal;            // why the file was not even opened, when it was refused
     bool fileExisted = false;       // a file stood at filePath when the save began
     bool fileReplaceFailed = false; // the new file did not replace the previous one (or was not created)
+    QList<int> registryRefused;     // registry settings whose value is not a 32-bit number: nothing was written
     QList<int> registryNotSaved;    // settings whose registry value was not written
     QList<int> fileNotSaved;        // settings that XML cannot carry, left out of the file
     QList<int> fileKeptPrevious;    // settings that XML cannot carry, their previous element kept as it was

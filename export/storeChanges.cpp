@@ -59,15 +59,15 @@ const QString& savedText(const settingValues& values, int setting, const QString
 }
 }  // namespace
 
-bool changedSinceLoad(const settingsCore& core, const targetContext& context)
+storeChangesFound changedSinceLoad(const settingsCore& core, const targetContext& context)
 {
+    storeChangesFound found;
     bool reachable = false;
     const std::optional<QByteArray> content = currentConfigContent(core, context, &reachable);
-    if (reachable && content != core.configContent())
-        return true;
+    found.configFile = reachable && content != core.configContent();
     // Values under another adapter than the one read were never shown, so nothing of them is lost.
     if (context.adapterKey != core.registryAdapterKey())
-        return false;
+        return found;
     // One connection and the adapter's key opened once for every value compared.
     const auto registryReads = platform::beginRegistryReads(context.machine);
     registryReader reader(context.machine);
@@ -78,11 +78,11 @@ bool changedSinceLoad(const settingsCore& core, const targetContext& context)
         if (name.empty() || !core.values().isWrittenBySave(setting))
             continue;
         const std::optional<std::string>& seen = core.registrySeen(setting);
-        const bool found = reader.read(context.adapterKey, name, core.values().description(setting).registryType, text);
-        if (found != seen.has_value() || (found && text != *seen))
-            return true;
+        const bool stored = reader.read(context.adapterKey, name, core.values().description(setting).registryType, text);
+        if (stored != seen.has_value() || (stored && text != *seen))
+            found.registrySettings.append(setting);
     }
-    return false;
+    return found;
 }
 
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,
@@ -97,6 +97,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
     const bool readAdapter = context.adapterKey == core.registryAdapterKey();
     const QSet<int> registryNotSaved(result.registryNotSaved.begin(), result.registryNotSaved.end());
     const QSet<int> fileNotSaved(result.fileNotSaved.begin(), result.fileNotSaved.end());
+    const QSet<int> fileKeptPrevious(result.fileKeptPrevious.begin(), result.fileKeptPrevious.end());
     settingValues& values = core.values();
     const std::vector<std::string>& names = core.registryValueNames();
     const QString noText;
@@ -128,11 +129,16 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
                                                                *registryValueText, context, registryReads, reader));
             }
         } else if (fileReplaced) {
-            const bool inFile = written && !fileNotSaved.contains(setting);
-            fileText = inFile ? &savedText(values, setting, *fileText, made) : &noText;
-            if (inFile)
+            // A text the file cannot carry was not saved: the file holds its previous element, or none.
+            const bool kept = fileKeptPrevious.contains(setting);
+            const bool saved = !kept && !fileNotSaved.contains(setting);
+            if (written && saved) {
+                fileText = &savedText(values, setting, *fileText, made);
                 from = valueLayer::previousFile;
-            if (!fileNotSaved.contains(setting))
+            } else if (!kept) {
+                fileText = &noText;
+            }
+            if (saved)
                 result.nowStored.append(setting);
         }
         values.setStoredTexts(setting, *fileText, *registryValueText, from);

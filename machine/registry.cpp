@@ -70,6 +70,8 @@ bool registryReader::read(const QString& keyPath, const std::string& valueName, 
     return reader->read(keyPathText.of(keyPath), valueName, valueType, out);
 }
 
+bool isRegistryNumber(QStringView valueText) { return isRegistryNumber(latin1Text(valueText)); }
+
 bool registryTextAsRead(int valueType, QStringView valueText, std::string& out)
 {
     return registryTextAsRead(valueType, latin1Text(valueText), out);

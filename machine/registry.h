@@ -72,6 +72,9 @@ private:
     convertedKeyPath keyPathText;
 };
 
+// Whether registryWrite can store `valueText`: a signed or unsigned 32-bit number with automatic base.
+bool isRegistryNumber(QStringView valueText);
+
 // The text registryRead gives for a 4-byte value that registryWrite stored from `valueText`,
 // without reading it back ("0x10" reads "16"), in 8 bits. False when it cannot say: a text that
 // writes nothing, or type code 1.

@@ -73,6 +73,12 @@ bool readRegistryText(const machineTarget& target, const std::string& keyPath, c
     return registryValueReader(target).read(keyPath, valueName, valueType, out);
 }
 
+bool isRegistryNumber(const std::string& valueText)
+{
+    uint32_t bits = 0;
+    return parseRegistryNumber(valueText, bits);
+}
+
 bool registryTextAsRead(int valueType, const std::string& valueText, std::string& out)
 {
     uint32_t bits = 0;

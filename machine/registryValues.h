@@ -20,6 +20,9 @@ bool readRegistryText(const machineTarget& target, const std::string& keyPath, c
 // conversion of 8-bit text.
 bool registryTextAsRead(int valueType, const std::string& valueText, std::string& out);
 
+// Whether `valueText` is a number a 4-byte value can hold, as writeRegistryText reads it.
+bool isRegistryNumber(const std::string& valueText);
+
 // Writes `valueText` (a signed or unsigned 32-bit number with automatic base) as 4 little-endian
 // bytes of type `valueType`. False when nothing was written: unreachable computer, missing key,
 // text that is not such a number, or a refused set.

@@ -1,5 +1,6 @@
 #include "model/settingValues.h"
 
+#include "machine/registry.h"
 #include "model/hexText.h"
 
 #include <algorithm>
@@ -175,14 +176,18 @@ bool settingValues::applyLayerTo(int setting, valueState& value, const QString& 
         value.storedText = text;
     else if (from == valueLayer::registry)
         value.registryText = text;
-    const bool wasModified = value.modified;
+    const bool inRegistry = !description(setting).registryKey.isEmpty();
+    // A registry value holds a 32-bit number: a file text that is none cannot move there.
+    if (inRegistry && from == valueLayer::previousFile && !isRegistryNumber(text))
+        return false;
     const bool accepted = applyTextTo(setting, value, text);
     if (accepted) {
         value.layer = from;
-        // A registry setting counts as modified only once the user changes it: a value read at
-        // loading is what the computer holds, and writing it back would change its type or size.
-        if (!description(setting).registryKey.isEmpty() && from != valueLayer::edited)
-            value.modified = from == valueLayer::registry ? false : wasModified;
+        // A registry value read at loading is what the computer holds, and writing it back would
+        // change its type or size. A value from the file stays modified, so that the next save
+        // moves it into the registry: that save leaves the setting's element out of the file.
+        if (inRegistry && from == valueLayer::registry)
+            value.modified = false;
     }
     return accepted;
 }

@@ -46,8 +46,8 @@ public:
     // default; null when the kind's rule drops it. A registry's "16" is a bit field's "0x00000010".
     QString valueTextFor(int setting, const QString& text) const;
     // A setting of the file: loaded from a layer, changed in a view, or changed back by restoring
-    // the default. A registry setting: changed in a view or by restoring the default since loading.
-    // A save writes it.
+    // the default. A registry setting: loaded from the previous file (and not from the registry),
+    // changed in a view or by restoring the default since loading. A save writes it.
     bool isModified(int setting) const { return state(setting).modified; }
     // Whether a save writes this setting (its registry value, or its element of the file). Every view
     // that tells what a save will do asks this, so that it and the save cannot disagree.
@@ -75,7 +75,8 @@ public:
     int lowestNumber(int setting) const;
 
     // Applies a value text by the kind's rule; false when the text is dropped (empty, not a number,
-    // out of range). A text from the previous file or the registry is kept as loaded either way.
+    // out of range, for a registry setting a file text no registry value holds). A text from the
+    // previous file or the registry is kept as loaded either way.
     bool setValueText(int setting, const QString& text, valueLayer from);
 
     // Changes made in a view: each marks the setting modified.

@@ -10,19 +10,28 @@ const char* const commandHelp =
     "Commands:\n"
     "  list [--modified] [--page NAME] [FILTER]  every setting with its value and where it comes from\n"
     "  get NAME...                               values of the named settings\n"
-    "  set NAME=VALUE...                         check and save values\n"
-    "  defaults [--page NAME]                    restore the description's defaults and save\n"
-    "  export FILE | export --reg FILE            write a profile, or a .reg file of the registry values\n"
-    "  apply [--strict] FILE                     apply a profile\n"
+    "  set [--force] NAME=VALUE...               check and save values\n"
+    "  defaults [--force] [--page NAME]          restore the description's defaults and save\n"
+    "  export FILE | export --reg FILE           write a profile, or a .reg file of the registry values\n"
+    "                                            (FILE - is standard output)\n"
+    "  apply [--strict] [--force] FILE           apply a profile\n"
     "  diff FILE                                 what applying a profile would change\n"
     "  check [FILE]                              check a description for errors and warnings\n"
     "  generate [DIR]                            write the configuration reader source\n"
     "  store init [ADAPTER...]                   create a computer of the substitute machine store\n"
     "  store import FILE.reg                     load a .reg file into its registry\n"
     "\n"
-    "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed or the\n"
-    "computer could not be reached;\n"
+    "Exit codes: 0 done; 1 bad arguments or values, or errors found by check; 2 a write failed, the\n"
+    "computer could not be reached, or another program changed what a save writes since it was read\n"
+    "(set, apply and defaults then write nothing unless --force is given);\n"
     "3 not run as administrator.\n";
+// The commands that write nothing, for which a dry run means nothing.
+const QStringList& readingCommands()
+{
+    static const QStringList commands{QStringLiteral("list"), QStringLiteral("get"), QStringLiteral("diff"),
+                                      QStringLiteral("check")};
+    return commands;
+}
 }  // namespace
 
 const QStringList& cliCommands()
@@ -52,7 +61,7 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the program's version."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write one JSON document to standard output."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing (commands that write)."));
     const QCommandLineOption oes(QStringLiteral("oes"), QStringLiteral("Work on the OpenGL ES target."));
     const QCommandLineOption computer(QStringLiteral("computer"),
                                       QStringLiteral("A computer to work on; repeat for several. Also -computerName:NAME."),
@@ -69,10 +78,13 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     const QCommandLineOption modified(QStringLiteral("modified"), QStringLiteral("list: only settings that differ from their default."));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("list, defaults: only this page."), QStringLiteral("NAME"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("apply: unknown names are an error."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("set, apply, defaults: save even over what another program changed "
+                                                  "since the values were read."));
     const QCommandLineOption reg(QStringLiteral("reg"), QStringLiteral("export: write a .reg file of the registry values."),
                                  QStringLiteral("FILE"));
     parser.addOptions({help, versionOption, json, dryRun, oes, computer, computers, adapter, description, modified,
-                       page, strict, reg});
+                       page, strict, force, reg});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do; see Commands below."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
                                  QStringLiteral("[arguments...]"));
@@ -99,6 +111,7 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     options.oes = parser.isSet(oes);
     options.modified = parser.isSet(modified);
     options.strict = parser.isSet(strict);
+    options.force = parser.isSet(force);
     options.computers = parser.values(computer);
     options.computersFile = parser.value(computers);
     options.adapter = parser.value(adapter);
@@ -117,6 +130,10 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     if (!cliCommands().contains(options.command)) {
         parsed.result = cliParseResult::outcome::badArguments;
         parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.");
+    } else if (options.dryRun && readingCommands().contains(options.command)) {
+        parsed.result = cliParseResult::outcome::badArguments;
+        parsed.text = QStringLiteral("--dry-run has no meaning for ") + options.command +
+                      QStringLiteral(", which writes nothing.");
     }
     return parsed;
 }

@@ -12,6 +12,7 @@ struct cliOptions {
     bool oes = false;
     bool modified = false;   // list --modified
     bool strict = false;     // apply --strict
+    bool force = false;      // set, apply, defaults: save over another program's change since loading
     QStringList computers;   // --computer and -computerName:, in order; empty for the local computer
     QString computersFile;   // --computers LISTFILE
     QString adapter;         // --adapter N|TEXT; empty for the primary adapter

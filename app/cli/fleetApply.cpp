@@ -47,6 +47,8 @@ QStringList childArguments(const cliOptions& options, const QString& computer)
         arguments << QStringLiteral("--strict");
     if (options.dryRun)
         arguments << QStringLiteral("--dry-run");
+    if (options.force)
+        arguments << QStringLiteral("--force");
     if (!options.adapter.isEmpty())
         arguments << QStringLiteral("--adapter") << options.adapter;
     if (!options.description.isEmpty())

@@ -39,8 +39,13 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
         err << "The folder " << folder << " does not exist.\n";
         return exitCode::badInput;
     }
+    if (options.dryRun) {
+        out << "Would write " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
+        return exitCode::done;
+    }
     if (!generateSourceFiles(session.description(), session.context)) {
-        err << "Cannot write the reader source into " << folder << "/KelpSrc.\n";
+        err << "Cannot write " << session.context.sourceBaseName() << ".h and .cpp whole into " << folder
+            << "/KelpSrc.\n";
         return exitCode::writeFailed;
     }
     out << "Wrote " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";

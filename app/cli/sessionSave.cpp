@@ -4,9 +4,11 @@
 #include "app/cli/cliSession.h"
 #include "app/cli/exitCode.h"
 #include "export/configWriter.h"
+#include "export/storeChanges.h"
 #include "machine/administrator.h"
 
 #include <QJsonArray>
+#include <QStringList>
 #include <QTextStream>
 
 namespace {
@@ -23,6 +25,22 @@ void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& 
         else
             registry.append(described.registryKey + QStringLiteral(" = ") + values.valueText(setting));
     }
+}
+
+// Names what another program changed since loading: the file, and the registry values by name.
+QString changedSinceLoadMessage(const cliSession& session, const storeChangesFound& changes, const QString& configPath)
+{
+    QStringList changed;
+    if (changes.configFile)
+        changed.append(configPath);
+    for (int setting : changes.registrySettings) {
+        const settingDescription& described = session.core->values().description(setting);
+        changed.append(QStringLiteral("the registry value ") + described.registryKey + QStringLiteral(" (") +
+                       described.shownName() + QLatin1Char(')'));
+    }
+    return QStringLiteral("Another program changed ") + changed.join(QStringLiteral(", ")) +
+           QStringLiteral(" since this command read them. Nothing was written. Run the command again to start from "
+                          "the stored values, or add --force to overwrite them.");
 }
 }  // namespace
 
@@ -58,13 +76,25 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
         return exitCode::done;
     }
 
+    // As the panel asks before it saves over another program's change, a script refuses unless told to.
+    if (!options.force) {
+        const storeChangesFound changes = changedSinceLoad(*session.core, session.context);
+        if (changes.any()) {
+            const QString message = changedSinceLoadMessage(session, changes, configPath);
+            report.insert(QStringLiteral("saved"), false);
+            report.insert(QStringLiteral("error"), message);
+            err << message << '\n';
+            return exitCode::writeFailed;
+        }
+    }
     const saveResult result = writeConfiguration(*session.core, session.context);
     report.insert(QStringLiteral("saved"), !result.failed());
     if (result.failed()) {
         const QString message = result.message(session.description());
         report.insert(QStringLiteral("error"), message);
         err << message << '\n';
-        return exitCode::writeFailed;
+        // A value the registry cannot hold is a bad value: nothing was written.
+        return result.registryRefused.isEmpty() ? exitCode::writeFailed : exitCode::badInput;
     }
     if (!options.json)
         out << "Saved " << registry.size() << " registry values under " << session.context.adapterKey << " and "

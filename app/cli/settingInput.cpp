@@ -2,6 +2,7 @@
 
 #include "app/cli/settingReport.h"
 #include "export/xmlStorable.h"
+#include "machine/registry.h"
 #include "model/settingValues.h"
 
 #include <QStringList>
@@ -65,6 +66,11 @@ QString applyLineEdit(settingValues& values, int setting, const QString& input)
     const settingDescription& described = values.description(setting);
     if (input.isEmpty())
         return QStringLiteral("takes a text that is not empty");
+    // The panel's one-line field takes no line break; a text that holds one as read from the
+    // configuration file stays as it is.
+    const bool lineBreak = input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r'));
+    if (lineBreak && input != values.valueText(setting))
+        return QStringLiteral("takes one line of text, without a line break");
     if (described.format == QLatin1String("Int")) {
         // As the panel's field accepts it: a whole number within the validator's range.
         const int bottom = described.hasValidatorBottom ? described.validatorBottom : INT_MIN;
@@ -76,6 +82,8 @@ QString applyLineEdit(settingValues& values, int setting, const QString& input)
     }
     if (described.registryKey.isEmpty() && !isStorableInXml(described.mangledName, input))
         return QStringLiteral("cannot hold this text in the configuration file");
+    if (!described.registryKey.isEmpty() && !isRegistryNumber(input))
+        return QStringLiteral("is kept in the registry and takes a 32-bit number (decimal, 0x... or a leading 0 for octal)");
     values.setText(setting, input);
     return QString();
 }

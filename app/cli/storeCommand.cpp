@@ -17,7 +17,7 @@ const QString defaultAdapterName = QStringLiteral("drvTuner Graphics Adapter");
 storeValue asStored(const registryFileEntry& entry)
 {
     storeValue value{entry.keyPath, entry.valueName, entry.type, entry.data};
-    if (entry.type == registryFileEntry::regSz) {
+    if (entry.type == int(platform::regSz)) {
         QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(entry.data.constData()), entry.data.size() / 2);
         const qsizetype end = text.indexOf(QChar(0));
         if (end >= 0)
@@ -29,22 +29,26 @@ storeValue asStored(const registryFileEntry& entry)
 
 QString storeRoot() { return storeFolders::root(processMachineTarget()); }
 
-int initStore(const QString& computer, const QStringList& adapterNames, QTextStream& out, QTextStream& err)
+int initStore(const QString& computer, const QStringList& adapterNames, bool dryRun, QTextStream& out,
+              QTextStream& err)
 {
     QStringList keys;
     const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
-    const QString failure = initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
+    const QString failure = dryRun ? initComputerRefusal(storeRoot(), computer)
+                                   : initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Created " << computer << " in " << storeRoot() << " with the adapter keys:\n";
-    for (const QString& key : keys)
-        out << key << '\n';
+    // A dry run has no keys yet; it names the adapters it would create.
+    out << (dryRun ? "Would create " : "Created ") << computer << " in " << storeRoot()
+        << (dryRun ? " with the adapters:\n" : " with the adapter keys:\n");
+    for (const QString& line : dryRun ? names : keys)
+        out << line << '\n';
     return exitCode::done;
 }
 
-int importFile(const QString& computer, const QString& path, QTextStream& out, QTextStream& err)
+int importFile(const QString& computer, const QString& path, bool dryRun, QTextStream& out, QTextStream& err)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -60,12 +64,13 @@ int importFile(const QString& computer, const QString& path, QTextStream& out, Q
     content.keys = read.content.keys;
     for (const registryFileEntry& entry : read.content.values)
         content.values.append(asStored(entry));
-    const QString failure = importIntoComputerStore(storeRoot(), computer, content, seedingWrites::durable);
+    const QString failure = dryRun ? importRefusal(storeRoot(), computer)
+                                   : importIntoComputerStore(storeRoot(), computer, content, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Imported " << content.values.size() << " values under " << read.content.keys.size() << " keys into "
+    out << (dryRun ? "Would import " : "Imported ") << content.values.size() << " values under " << read.content.keys.size() << " keys into "
         << computer << ".\n";
     return exitCode::done;
 }
@@ -80,9 +85,9 @@ int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     }
     const QString computer = options.computers.value(0, storeFolders::localComputer);
     if (action == QLatin1String("init"))
-        return initStore(computer, options.arguments.mid(1), out, err);
+        return initStore(computer, options.arguments.mid(1), options.dryRun, out, err);
     if (action == QLatin1String("import") && options.arguments.size() == 2)
-        return importFile(computer, options.arguments.at(1), out, err);
+        return importFile(computer, options.arguments.at(1), options.dryRun, out, err);
     err << "Use store init [ADAPTER...] or store import FILE.reg.\n";
     return exitCode::badInput;
 }

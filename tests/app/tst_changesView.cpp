@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,6 +96,8 @@ private slots:
     void search();
     void searchKeys();
     void pendingChangesAndRevert();
+    void pendingChangesNamedAndCounted();
+    void toolTipAfterRefusedSave();
     void adapterSwitch_data();
     void adapterSwitch();
     void tabTitlesWhole_data();
@@ -330,6 +333,44 @@ void tst_changesView::pendingChangesAndRevert()
     panel->writeConfigFile();
     QTRY_COMPARE(table->rowCount(), 0);
     QVERIFY(!machine->store.storedValue(machine->adapterKey, "OGL_FramesAhead", nullptr, nullptr));
+}
+
+void tst_changesView::pendingChangesNamedAndCounted()
+{
+    machine->putDescription(panelMachine::fixture(QStringLiteral("registry-values-from-file.xml")));
+    panel = machine->startPanel();
+    toolsEntry(*panel, "&Pending Changes...")->trigger();
+    auto* dialog = panel->findChild<pendingChangesDialog*>();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTableWidget* table = dialog->table();
+
+    static_cast<QCheckBox*>(control(*panel, "&Zeta"))->click();
+    QTRY_COMPARE(table->rowCount(), 1);
+    QCOMPARE(dialog->summaryLabel()->text(), QStringLiteral("\"Save Conf File\" would write this value now:"));
+    // Names as the panel shows them, without the mnemonic's "&".
+    QCOMPARE(tableRow(table, 0), (QStringList{"Values", "Zeta", "File: element zeta of glConfig.xml", "not stored",
+                                              "checked (1)"}));
+    // The Revert button keeps its own width; the place takes the room left.
+    auto* revert = qobject_cast<QPushButton*>(table->cellWidget(0, 5));
+    QVERIFY2(table->columnWidth(5) < revert->sizeHint().width() + 20, qPrintable(QString::number(table->columnWidth(5))));
+    QVERIFY(table->columnWidth(2) > table->horizontalHeader()->sectionSizeHint(2));
+
+    QTest::keyClick(control(*panel, "Level"), Qt::Key_Up);
+    QTRY_COMPARE(table->rowCount(), 2);
+    QCOMPARE(dialog->summaryLabel()->text(), QStringLiteral("\"Save Conf File\" would write these 2 values now:"));
+}
+
+void tst_changesView::toolTipAfterRefusedSave()
+{
+    machine->putConfigFile("<OpenGL><Private><logFile>old.log</logFile></Private></OpenGL>");
+    panel = machine->startPanel();
+    auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
+    QVERIFY(log->toolTip().endsWith("\nValue from the configuration file"));
+    // A blank text the file cannot carry: the save refuses it and the file keeps "old.log".
+    log->setText("   ");
+    emit log->editingFinished();
+    QCOMPARE(panel->writeConfigFile(), fileWriteError);
+    QVERIFY2(log->toolTip().endsWith("\nValue changed here, not saved yet"), qPrintable(log->toolTip()));
 }
 
 void tst_changesView::adapterSwitch_data()

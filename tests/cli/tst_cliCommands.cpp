@@ -1,5 +1,11 @@
+#include "app/cli/cliOptions.h"
 #include "app/cli/cliProgram.h"
+#include "app/cli/cliSession.h"
+#include "app/cli/commandStart.h"
+#include "app/cli/sessionSave.h"
+#include "app/cli/settingInput.h"
 #include "goldenFile.h"
+#include "inProcessRun.h"
 #include "testMachineStore.h"
 
 #include <QDir>
@@ -21,21 +27,15 @@ const QString adapterKey =
     QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
 const QStringList registryNames{"OGL_Threaded", "OGL_Anisotropy", "OGL_FeatureMask", "VSync"};
 
-struct cliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
+// Settings kept in the registry whose values the previous configuration file may hold.
+const QString registryDescription = QStringLiteral(TEST_DATA_DIR "/registry-values-from-file.xml");
 
-cliRun cli(QStringList arguments)
+cliRun cliOn(const QString& descriptionFile, const QStringList& arguments)
 {
-    arguments = QStringList{"drvTunerCli", "--description", description} + arguments;
-    cliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    return run;
+    return runInProcess(QStringList{"--description", descriptionFile} + arguments);
 }
+
+cliRun cli(const QStringList& arguments) { return cliOn(description, arguments); }
 
 // What a computer holds: its settings' registry values (type and bytes) and its configuration file.
 struct machineState {
@@ -71,6 +71,23 @@ QString valueTextOf(const QString& computer, const QString& name)
     return QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray().at(0).toObject().value("valueText").toString();
 }
 
+// A profile of the OpenGL target holding `settings`, each MangledName and value.
+void writeProfile(const QString& path, const QList<std::pair<QByteArray, QByteArray>>& settings)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n");
+    for (const auto& [name, value] : settings)
+        file.write("  <Setting MangledName=\"" + name + "\" Value=\"" + value + "\"/>\n");
+    file.write("</drvTunerProfile>\n");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void initComputer(const QString& name)
 {
     const cliRun run = cli({"store", "init", "--computer", name});
@@ -92,6 +109,9 @@ private slots:
     void diffTellsOldAndNew();
     void registryFileIsGolden();
     void storeImportLoadsARegistryFile();
+    void storeImportRefusesADamagedFileWhole();
+    void hostileConfigurationFiles_data();
+    void hostileConfigurationFiles();
     void defaultsOfOnePage();
     void dryRunWritesNothing();
     void failedWriteSaysSoWithExitCode2();
@@ -100,6 +120,11 @@ private slots:
     void adapterByNumberOrText();
     void writesNeedAnAdministrator();
     void generateWritesTheReaderSource();
+    void registryValueFromFileKeptBySet();
+    void registryValueIsA32BitNumber_data();
+    void registryValueIsA32BitNumber();
+    void changeSinceLoadingRefusedUnlessForced_data();
+    void changeSinceLoadingRefusedUnlessForced();
 };
 
 void tst_cliCommands::namesResolve_data()
@@ -261,13 +286,7 @@ void tst_cliCommands::profileUnknownNamesAndStrict()
     QTemporaryDir folder;
     initComputer("A");
     const QString profilePath = folder.filePath("p.xml");
-    QFile file(profilePath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-               "  <Setting MangledName=\"MaxFrames\" Value=\"6\"/>\n"
-               "  <Setting MangledName=\"Gone\" Value=\"1\"/>\n"
-               "</drvTunerProfile>\n");
-    file.close();
+    writeProfile(profilePath, {{"MaxFrames", "6"}, {"Gone", "1"}});
     const machineState before = stateOf(store, "A");
 
     const cliRun strict = cli({"apply", "--strict", profilePath, "--computer", "A"});
@@ -280,12 +299,7 @@ void tst_cliCommands::profileUnknownNamesAndStrict()
     QVERIFY(lenient.err.contains("Warning"));
     QCOMPARE(valueTextOf("A", "MaxFrames"), QString("6"));
 
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("<drvTunerProfile version=\"1\" target=\"OpenGL\">\n"
-               "  <Setting MangledName=\"VSync\" Value=\"1\"/>\n"
-               "  <Setting MangledName=\"MaxFrames\" Value=\"60\"/>\n"
-               "</drvTunerProfile>\n");
-    file.close();
+    writeProfile(profilePath, {{"VSync", "1"}, {"MaxFrames", "60"}});
     const machineState applied = stateOf(store, "A");
     const cliRun refused = cli({"apply", profilePath, "--computer", "A"});
     QCOMPARE(refused.code, 1);
@@ -350,6 +364,71 @@ void tst_cliCommands::storeImportLoadsARegistryFile()
     const cliRun twice = cli({"store", "init", "--computer", "B"});
     QCOMPARE(twice.code, 2);
     QVERIFY(twice.err.contains("exists already"));
+}
+
+// A UTF-16 file cut inside its last character would give a wrong number: nothing is imported.
+void tst_cliCommands::storeImportRefusesADamagedFileWhole()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    const QString regPath = folder.filePath("cut.reg");
+    const QString text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\" + adapterKey
+        + "]\r\n\"VSync\"=dword:00000001\r\n\"OGL_Anisotropy\"=dword:00000010";
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QVERIFY(writeFile(regPath, QByteArray("\xff\xfe") + utf16.chopped(1)));
+    const machineState before = stateOf(store, "A");
+
+    const cliRun imported = cli({"store", "import", regPath, "--computer", "A"});
+    QCOMPARE(imported.code, 1);
+    QVERIFY2(imported.err.contains(regPath + ":5: ") && imported.err.contains("odd number of bytes"),
+             qPrintable(imported.err));
+    QVERIFY(stateOf(store, "A") == before);
+}
+
+void tst_cliCommands::hostileConfigurationFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("maxFrames");
+    QTest::addColumn<QString>("notice");
+
+    const QByteArray stored("<OpenGL><Private><MaxFrames>5</MaxFrames>");
+    const QByteArray deep = QByteArray("<x>").repeated(200000) + "9" + QByteArray("</x>").repeated(200000);
+    QByteArray attributes;
+    for (int at = 0; at < 1000000; ++at)
+        attributes += " a" + QByteArray::number(at) + "=\"\"";
+    QTest::addRow("200,000 levels inside Private") << stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
+    QTest::addRow("200,000 levels inside the root")
+        << stored + "</Private><deep>" + deep + "</deep></OpenGL>" << "5" << "";
+    QTest::addRow("200,000 levels and a DOCTYPE: not read")
+        << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "3"
+        << "nests elements deeper than 256 levels";
+    QTest::addRow("1,000,000 attributes on one element")
+        << stored + "<wide" + attributes + ">1</wide></Private></OpenGL>" << "5" << "";
+    QTest::addRow("1,000,000 attributes, the last one repeated: not read")
+        << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "3"
+        << "Line 1 holds a tag with more than 1000 attributes.";
+    QTest::addRow("1,000 attributes, the last one repeated: read up to the damage")
+        << stored + "<wide" + attributes.left(attributes.indexOf(" a999=")) + " a7=\"\">1</wide></Private></OpenGL>" << "5"
+        << "not well-formed";
+}
+
+// A configuration file nested or spread past all reason is read, or refused with a notice, at once.
+void tst_cliCommands::hostileConfigurationFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, maxFrames);
+    QFETCH(QString, notice);
+    testMachineStore store;
+    initComputer("A");
+    QVERIFY(writeFile(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"), file));
+
+    const cliRun listed = cli({"list", "--computer", "A"});
+    QCOMPARE(listed.code, 0);
+    QVERIFY(listed.out.contains("MaxFrames"));
+    QCOMPARE(listed.err.contains(notice), true);
+    QCOMPARE(listed.err.isEmpty(), notice.isEmpty());
+    QCOMPARE(valueTextOf("A", "MaxFrames"), maxFrames);
 }
 
 void tst_cliCommands::defaultsOfOnePage()
@@ -495,6 +574,148 @@ void tst_cliCommands::generateWritesTheReaderSource()
     const QString mismatch = goldenMismatch(header.readAll(), QStringLiteral(TEST_DATA_DIR "/codegen-every-page-kind.h.ref"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(QFile::exists(folder.filePath("KelpSrc/glConfig.cpp")));
+}
+
+void tst_cliCommands::registryValueFromFileKeptBySet()
+{
+    testMachineStore store;
+    initComputer("A");
+    QFile previous(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"));
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("<OpenGL><Private><level>9</level></Private></OpenGL>");
+    previous.close();
+    const auto level = [] {
+        const cliRun run = cliOn(registryDescription, {"get", "level", "--json", "--computer", "A"});
+        const QJsonObject shown = QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray().at(0).toObject();
+        return shown.value("valueText").toString() + " from " + shown.value("from").toString();
+    };
+    QCOMPARE(level(), QString("9 from file"));
+
+    const cliRun run = cliOn(registryDescription, {"set", "--computer", "A", "zeta=1"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("Saved 1 registry values"), qPrintable(run.out));
+    int type = 0;
+    QByteArray data;
+    QVERIFY(store.storedValue(adapterKey, "Level", &type, &data, "A"));
+    QCOMPARE(data, QByteArray("\x09\0\0\0", 4));
+    QCOMPARE(level(), QString("9 from registry"));
+}
+
+void tst_cliCommands::registryValueIsA32BitNumber_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("code");
+
+    QTest::addRow("set a word") << "set" << "hello" << 1;
+    QTest::addRow("set 32 bits") << "set" << "0xffffffff" << 0;
+    QTest::addRow("apply 33 bits in hexadecimal") << "apply" << "0x1ffffffff" << 1;
+    QTest::addRow("apply one past 32 bits") << "apply" << "4294967296" << 1;
+    QTest::addRow("apply the largest signed number") << "apply" << "2147483647" << 0;
+}
+
+void tst_cliCommands::registryValueIsA32BitNumber()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, value);
+    QFETCH(int, code);
+
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    const QString profilePath = folder.filePath("p.xml");
+    writeProfile(profilePath, {{"zeta", "1"}, {"regtext", value.toUtf8()}});
+    QFile file(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"));
+    const bool fileBefore = file.exists();
+
+    const cliRun run = command == "set" ? cliOn(registryDescription, {"set", "--computer", "A", "zeta=1", "regtext=" + value})
+                                        : cliOn(registryDescription, {"apply", profilePath, "--computer", "A"});
+    QCOMPARE(run.code, code);
+    int type = 0;
+    QByteArray data;
+    if (code == 0) {
+        QVERIFY(store.storedValue(adapterKey, "RegText", &type, &data, "A"));
+        return;
+    }
+    QVERIFY2(run.err.contains("32-bit number") && run.err.contains("Nothing was written."), qPrintable(run.err));
+    QCOMPARE(file.exists(), fileBefore);
+    QVERIFY(!store.storedValue(adapterKey, "RegText", &type, &data, "A"));
+}
+
+namespace {
+enum class outsideChange { none, file, writtenRegistryValue };
+}
+Q_DECLARE_METATYPE(outsideChange)
+
+void tst_cliCommands::changeSinceLoadingRefusedUnlessForced_data()
+{
+    QTest::addColumn<outsideChange>("change");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("named");
+
+    QTest::addRow("nothing changed") << outsideChange::none << false << 0 << "";
+    QTest::addRow("file changed") << outsideChange::file << false << 2 << "glConfig.xml since this command read";
+    QTest::addRow("registry value changed")
+        << outsideChange::writtenRegistryValue << false << 2 << "the registry value OGL_Anisotropy (Anisotropy) since";
+    QTest::addRow("file changed, --force") << outsideChange::file << true << 0 << "";
+    QTest::addRow("registry value changed, --force") << outsideChange::writtenRegistryValue << true << 0 << "";
+}
+
+// set, apply and defaults load, change and then save through the same session; another program's
+// save in between is what the panel asks about.
+void tst_cliCommands::changeSinceLoadingRefusedUnlessForced()
+{
+    QFETCH(outsideChange, change);
+    QFETCH(bool, force);
+    QFETCH(int, code);
+    QFETCH(QString, named);
+
+    testMachineStore store;
+    initComputer("A");
+    QVERIFY(cli({"set", "--computer", "A", "MaxFrames=5", "Anisotropy=2"}).code == 0);
+    QStringList arguments{"drvTunerCli", "--description", description, "--computer", "A", "set", "MaxFrames=4",
+                          "Anisotropy=8"};
+    if (force)
+        arguments.append("--force");
+    const cliParseResult parsed = parseCliArguments(arguments);
+    QCOMPARE(parsed.result, cliParseResult::outcome::run);
+    QString output;
+    QString errors;
+    QTextStream out(&output);
+    QTextStream err(&errors);
+    cliSession session;
+    QCOMPARE(openCommandSession(parsed.options, sessionUse::saves, err, session), 0);
+    const settingValues& values = session.values();
+    for (const QString& assignment : parsed.options.arguments) {
+        int setting = 0;
+        while (values.description(setting).mangledName != assignment.section('=', 0, 0))
+            ++setting;
+        QCOMPARE(applyInput(session.values(), setting, assignment.section('=', 1), valueForm::typed), QString());
+    }
+
+    const QString configPath = store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml");
+    if (change == outsideChange::file) {
+        QFile file(configPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        file.write("<!-- another program -->\n");
+    } else if (change == outsideChange::writtenRegistryValue) {
+        store.setDword(adapterKey, "OGL_Anisotropy", 3, "A");
+    }
+    const machineState changed = stateOf(store, "A");
+
+    QJsonObject report;
+    QCOMPARE(saveSession(session, parsed.options, out, err, report), code);
+    if (code == 0) {
+        QCOMPARE(valueTextOf("A", "MaxFrames"), QString("4"));
+        QCOMPARE(valueTextOf("A", "Anisotropy"), QString("8"));
+        return;
+    }
+    QVERIFY2(errors.contains("Another program changed ") && errors.contains(named) && errors.contains("--force"),
+             qPrintable(errors));
+    QVERIFY2(errors.contains("Nothing was written."), qPrintable(errors));
+    QCOMPARE(report.value("saved").toBool(), false);
+    QVERIFY(stateOf(store, "A") == changed);
 }
 
 QTEST_GUILESS_MAIN(tst_cliCommands)

@@ -71,6 +71,7 @@ private slots:
     void savedValuesShowAfterRestart();
     void secondPanelAsksBeforeOverwriting_data();
     void secondPanelAsksBeforeOverwriting();
+    void registryValueFromFileSavedToRegistry();
 };
 
 void tst_configWriter::registryAndFileKeptApart()
@@ -213,11 +214,13 @@ void tst_configWriter::partlyFailedSaveIsReported_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("othersSaved");
 
-    QTest::addRow("element name begins with a digit") << "3DMode" << "1" << "Stereo 3D Mode";
-    QTest::addRow("text with a control character") << "VendorTag" << "a\x01z" << "Vendor Tag";
-    QTest::addRow("text with a lone surrogate") << "VendorTag" << QString(QChar(0xd800)) << "Vendor Tag";
-    QTest::addRow("registry value that is not a number") << "ProfileName" << "gaming" << "Profile Name";
+    QTest::addRow("element name begins with a digit") << "3DMode" << "1" << "Stereo 3D Mode" << true;
+    QTest::addRow("text with a control character") << "VendorTag" << "a\x01z" << "Vendor Tag" << true;
+    QTest::addRow("text with a lone surrogate") << "VendorTag" << QString(QChar(0xd800)) << "Vendor Tag" << true;
+    // Told before anything is written: the save writes nothing then.
+    QTest::addRow("registry value that is not a number") << "ProfileName" << "gaming" << "Profile Name" << false;
 }
 
 void tst_configWriter::partlyFailedSaveIsReported()
@@ -225,6 +228,7 @@ void tst_configWriter::partlyFailedSaveIsReported()
     QFETCH(QString, setting);
     QFETCH(QString, text);
     QFETCH(QString, named);
+    QFETCH(bool, othersSaved);
 
     saveFixture fixture;
     std::unique_ptr<drvTuner> panel = fixture.start("save-partly-unstorable.xml");
@@ -237,8 +241,10 @@ void tst_configWriter::partlyFailedSaveIsReported()
     QVERIFY2(closer.texts().first().contains(named), qPrintable(closer.texts().first()));
     QVERIFY(panel->hasUnsavedChanges());
     QVERIFY(panel->saveConfAction()->isEnabled());
-    // Everything else is saved, and the file reads back.
-    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
+    // Everything else is saved, and the file reads back; or nothing is.
+    QCOMPARE(QFile::exists(fixture.configPath()), othersSaved);
+    if (othersSaved)
+        QCOMPARE(storedElements(fixture.configBytes()), QStringList{"VSync=1"});
 }
 
 void tst_configWriter::unreadablePreviousFileIsKeptOnce()
@@ -327,6 +333,41 @@ void tst_configWriter::secondPanelAsksBeforeOverwriting()
         QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=0", "TexQuality=2"}));
     else
         QCOMPARE(fixture.configBytes(), firstFile);
+}
+
+void tst_configWriter::registryValueFromFileSavedToRegistry()
+{
+    saveFixture fixture;
+    QFile previous(fixture.configPath());
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.write("<OpenGL><Private><level>9</level></Private></OpenGL>");
+    previous.close();
+    {
+        std::unique_ptr<drvTuner> panel = fixture.start("registry-values-from-file.xml");
+        panel->setWindowFlags(Qt::Window);
+        panel->show();
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        QCOMPARE(findSetting(*panel, "level")->valueText(), QStringLiteral("9"));
+
+        // Alt+Z ticks Zeta, Ctrl+S saves: Level's value goes from the file to the registry.
+        QTest::keyClick(panel.get(), Qt::Key_Z, Qt::AltModifier);
+        // A mnemonic clicks its button after a short animation.
+        QTRY_COMPARE(findSetting(*panel, "zeta")->valueText(), QStringLiteral("1"));
+        modalCloser closer;
+        QTest::keyClick(panel.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!panel->saveConfAction()->isEnabled());
+        QVERIFY(closer.texts().isEmpty());
+    }
+    int type = 0;
+    QByteArray data;
+    QVERIFY(fixture.store.storedValue(fixture.adapterKey, "Level", &type, &data));
+    QCOMPARE(type, 4);
+    QCOMPARE(data, littleEndian(9));
+    QCOMPARE(storedElements(fixture.configBytes()), QStringList{"zeta=1"});
+
+    std::unique_ptr<drvTuner> restarted = fixture.start("registry-values-from-file.xml");
+    QCOMPARE(findSetting(*restarted, "level")->valueText(), QStringLiteral("9"));
 }
 
 QTEST_MAIN(tst_configWriter)

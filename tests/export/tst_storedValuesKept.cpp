@@ -21,6 +21,22 @@ class storedFixture : public loadSaveFixture {
 public:
     storedFixture() : loadSaveFixture(QStringLiteral("save-stored-kept.xml")) {}
 };
+
+// The same with registry-values-from-file.xml: Zeta in the file, Level and RegText in the registry.
+class registryFixture : public loadSaveFixture {
+public:
+    registryFixture() : loadSaveFixture(QStringLiteral("registry-values-from-file.xml")) {}
+};
+
+// A registry value as type and bytes, "type:hex"; "none" when there is none.
+QString registryValue(const testMachineStore& store, const QString& keyPath, const QString& name)
+{
+    int type = 0;
+    QByteArray data;
+    if (!store.storedValue(keyPath, name, &type, &data))
+        return QStringLiteral("none");
+    return QString::number(type) + QLatin1Char(':') + QString::fromLatin1(data.toHex());
+}
 }  // namespace
 
 // What a save keeps as the computer holds it: registry values only read, elements it cannot take
@@ -43,6 +59,12 @@ private slots:
     void unstorableTextKeepsPreviousElement();
     void savedValuesBecomeStoredTexts_data();
     void savedValuesBecomeStoredTexts();
+    void registryValueFromFileMovesToRegistry_data();
+    void registryValueFromFileMovesToRegistry();
+    void registryValueIsA32BitNumber_data();
+    void registryValueIsA32BitNumber();
+    void damagedFileKeepsWhatCameBefore_data();
+    void damagedFileKeepsWhatCameBefore();
 };
 
 void tst_storedValuesKept::untouchedRegistryValueStaysAsStored_data()
@@ -108,7 +130,7 @@ void tst_storedValuesKept::changedRegistryValueIsWritten()
     QCOMPARE(type, 4);
     QCOMPARE(stored, written);
     // Written by a save, the value is what the next save compares with.
-    QVERIFY(!::changedSinceLoad(*core, fixture.context));
+    QVERIFY(!::changedSinceLoad(*core, fixture.context).any());
 }
 
 namespace {
@@ -218,7 +240,7 @@ void tst_storedValuesKept::changedSinceLoad()
     }
     if (change == storeChange::afterOwnSave)
         QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
-    QCOMPARE(::changedSinceLoad(*core, fixture.context), changed);
+    QCOMPARE(::changedSinceLoad(*core, fixture.context).any(), changed);
 }
 
 void tst_storedValuesKept::duplicateElementDoesNotHideTheSave_data()
@@ -322,6 +344,11 @@ void tst_storedValuesKept::unstorableTextKeepsPreviousElement()
     QCOMPARE(fixture.storedElements(), saved);
     QCOMPARE(result.message(core->description()),
              QStringLiteral("Error: These settings cannot be stored in ") + result.filePath + message);
+    // The blank text is still the user's, not the file's; the file's text is what it holds.
+    const int path = settingNamed(*core, "path");
+    QCOMPARE(core->values().layer(path), valueLayer::edited);
+    QCOMPARE(core->values().storedText(path), saved.isEmpty() ? QString() : QStringLiteral("old"));
+    QVERIFY(!result.nowStored.contains(path));
 }
 
 void tst_storedValuesKept::savedValuesBecomeStoredTexts_data()
@@ -360,8 +387,153 @@ void tst_storedValuesKept::savedValuesBecomeStoredTexts()
         values.setNumber(saved, 1);
         values.restoreLoaded(saved);
         QCOMPARE(values.valueText(saved), text);
-        QVERIFY(!::changedSinceLoad(*core, fixture.context));
+        QVERIFY(!::changedSinceLoad(*core, fixture.context).any());
     }
+}
+
+void tst_storedValuesKept::registryValueFromFileMovesToRegistry_data()
+{
+    QTest::addColumn<QByteArray>("previousFile");
+    QTest::addColumn<int>("levelType");      // 0: no registry value at loading
+    QTest::addColumn<QByteArray>("levelBytes");
+    QTest::addColumn<QString>("levelSaved");  // the registry value Level after the save
+    QTest::addColumn<QString>("regTextSaved");
+    QTest::addColumn<QStringList>("elementsSaved");
+
+    const QByteArray level9 = "<OpenGL><Private><level>9</level></Private></OpenGL>";
+    QTest::addRow("file value, no registry value") << level9 << 0 << QByteArray() << "4:09000000" << "none"
+                                                   << QStringList{"zeta=1"};
+    QTest::addRow("registry value out of range, file value")
+        << level9 << 4 << littleEndian(500) << "4:09000000" << "none" << QStringList{"zeta=1"};
+    // Only read, the registry's value keeps its type and size; the file's older value goes.
+    QTest::addRow("registry value over file value") << level9 << 3 << littleEndian(3) << "3:03000000" << "none"
+                                                    << QStringList{"zeta=1"};
+    QTest::addRow("file number of a registry line edit")
+        << QByteArray("<OpenGL><Private><regtext>16</regtext></Private></OpenGL>") << 0 << QByteArray() << "none"
+        << "4:10000000" << QStringList{"zeta=1"};
+    // A text no registry value holds is not taken: the file keeps it as it was.
+    QTest::addRow("file text of a registry line edit that is no number")
+        << QByteArray("<OpenGL><Private><regtext>hello</regtext></Private></OpenGL>") << 0 << QByteArray() << "none"
+        << "none" << QStringList{"regtext=hello", "zeta=1"};
+}
+
+void tst_storedValuesKept::registryValueFromFileMovesToRegistry()
+{
+    QFETCH(QByteArray, previousFile);
+    QFETCH(int, levelType);
+    QFETCH(QByteArray, levelBytes);
+    QFETCH(QString, levelSaved);
+    QFETCH(QString, regTextSaved);
+    QFETCH(QStringList, elementsSaved);
+
+    registryFixture fixture;
+    fixture.writeConfig(previousFile);
+    if (levelType != 0)
+        fixture.store.setValue(fixture.context.adapterKey, "Level", levelType, levelBytes);
+    const auto core = fixture.load();
+    const int level = settingNamed(*core, "level");
+    const int regText = settingNamed(*core, "regtext");
+    const QString levelShown = core->values().valueText(level);
+    const QString regTextShown = core->values().valueText(regText);
+    // An unrelated edit, as Alt+Z in the panel or "set zeta=1".
+    core->values().setChecked(settingNamed(*core, "zeta"), true);
+
+    const saveResult result = writeConfiguration(*core, fixture.context);
+    QCOMPARE(result.message(core->description()), QString());
+    QCOMPARE(registryValue(fixture.store, fixture.context.adapterKey, "Level"), levelSaved);
+    QCOMPARE(registryValue(fixture.store, fixture.context.adapterKey, "RegText"), regTextSaved);
+    QCOMPARE(fixture.storedElements(), elementsSaved);
+    // Nothing shown before the save is lost by it.
+    const auto reloaded = fixture.load();
+    QCOMPARE(reloaded->values().valueText(level), levelShown);
+    QCOMPARE(reloaded->values().valueText(regText), regTextShown);
+}
+
+void tst_storedValuesKept::registryValueIsA32BitNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("saved");  // the registry value RegText after the save; empty: refused
+
+    QTest::addRow("decimal") << "12" << "4:0c000000";
+    QTest::addRow("negative") << "-1" << "4:ffffffff";
+    QTest::addRow("largest unsigned") << "4294967295" << "4:ffffffff";
+    QTest::addRow("hexadecimal") << "0xffffffff" << "4:ffffffff";
+    QTest::addRow("a word") << "hello" << "";
+    QTest::addRow("one past 32 bits") << "4294967296" << "";
+    QTest::addRow("33 bits in hexadecimal") << "0x1ffffffff" << "";
+    QTest::addRow("below the smallest signed") << "-2147483649" << "";
+}
+
+void tst_storedValuesKept::registryValueIsA32BitNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, saved);
+
+    registryFixture fixture;
+    fixture.writeConfig("<OpenGL><Private><zeta>0</zeta></Private></OpenGL>");
+    const QByteArray fileBefore = fixture.configBytes();
+    const auto core = fixture.load();
+    core->values().setChecked(settingNamed(*core, "zeta"), true);
+    core->values().setNumber(settingNamed(*core, "level"), 6);
+    core->values().setText(settingNamed(*core, "regtext"), text);
+
+    const saveResult result = writeConfiguration(*core, fixture.context);
+    if (!saved.isEmpty()) {
+        QCOMPARE(result.status, fileOk);
+        QCOMPARE(registryValue(fixture.store, fixture.context.adapterKey, "RegText"), saved);
+        return;
+    }
+    // One value the registry cannot hold, and nothing is written: not the file, not the other value.
+    QCOMPARE(result.status, fileWriteError);
+    QCOMPARE(result.message(core->description()),
+             QStringLiteral("Error: A registry value holds a 32-bit number, and these settings kept in the registry "
+                            "hold none: Registry text. Nothing was saved."));
+    QCOMPARE(fixture.configBytes(), fileBefore);
+    QCOMPARE(registryValue(fixture.store, fixture.context.adapterKey, "Level"), QStringLiteral("none"));
+    QCOMPARE(registryValue(fixture.store, fixture.context.adapterKey, "RegText"), QStringLiteral("none"));
+}
+
+void tst_storedValuesKept::damagedFileKeepsWhatCameBefore_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<QStringList>("saved");
+
+    // Each lies between the elements of Level and Pick and that of Zeta, in an element no setting
+    // reads: one opened before the damage is carried over as far as it was read.
+    const QStringList levelAndPick{"lvl=70", "pick=1"};
+    const QStringList openedBefore{"other=", "lvl=70", "pick=1"};
+    QTest::addRow("NUL byte") << QByteArray("<other>\0</other>", 16) << openedBefore;
+    QTest::addRow("duplicate attribute") << QByteArray("<other a=\"1\" a=\"2\"/>") << levelAndPick;
+    QTest::addRow("Latin-1 byte that is not UTF-8") << QByteArray("<other>\xe9t\xe9</other>") << openedBefore;
+    QTest::addRow("Latin-1 byte in a tag") << QByteArray("<other\xe9/>") << levelAndPick;
+    QTest::addRow("UTF-8 character cut off") << QByteArray("<other>\xe2\x82</other>") << openedBefore;
+    QTest::addRow("UTF-16 surrogate in UTF-8") << QByteArray("<other>\xed\xa0\x80</other>") << openedBefore;
+}
+
+void tst_storedValuesKept::damagedFileKeepsWhatCameBefore()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(QStringList, saved);
+
+    storedFixture fixture;
+    fixture.writeConfig("<OpenGL>\n<Private>\n<lvl>70</lvl>\n<pick>1</pick>\n" + damage +
+                        "\n<zeta>1</zeta>\n</Private>\n</OpenGL>\n");
+    const QByteArray damaged = fixture.configBytes();
+    const auto core = fixture.load();
+    QCOMPARE(fixture.messages.size(), 1);
+    QVERIFY2(fixture.messages.first().contains("Settings after the damage show their registry value or default"),
+             qPrintable(fixture.messages.first()));
+    const settingValues& values = core->values();
+    QCOMPARE(values.valueText(settingNamed(*core, "lvl")), QStringLiteral("70"));
+    QCOMPARE(values.valueText(settingNamed(*core, "pick")), QStringLiteral("1"));
+    QCOMPARE(values.valueText(settingNamed(*core, "zeta")), QStringLiteral("0"));
+
+    core->values().setNumber(settingNamed(*core, "TexBias"), 5);
+    QCOMPARE(writeConfiguration(*core, fixture.context).status, fileOk);
+    QCOMPARE(fixture.storedElements(), saved);
+    QFile backup(fixture.configPath() + ".bak");
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), damaged);
 }
 
 QTEST_GUILESS_MAIN(tst_storedValuesKept)

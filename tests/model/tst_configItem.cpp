@@ -129,12 +129,13 @@ void tst_configItem::startingValue_data()
     QTest::addColumn<bool>("processed");
 
     // An empty registry column means no registry value; an empty stored column, no element.
-    // A registry setting counts as modified only once it is changed after loading: values read are not rewritten.
+    // A registry setting's value read from the registry is not rewritten; one from the file is modified,
+    // so that a save moves it into the registry.
     QTest::addRow("description default") << "" << "" << "5" << false << false;
-    QTest::addRow("stored value") << "<lodBias>7</lodBias>" << "" << "7" << false << true;
+    QTest::addRow("stored value") << "<lodBias>7</lodBias>" << "" << "7" << true << true;
     QTest::addRow("registry value") << "" << "9" << "9" << false << false;
     QTest::addRow("registry value over stored value") << "<lodBias>7</lodBias>" << "9" << "9" << false << true;
-    QTest::addRow("registry value out of range keeps stored value") << "<lodBias>7</lodBias>" << "500" << "7" << false
+    QTest::addRow("registry value out of range keeps stored value") << "<lodBias>7</lodBias>" << "500" << "7" << true
                                                                     << true;
     QTest::addRow("rejected stored text is left for the save to carry over") << "<lodBias>seven</lodBias>" << ""
                                                                                << "5" << false << false;

@@ -67,6 +67,9 @@ private slots:
     void faultPosition_data();
     void faultPosition();
     void elementPositions();
+    // An element's text joins the texts of its descendants however deep they nest, in document order.
+    void textOfDeepNesting_data();
+    void textOfDeepNesting();
 };
 
 void tst_xmlDocument::sameTreeAsDom_data()
@@ -164,6 +167,14 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("undeclared entity after a document type") << QByteArray("<!DOCTYPE D []><D>&e;</D>");
     QTest::addRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"no-such-set\"?><D/>");
     QTest::addRow("UTF-16 cut inside a character") << QByteArray("\xff\xfe<\0D\0/\0>", 7);
+    QByteArray attributes;
+    for (int at = 0; at <= 1000; ++at)
+        attributes += " a" + QByteArray::number(at) + "=\"1\"";
+    QTest::addRow("a tag of many attributes") << "<D" + attributes + "/>";
+    QTest::addRow("a tag of many attributes, the last repeated") << "<D" + attributes + " a0=\"2\"/>";
+    QTest::addRow("a tag of many attributes and a CDATA section") << "<D" + attributes + "><![CDATA[x]]></D>";
+    QTest::addRow("many attributes, each on a tag of its own, and a CDATA section")
+        << "<D>" + attributes.replace(" a", "<V a").replace("\"1\"", "\"1\"/>") + "<![CDATA[x]]></D>";
     addFilesOf(QStringLiteral(TEST_DATA_DIR), {QStringLiteral("*.xml")});
     addFilesOf(QStringLiteral(SAMPLES_DIR), {QStringLiteral("*.xml")});
     addFilesOf(QStringLiteral(FUZZ_SEEDS_DIR), {});
@@ -220,6 +231,33 @@ void tst_xmlDocument::elementPositions()
         QCOMPARE(node.position().line, position.line);
         QCOMPARE(node.position().column, position.column);
     }
+}
+
+void tst_xmlDocument::textOfDeepNesting_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("text");
+
+    const int depth = 200000;
+    QTest::addRow("200,000 levels")
+        << "<D>a" + QByteArray("<x>").repeated(depth) + "b" + QByteArray("</x>").repeated(depth) + "c</D>" << "abc";
+    QTest::addRow("200,000 levels, a CDATA section inside")
+        << "<D>a" + QByteArray("<x>").repeated(depth) + "<![CDATA[b]]>" + QByteArray("</x>").repeated(depth) + "<!--n-->c</D>"
+        << "abc";
+    QTest::addRow("200,000 levels, cut off")
+        << "<D>a" + QByteArray("<x>b").repeated(depth) + "<x>" << QStringLiteral("a") + QStringLiteral("b").repeated(depth);
+    QTest::addRow("200,000 levels in a document type")
+        << "<!DOCTYPE D [<!ENTITY e \"b\">]><D>a" + QByteArray("<x>").repeated(depth) + "&e;" + QByteArray("</x>").repeated(depth) + "c</D>"
+        << "abc";
+}
+
+void tst_xmlDocument::textOfDeepNesting()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, text);
+    xmlDocument document;
+    document.read(xml);
+    QCOMPARE(document.documentElement().text(), text);
 }
 
 QTEST_GUILESS_MAIN(tst_xmlDocument)
