@@ -17,12 +17,7 @@ bool xmlDocument::read(const QByteArray& file)
         return false;
     }
     source = utf8TextOf(file);
-    if (!source.error.isEmpty()) {
-        fault = source.error;
-        faultOffset = source.errorOffset;
-        return false;
-    }
-    const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
+    const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start, source.end - source.start);
     // Every node but a text starts with '<' and every attribute has its '=': room for them at once
     // spares a large description the copies of arrays grown step by step, and their fresh pages.
     // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
@@ -48,6 +43,11 @@ bool xmlDocument::read(const QByteArray& file)
     const xmlFault found = xmlReader(builder).read(text);
     fault = found.message;
     faultOffset = source.start + found.offset;
+    // A text cut short by what could not be decoded ends there, not where the reader stopped.
+    if (!source.error.isEmpty() && (fault.isEmpty() || faultOffset >= source.end)) {
+        fault = source.error;
+        faultOffset = source.errorOffset;
+    }
     return fault.isEmpty();
 }
 

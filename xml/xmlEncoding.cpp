@@ -44,13 +44,14 @@ qsizetype firstInvalidUtf8(QByteArrayView text)
     return -1;
 }
 
-// A UTF-8 file from `start`, checked whole before anything is read, as QDomDocument does.
+// A UTF-8 file from `start`, checked whole before anything is read: up to the first byte that is
+// not UTF-8, where the text then ends.
 xmlText checkedUtf8(const QByteArray& file, qsizetype start)
 {
     const qsizetype invalid = firstInvalidUtf8(QByteArrayView(file).sliced(start));
     if (invalid >= 0)
-        return {file, start, QStringLiteral("The file is not valid UTF-8."), start + invalid};
-    return {file, start, {}, 0};
+        return {file, start, start + invalid, QStringLiteral("A byte that is not UTF-8."), start + invalid};
+    return {file, start, file.size(), {}, 0};
 }
 
 // The encoding named by the declaration at the start of an ASCII-compatible file; empty when it names none.
@@ -94,8 +95,9 @@ xmlText decoded(const QByteArray& file, QStringDecoder& decoder, const QString& 
 {
     const QString text = decoder.decode(file);
     if (decoder.hasError())
-        return {file, 0, QStringLiteral("The file is not valid %1.").arg(name), 0};
-    return {text.toUtf8(), 0, {}, 0};
+        return {file, 0, 0, QStringLiteral("The file is not valid %1.").arg(name), 0};
+    const QByteArray utf8 = text.toUtf8();
+    return {utf8, 0, utf8.size(), {}, 0};
 }
 }  // namespace
 
@@ -113,6 +115,6 @@ xmlText utf8TextOf(const QByteArray& file)
         return checkedUtf8(file, 0);
     QStringDecoder decoder(declared.constData());
     if (!decoder.isValid())
-        return {file, 0, QStringLiteral("The encoding %1 is not supported.").arg(QString::fromLatin1(declared)), at};
+        return {file, 0, 0, QStringLiteral("The encoding %1 is not supported.").arg(QString::fromLatin1(declared)), at};
     return decoded(file, decoder, QString::fromLatin1(declared));
 }

@@ -8,6 +8,9 @@
 struct xmlText {
     QByteArray bytes;
     qsizetype start = 0;  // past a UTF-8 byte order mark
+    // Where the text that can be read ends: the end, or, in a UTF-8 file, the first byte that is not
+    // UTF-8; what comes before it is read, as a file damaged there.
+    qsizetype end = 0;
     // Why the file could not be decoded, and the offset in the file where that was found; an empty
     // message when it was.
     QString error;

@@ -2,10 +2,27 @@
 
 #include "xml/xmlNode.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
+#include <QStringDecoder>
 
 namespace {
+// The bytes before the first that is not part of a UTF-8 character, told by Qt's own decoder.
+qsizetype utf8PrefixLength(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    qsizetype characterEnd = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const QString decoded = decoder.decode(bytes.mid(at, 1));
+        if (decoder.hasError())
+            break;
+        if (!decoded.isEmpty())
+            characterEnd = at + 1;
+    }
+    return characterEnd;
+}
+
 QString difference(const QDomNode& dom, const xmlNode& read, const QString& path)
 {
     if (dom.isNull() != read.isNull())
@@ -45,3 +62,12 @@ QString difference(const QDomNode& dom, const xmlNode& read, const QString& path
 }  // namespace
 
 QString xmlTreeDifference(const QDomNode& dom, const xmlNode& read) { return difference(dom, read, QString()); }
+
+bool readAsCompared(QDomDocument& dom, const QByteArray& bytes)
+{
+    if (dom.setContent(bytes, false))
+        return true;
+    if (dom.documentElement().isNull())
+        dom.setContent(bytes.left(utf8PrefixLength(bytes)), false);
+    return false;
+}

@@ -32,7 +32,7 @@ void checkSpinBoxes(const settingsCore& core)
 void checkReader(const QByteArray& bytes)
 {
     QDomDocument dom;
-    const bool wellFormed = dom.setContent(bytes, false);
+    const bool wellFormed = readAsCompared(dom, bytes);
     xmlDocument document;
     fuzzCheck(document.read(bytes) == wellFormed, "the reader finds a description well-formed exactly when QDomDocument does");
     fuzzCheck(xmlTreeDifference(dom.documentElement(), document.documentElement()).isEmpty(),

@@ -3,6 +3,7 @@
 
 #include "export/registryFileReader.h"
 #include "export/registryFileWriter.h"
+#include "machine/registryTypes.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -22,7 +23,7 @@ void checkKeyPath(const QString& keyPath)
 // Numbers and bytes are written as the hexadecimal they were read from: they read back unchanged.
 bool writtenAsHex(const registryFileEntry& entry)
 {
-    return entry.type == registryFileEntry::regDword || entry.type == registryFileEntry::regBinary;
+    return entry.type == platform::regDword || entry.type == platform::regBinary;
 }
 }  // namespace
 

@@ -184,7 +184,7 @@ void tst_xmlDocument::sameTreeAsDom()
 {
     QFETCH(QByteArray, xml);
     QDomDocument dom;
-    const bool domWellFormed = dom.setContent(xml, false);
+    const bool domWellFormed = readAsCompared(dom, xml);
     xmlDocument document;
     QCOMPARE(document.read(xml), domWellFormed);
     QCOMPARE(document.faultMessage().isEmpty(), domWellFormed);
