@@ -18,6 +18,9 @@ const char* const commandHelp =
     "  diff FILE                                 what applying a profile would change\n"
     "  check [FILE]                              check a description for errors and warnings\n"
     "  generate [DIR]                            write the configuration reader source\n"
+    "  history                                   the saves kept beside the configuration file, newest first\n"
+    "  history show N                            one save in full\n"
+    "  history restore N                         put back the values as they were just before save N\n"
     "  store init [ADAPTER...]                   create a computer of the substitute machine store\n"
     "  store import FILE.reg                     load a .reg file into its registry\n"
     "\n"
@@ -39,7 +42,7 @@ const QStringList& cliCommands()
     static const QStringList commands{QStringLiteral("list"),   QStringLiteral("get"),   QStringLiteral("set"),
                                       QStringLiteral("defaults"), QStringLiteral("export"), QStringLiteral("apply"),
                                       QStringLiteral("diff"),   QStringLiteral("check"), QStringLiteral("generate"),
-                                      QStringLiteral("store")};
+                                      QStringLiteral("history"), QStringLiteral("store")};
     return commands;
 }
 

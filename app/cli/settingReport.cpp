@@ -9,9 +9,6 @@
 #include <iterator>
 
 namespace {
-// A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
-const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
-
 bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
 }  // namespace
 
@@ -60,14 +57,12 @@ QString kindWord(const settingDescription& described)
 
 QString valueWords(const settingValues& values, int setting)
 {
-    return valueInWords(values.description(setting), values.valueText(setting), commandLineWording);
+    return valueInListWords(values.description(setting), values.valueText(setting));
 }
 
 QString valueShown(const settingValues& values, int setting)
 {
-    const QString words = valueWords(values, setting);
-    const QString text = values.valueText(setting);
-    return words == text ? text : words + QStringLiteral(" (") + text + QLatin1Char(')');
+    return valueShownAsListed(values.description(setting), values.valueText(setting));
 }
 
 QString layerWord(const settingValues& values, int setting)
@@ -111,7 +106,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
                               oneLineText(displayName(described)),
                               oneLineText(described.mangledName),
                               kindWord(described),
-                              oneLineText(valueInWords(described, valueText, commandLineWording)),
+                              oneLineText(valueInListWords(described, valueText)),
                               oneLineText(valueText),
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),

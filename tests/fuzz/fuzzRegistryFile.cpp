@@ -3,7 +3,6 @@
 
 #include "export/registryFileReader.h"
 #include "export/registryFileWriter.h"
-#include "machine/registryTypes.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -23,7 +22,7 @@ void checkKeyPath(const QString& keyPath)
 // Numbers and bytes are written as the hexadecimal they were read from: they read back unchanged.
 bool writtenAsHex(const registryFileEntry& entry)
 {
-    return entry.type == platform::regDword || entry.type == platform::regBinary;
+    return entry.type == int(platform::regDword) || entry.type == int(platform::regBinary);
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "testMachineStore.h"
 
 #include "export/configWriter.h"
-#include "model/messageSink.h"
+#include "answeringDialog.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
 #include "model/targetContext.h"
@@ -47,8 +47,8 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
                         windowsFolder + QStringLiteral("/glConfig.xml")));
     for (int number = 1; number <= registrySettings; ++number)
         store.setDword(context.adapterKey, valueName(number), storedInRegistry);
-    QStringList messages;
-    const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
+    const answeringDialog dialog;
+    const QStringList& messages = dialog.messages;
 
     heldStoreLock lock(store.registryFile());
     QVERIFY(lock.isHeld());
@@ -73,7 +73,6 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
     core->values().setNumber(edited, 99);
     QVERIFY(core->values().isWrittenBySave(edited));
     const saveResult result = writeConfiguration(*core, context);
-    setMessageHandler(previous);
 
     QCOMPARE(result.status, fileOk);
     for (int setting = 0; setting < registrySettings; ++setting) {
