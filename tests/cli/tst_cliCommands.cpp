@@ -400,14 +400,13 @@ void tst_cliCommands::hostileConfigurationFiles_data()
     QTest::addRow("200,000 levels inside Private") << stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
     QTest::addRow("200,000 levels inside the root")
         << stored + "</Private><deep>" + deep + "</deep></OpenGL>" << "5" << "";
-    QTest::addRow("200,000 levels and a DOCTYPE: not read")
-        << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "3"
-        << "nests elements deeper than 256 levels";
+    QTest::addRow("200,000 levels and a DOCTYPE: read")
+        << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
     QTest::addRow("1,000,000 attributes on one element")
         << stored + "<wide" + attributes + ">1</wide></Private></OpenGL>" << "5" << "";
-    QTest::addRow("1,000,000 attributes, the last one repeated: not read")
-        << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "3"
-        << "Line 1 holds a tag with more than 1000 attributes.";
+    QTest::addRow("1,000,000 attributes, the last one repeated: read up to the damage")
+        << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "5"
+        << "Attribute 'a7' redefined.";
     QTest::addRow("1,000 attributes, the last one repeated: read up to the damage")
         << stored + "<wide" + attributes.left(attributes.indexOf(" a999=")) + " a7=\"\">1</wide></Private></OpenGL>" << "5"
         << "not well-formed";
