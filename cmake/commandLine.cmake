@@ -5,6 +5,7 @@ add_library(drvTunerCliProgram STATIC
   app/cli/cliProgram.cpp app/cli/cliProgram.h
   app/cli/checkCommand.cpp app/cli/checkCommand.h
   app/cli/computerList.cpp app/cli/computerList.h
+  app/cli/countedText.cpp app/cli/countedText.h
   app/cli/commandStart.cpp app/cli/commandStart.h
   app/cli/computerRunner.cpp app/cli/computerRunner.h
   app/cli/exitCode.h

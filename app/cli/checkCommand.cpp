@@ -1,6 +1,7 @@
 #include "app/cli/checkCommand.h"
 
 #include "app/cli/cliOptions.h"
+#include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
 #include "model/targetFiles.h"
 #include "model/descriptionLint.h"
@@ -33,8 +34,8 @@ void writeText(const QString& path, const QList<lintFinding>& findings, QTextStr
     for (const lintFinding& finding : findings)
         out << path << ':' << finding.line << ": " << severityText(finding.level) << ": " << finding.message << " ["
             << finding.code << "]\n";
-    out << countFindings(findings, lintFinding::severity::error) << " errors, "
-        << countFindings(findings, lintFinding::severity::warning) << " warnings\n";
+    out << countedText(countFindings(findings, lintFinding::severity::error), "1 error", "%1 errors") << ", "
+        << countedText(countFindings(findings, lintFinding::severity::warning), "1 warning", "%1 warnings") << '\n';
 }
 
 void writeJson(const QString& path, const QList<lintFinding>& findings, QTextStream& out)

@@ -69,7 +69,8 @@ int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err
         shown.append(setting);
     }
     printSettings(session, shown, options.json, out);
-    return exitCode::done;
+    // As grep: a filter that fits no setting is a failed search.
+    return shown.isEmpty() ? exitCode::badInput : exitCode::done;
 }
 
 int runGetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)

@@ -2,11 +2,13 @@
 
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliSession.h"
+#include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
 #include "export/configWriter.h"
 #include "export/storeChanges.h"
 #include "machine/administrator.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 #include <QTextStream>
@@ -44,6 +46,18 @@ QString changedSinceLoadMessage(const cliSession& session, const storeChangesFou
 }
 }  // namespace
 
+QString savedLine(qsizetype registryCount, const QString& adapterKey, qsizetype fileCount, const QString& configPath)
+{
+    const QString values = countedText(registryCount, "1 registry value", "%1 registry values");
+    const QString elements = countedText(fileCount, "1 element", "%1 elements");
+    if (fileCount == 0)
+        return QCoreApplication::translate("drvTunerCli", "Saved %1 under %2.").arg(values, adapterKey);
+    if (registryCount == 0)
+        return QCoreApplication::translate("drvTunerCli", "Saved %1 to %2.").arg(elements, configPath);
+    return QCoreApplication::translate("drvTunerCli", "Saved %1 under %2 and %3 to %4.")
+        .arg(values, adapterKey, elements, configPath);
+}
+
 int checkWriteRights(const cliOptions& options, QTextStream& err)
 {
     if (options.dryRun || isAdministrator())
@@ -66,10 +80,12 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
     report.insert(QStringLiteral("dryRun"), options.dryRun);
     if (options.dryRun) {
         if (!options.json) {
-            out << "Would write under " << session.context.adapterKey << ":\n";
+            if (!registry.isEmpty())
+                out << "Would write under " << session.context.adapterKey << ":\n";
             for (const auto& line : registry)
                 out << "  " << line.toString() << '\n';
-            out << "Would write " << configPath << " with:\n";
+            if (!file.isEmpty())
+                out << "Would write " << configPath << " with:\n";
             for (const auto& line : file)
                 out << "  " << line.toString() << '\n';
         }
@@ -97,7 +113,6 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
         return result.registryRefused.isEmpty() ? exitCode::writeFailed : exitCode::badInput;
     }
     if (!options.json)
-        out << "Saved " << registry.size() << " registry values under " << session.context.adapterKey << " and "
-            << file.size() << " elements to " << configPath << ".\n";
+        out << savedLine(registry.size(), session.context.adapterKey, file.size(), configPath) << '\n';
     return exitCode::done;
 }

@@ -43,6 +43,9 @@ QString valueShown(const settingValues& values, int setting)
 {
     const QString words = valueWords(values, setting);
     const QString text = values.valueText(setting);
+    // An empty value is shown as the empty text it is, so that "a -> " does not look cut off.
+    if (text.isEmpty())
+        return QStringLiteral("\"\"");
     return words == text ? text : words + QStringLiteral(" (") + text + QLatin1Char(')');
 }
 

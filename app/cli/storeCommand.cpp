@@ -1,12 +1,14 @@
 #include "app/cli/storeCommand.h"
 
 #include "app/cli/cliOptions.h"
+#include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
 #include "export/registryFileReader.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSeeding.h"
 #include "machine/targetComputer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -31,6 +33,14 @@ QString storeRoot() { return storeFolders::root(processMachineTarget()); }
 
 int initStore(const QString& computer, const QStringList& adapterNames, QTextStream& out, QTextStream& err)
 {
+    // A computer that is there already is a refused argument: nothing was tried.
+    const QString existing = storeFolders::computerFolder(processMachineTarget(), computer);
+    if (!existing.isEmpty() && QFile::exists(existing + QStringLiteral("/registry.db"))) {
+        err << QCoreApplication::translate("drvTunerCli", "The store of %1 exists already: %2. Remove it to start over.")
+                   .arg(computer, existing + QStringLiteral("/registry.db"))
+            << '\n';
+        return exitCode::badInput;
+    }
     QStringList keys;
     const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
     const QString failure = initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
@@ -65,8 +75,10 @@ int importFile(const QString& computer, const QString& path, QTextStream& out, Q
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Imported " << content.values.size() << " values under " << read.content.keys.size() << " keys into "
-        << computer << ".\n";
+    out << QCoreApplication::translate("drvTunerCli", "Imported %1 under %2 into %3.")
+               .arg(countedText(content.values.size(), "1 value", "%1 values"),
+                    countedText(read.content.keys.size(), "1 key", "%1 keys"), computer)
+        << '\n';
     return exitCode::done;
 }
 }  // namespace

@@ -428,7 +428,7 @@ void tst_cliCommands::severalComputersOneUnreachable()
     QCOMPARE(run.code, 2);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines.at(0).startsWith("B: done: Saved 1 registry values"), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).startsWith("B: done: Saved 1 registry value under"), qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).startsWith("NOPE: failed: exit code 2: Unable to retrieve adapters of NOPE."), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith("C: done"), qPrintable(lines.at(2)));
     QCOMPARE(lines.at(3), QString("3 computers: 2 done, 1 failed"));
@@ -529,7 +529,7 @@ void tst_cliCommands::registryValueFromFileKeptBySet()
 
     const cliRun run = cliOn(registryDescription, {"set", "--computer", "A", "zeta=1"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    QVERIFY2(run.out.contains("Saved 1 registry values"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("Saved 1 registry value under"), qPrintable(run.out));
     int type = 0;
     QByteArray data;
     QVERIFY(store.storedValue(adapterKey, "Level", &type, &data, "A"));
