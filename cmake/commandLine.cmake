@@ -14,6 +14,8 @@ add_library(drvTunerCliProgram STATIC
   app/cli/exportCommand.cpp app/cli/exportCommand.h
   app/cli/fleetApply.cpp app/cli/fleetApply.h
   app/cli/generateCommand.cpp app/cli/generateCommand.h
+  app/cli/inputFile.cpp app/cli/inputFile.h
+  app/cli/nearestNames.cpp app/cli/nearestNames.h
   app/cli/pageChoice.cpp app/cli/pageChoice.h
   app/cli/profileFile.cpp app/cli/profileFile.h
   app/cli/readCommands.cpp app/cli/readCommands.h

@@ -3,6 +3,7 @@
 #include "app/cli/cliOptions.h"
 #include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
+#include "app/cli/inputFile.h"
 #include "model/targetFiles.h"
 #include "model/descriptionLint.h"
 
@@ -64,12 +65,14 @@ int runCheckCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     if (path.isEmpty())
         path = defaultDescriptionPath(options.oes);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read the description " << path << ": " << file.errorString() << '\n';
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, bytes, error)) {
+        err << "Cannot read the description " << inputName(path) << ": " << error << '\n';
         return exitCode::badInput;
     }
-    const QList<lintFinding> findings = lintDescription(file.readAll());
+    path = inputName(path);
+    const QList<lintFinding> findings = lintDescription(bytes);
     if (options.json)
         writeJson(path, findings, out);
     else

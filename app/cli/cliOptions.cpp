@@ -1,5 +1,7 @@
 #include "app/cli/cliOptions.h"
 
+#include "app/cli/nearestNames.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -24,6 +26,22 @@ const char* const commandHelp =
     "computer could not be reached, or another program changed what a save writes since it was read\n"
     "(set, apply and defaults then write nothing unless --force is given);\n"
     "3 not run as administrator.\n";
+QStringList optionNames(const QList<QCommandLineOption>& options)
+{
+    QStringList names;
+    for (const QCommandLineOption& option : options)
+        names += option.names();
+    return names;
+}
+
+// Option names as they are typed: "-h", "--help".
+QStringList dashed(const QStringList& names)
+{
+    QStringList typed;
+    for (const QString& name : names)
+        typed.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    return typed;
+}
 }  // namespace
 
 const QStringList& cliCommands()
@@ -75,8 +93,9 @@ cliParseResult parseCliArguments(const QStringList& arguments)
                                                   "since the values were read."));
     const QCommandLineOption reg(QStringLiteral("reg"), QStringLiteral("export: write a .reg file of the registry values."),
                                  QStringLiteral("FILE"));
-    parser.addOptions({help, versionOption, json, dryRun, oes, computer, computers, adapter, description, modified,
-                       page, strict, force, reg});
+    const QList<QCommandLineOption> allOptions{help,     versionOption, json,     dryRun, oes,   computer, computers,
+                                               adapter,  description,   modified, page,   strict, force,   reg};
+    parser.addOptions(allOptions);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do; see Commands below."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
                                  QStringLiteral("[arguments...]"));
@@ -84,6 +103,9 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     if (!parser.parse(remaining)) {
         parsed.result = cliParseResult::outcome::badArguments;
         parsed.text = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            parsed.text += didYouMean(dashed(nearestNames(unknown.first(), optionNames(allOptions))));
         return parsed;
     }
     if (parser.isSet(help)) {
@@ -121,7 +143,8 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     options.arguments = positional;
     if (!cliCommands().contains(options.command)) {
         parsed.result = cliParseResult::outcome::badArguments;
-        parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.");
+        parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.") +
+                      didYouMean(nearestNames(options.command, cliCommands()));
     }
     return parsed;
 }

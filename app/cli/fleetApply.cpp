@@ -5,6 +5,7 @@
 #include "app/cli/computerList.h"
 #include "app/cli/computerRunner.h"
 #include "app/cli/exitCode.h"
+#include "app/cli/inputFile.h"
 #include "app/cli/profileFile.h"
 #include "app/cli/sessionSave.h"
 #include "export/profile.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -113,8 +115,24 @@ int runFleetApply(const cliOptions& options, const QStringList& computers, QText
         err << "apply takes one profile file.\n";
         return exitCode::badInput;
     }
+    // A profile on standard input is read once and handed to every computer's run as a file.
+    QTemporaryFile standardInput;
+    cliOptions fleetOptions = options;
+    if (options.arguments.first() == QLatin1String("-")) {
+        QByteArray bytes;
+        QString error;
+        if (!readInputFile(QStringLiteral("-"), bytes, error)) {
+            err << "Cannot read the profile " << inputName(QStringLiteral("-")) << ": " << error << '\n';
+            return exitCode::badInput;
+        }
+        if (!standardInput.open() || standardInput.write(bytes) != bytes.size() || !standardInput.flush()) {
+            err << "Cannot keep the profile from standard input: " << standardInput.errorString() << '\n';
+            return exitCode::writeFailed;
+        }
+        fleetOptions.arguments.first() = standardInput.fileName();
+    }
     profile content;
-    if (!readProfileForTarget(options.arguments.first(), cliOesTarget(options), content, err))
+    if (!readProfileForTarget(fleetOptions.arguments.first(), cliOesTarget(options), content, err))
         return exitCode::badInput;
     if (const int code = checkWriteRights(options, err); code != exitCode::done)
         return code;
@@ -124,7 +142,7 @@ int runFleetApply(const cliOptions& options, const QStringList& computers, QText
             out << resultLine(result) << '\n' << Qt::flush;
     };
     const QList<computerResult> results = runOnComputers(
-        computers, maxWorkers, [&options](const QString& computer) { return applyInChild(options, computer); }, report);
+        computers, maxWorkers, [&fleetOptions](const QString& computer) { return applyInChild(fleetOptions, computer); }, report);
     if (options.json) {
         QJsonArray list;
         for (const computerResult& result : results)

@@ -3,6 +3,7 @@
 #include "app/cli/cliOptions.h"
 #include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
+#include "app/cli/inputFile.h"
 #include "export/registryFileReader.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSeeding.h"
@@ -56,14 +57,15 @@ int initStore(const QString& computer, const QStringList& adapterNames, QTextStr
 
 int importFile(const QString& computer, const QString& path, QTextStream& out, QTextStream& err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read " << path << ": " << file.errorString() << '\n';
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, bytes, error)) {
+        err << "Cannot read " << inputName(path) << ": " << error << '\n';
         return exitCode::badInput;
     }
-    const registryFileReadResult read = readRegistryFile(file.readAll());
+    const registryFileReadResult read = readRegistryFile(bytes);
     if (!read.ok()) {
-        err << path << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
+        err << inputName(path) << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
         return exitCode::badInput;
     }
     storeContent content;
