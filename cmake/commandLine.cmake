@@ -22,7 +22,8 @@ add_library(drvTunerCliProgram STATIC
   app/cli/sessionSave.cpp app/cli/sessionSave.h
   app/cli/settingInput.cpp app/cli/settingInput.h
   app/cli/settingLookup.cpp app/cli/settingLookup.h
-  app/cli/settingReport.cpp app/cli/settingReport.h)
+  app/cli/settingReport.cpp app/cli/settingReport.h
+  app/cli/textTable.cpp app/cli/textTable.h)
 if(NOT WIN32)
   # The store commands set up the substitute machine store, which only the Linux build has.
   target_sources(drvTunerCliProgram PRIVATE app/cli/storeCommand.cpp app/cli/storeCommand.h)

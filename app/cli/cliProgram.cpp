@@ -13,6 +13,8 @@
 #endif
 #include "model/messageSink.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTextStream>
 
@@ -33,6 +35,13 @@ public:
 private:
     messageHandler previous;
 };
+
+// {"error": {"exitCode": N, "message": TEXT}}: what a failed command tells a script that asked for JSON.
+QByteArray errorDocument(const QString& message, int code)
+{
+    const QJsonObject error{{QStringLiteral("exitCode"), code}, {QStringLiteral("message"), message}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Indented);
+}
 
 using commandFunction = int (*)(const cliOptions&, QTextStream&, QTextStream&);
 
@@ -73,9 +82,11 @@ int runCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 }
 }  // namespace
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, bool outToTerminal)
 {
-    const cliParseResult parsed = parseCliArguments(arguments);
+    cliParseResult parsed = parseCliArguments(arguments);
+    // A script that asked for JSON reads an error as JSON too, even one in the arguments.
+    const bool json = parsed.options.json || arguments.mid(1).contains(QStringLiteral("--json"));
     switch (parsed.result) {
     case cliParseResult::outcome::help:
     case cliParseResult::outcome::version:
@@ -83,12 +94,33 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return exitCode::done;
     case cliParseResult::outcome::badArguments:
         err << parsed.text << '\n';
+        if (json)
+            out << errorDocument(parsed.text, exitCode::badInput);
         return exitCode::badInput;
     case cliParseResult::outcome::run:
         break;
     }
-    const noticesTo notices(err);
-    const int code = runCommand(parsed.options, out, err);
+    parsed.options.outToTerminal = outToTerminal;
+    if (!json) {
+        const noticesTo notices(err);
+        const int code = runCommand(parsed.options, out, err);
+        out.flush();
+        err.flush();
+        return code;
+    }
+    // With --json the messages still go to standard error; a command that failed without a
+    // document of its own gets one that holds them.
+    QString results;
+    QString messages;
+    int code = exitCode::done;
+    {
+        QTextStream resultStream(&results);
+        QTextStream messageStream(&messages);
+        const noticesTo notices(messageStream);
+        code = runCommand(parsed.options, resultStream, messageStream);
+    }
+    err << messages;
+    out << (code != exitCode::done && results.isEmpty() ? errorDocument(messages.trimmed(), code) : results);
     out.flush();
     err.flush();
     return code;

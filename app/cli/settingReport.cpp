@@ -5,6 +5,9 @@
 #include "model/settingValues.h"
 #include "model/valueWords.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
 
@@ -124,4 +127,31 @@ QJsonObject settingJson(const settingValues& values, int setting, const QString&
     const settingPlace place = placeOfSetting(described);
     object.insert(place.inRegistry ? QStringLiteral("registryValue") : QStringLiteral("fileElement"), place.name);
     return object;
+}
+
+QStringList settingTableHeader()
+{
+    return {QCoreApplication::translate("drvTunerCli", "PAGE"),  QCoreApplication::translate("drvTunerCli", "NAME"),
+            QCoreApplication::translate("drvTunerCli", "MANGLED NAME"), QCoreApplication::translate("drvTunerCli", "VALUE"),
+            QCoreApplication::translate("drvTunerCli", "DEFAULT"), QCoreApplication::translate("drvTunerCli", "FROM"),
+            QCoreApplication::translate("drvTunerCli", "STORED")};
+}
+
+QStringList settingTableRow(const settingValues& values, int setting, const QString& page)
+{
+    const settingDescription& described = values.description(setting);
+    const settingPlace place = placeOfSetting(described);
+    const QString value = valueShown(values, setting);
+    const QString defaultText = values.defaultValueText(setting);
+    const QString defaultWords = valueInWords(described, defaultText, commandLineWording);
+    const QString shownDefault = defaultText.isEmpty() ? QStringLiteral("\"\"")
+                                 : defaultWords == defaultText ? defaultText
+                                                               : defaultWords + QStringLiteral(" (") + defaultText + QLatin1Char(')');
+    return {page,
+            displayName(described),
+            described.mangledName,
+            values.differsFromDefault(setting) ? value + QStringLiteral(" *") : value,
+            shownDefault,
+            layerWord(values, setting),
+            (place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")) + place.name};
 }

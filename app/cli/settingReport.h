@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct descriptionData;
 struct settingDescription;
@@ -28,4 +29,8 @@ QList<QString> pageNames(const descriptionData& description);
 // (without its line break), so that a long list fills one buffer instead of a string per line.
 QString settingLineHeader();
 void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);
+// The columns of `list` and `get` as a table for people: the value marked with " *" where it differs
+// from the default, and the default beside it.
+QStringList settingTableHeader();
+QStringList settingTableRow(const settingValues& values, int setting, const QString& page);
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page);
