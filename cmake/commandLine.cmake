@@ -56,6 +56,13 @@ if(BUILD_TESTING)
     target_compile_definitions(tst_cliCommands PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
     add_test(NAME tst_cliCommands COMMAND tst_cliCommands)
     set_tests_properties(tst_cliCommands PROPERTIES TIMEOUT 120)
+    # How scripts and people use it: standard input, exit codes and JSON in processes of their own.
+    add_executable(tst_cliConventions tests/cli/tst_cliConventions.cpp)
+    target_link_libraries(tst_cliConventions PRIVATE drvTunerCliProgram testCore)
+    add_dependencies(tst_cliConventions drvTunerCli)
+    target_compile_definitions(tst_cliConventions PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
+    add_test(NAME tst_cliConventions COMMAND tst_cliConventions)
+    set_tests_properties(tst_cliConventions PROPERTIES TIMEOUT 120)
   endif()
   # The goldenFile helper compares and diffs byte for byte without widgets.
   target_sources(tst_registryFileWriter PRIVATE tests/common/goldenFile.cpp)

@@ -154,7 +154,10 @@ void tst_cliCommands::namesResolve()
     if (mangledName.isEmpty()) {
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains(errorPart), qPrintable(run.err));
-        QVERIFY(run.out.isEmpty());
+        // With --json the error comes as a document of its own, and no settings.
+        const QJsonObject error = QJsonDocument::fromJson(run.out.toUtf8()).object().value("error").toObject();
+        QCOMPARE(error.value("exitCode").toInt(), 1);
+        QVERIFY(error.value("message").toString().contains(errorPart));
         return;
     }
     QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -319,8 +322,9 @@ void tst_cliCommands::diffTellsOldAndNew()
     QVERIFY(cli({"export", profilePath, "--computer", "A"}).code == 0);
     const machineState before = stateOf(store, "B");
 
+    // As diff(1): 1 when there are differences.
     const cliRun diff = cli({"diff", profilePath, "--computer", "B"});
-    QVERIFY2(diff.code == 0, qPrintable(diff.err));
+    QVERIFY2(diff.code == 1, qPrintable(diff.err));
     QCOMPARE(diff.out, QString("TexQuality: Medium (1) -> High (2)\nAnisotropy: 1 -> 8\n"));
     QVERIFY(stateOf(store, "B") == before);
 }
@@ -362,8 +366,9 @@ void tst_cliCommands::storeImportLoadsARegistryFile()
     const cliRun missing = cli({"store", "import", regPath, "--computer", "C"});
     QCOMPARE(missing.code, 2);
     QVERIFY(missing.err.contains("store init"));
+    // A computer that is there already is a refused argument, not a failed write.
     const cliRun twice = cli({"store", "init", "--computer", "B"});
-    QCOMPARE(twice.code, 2);
+    QCOMPARE(twice.code, 1);
     QVERIFY(twice.err.contains("exists already"));
 }
 

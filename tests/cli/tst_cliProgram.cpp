@@ -101,7 +101,7 @@ void tst_cliProgram::checkReportsFindingsWithFileAndLine()
     QVERIFY2(lines.at(0).startsWith(path + QStringLiteral(":9: error: ")), qPrintable(lines.at(0)));
     QVERIFY2(lines.at(0).endsWith(QLatin1String("[duplicate-mangled-name]")), qPrintable(lines.at(0)));
     QCOMPARE(lines.at(1), QStringLiteral("1 error, 0 warnings"));
-    QVERIFY(runWith({"--help"}).out.contains(QLatin1String("check [FILE]")));
+    QVERIFY(runWith({"--help"}).out.contains(QLatin1String("check [FILE|-]")));
     QVERIFY(runWith({"--version"}).out.startsWith(QLatin1String("drvTunerCli ")));
 }
 
