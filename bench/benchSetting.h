@@ -14,6 +14,8 @@ struct benchSetting {
     QString genName;
     QString registryKey;  // empty: the setting lives in the configuration file
     bool binary = false;  // REG_BINARY rather than REG_DWORD
+    int bitCount = 8;     // of a bit field
+    QString toolTip;      // empty: none
     storage storedIn = storage::nowhere;
     QString storedText;   // the stored value: a number in the registry, a text in the file
     QString editedText;   // the value text every setting has when saved

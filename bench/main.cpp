@@ -91,7 +91,8 @@ QList<int> positiveNumbers(const QString& text)
 // drvTunerBench [--runs K] [--rounds R] [--sizes 100,1000,10000] [--page-counts 2000,20000] prints
 // the table;
 // --settings N measures one size, --pages N the load of N pages of one setting each, and --peak
-// WHO FOLDER one window's peak memory, each in a process of its own;
+// WHO FOLDER one window's peak memory, each in a process of its own; --show floor|firstPage FOLDER
+// keeps that floor's window on screen;
 // --settings N --files only writes the files of that size into a folder it prints, to profile
 // one window with --peak.
 int main(int argc, char** argv)
@@ -107,6 +108,8 @@ int main(int argc, char** argv)
     }
     if (arguments.value(1) == QLatin1String("--peak"))
         return runPeakChild(arguments.value(2), arguments.value(3));
+    if (arguments.value(1) == QLatin1String("--show"))
+        return runShownFloor(arguments.value(2), arguments.value(3));
     if (arguments.value(1) == QLatin1String("--settings")) {
         const int settings = arguments.value(2).toInt();
         if (settings < 1) {

@@ -44,3 +44,15 @@ int runPeakChild(const QString& who, const QString& root)
     }
     return 0;
 }
+
+int runShownFloor(const QString& who, const QString& root)
+{
+    if (who != QLatin1String("floor") && who != QLatin1String("firstPage")) {
+        std::fprintf(stderr, "unknown floor %s\n", qPrintable(who));
+        return 2;
+    }
+    const benchPaths paths(root);
+    enterRunFolders(paths);
+    const auto floor = openFloor(paths, who == QLatin1String("floor"));
+    return QCoreApplication::exec();
+}

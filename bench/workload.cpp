@@ -57,6 +57,8 @@ QString editedTextOf(editor kind, bool inRegistry)
 void writeItemType(QXmlStreamWriter& xml, const benchSetting& setting)
 {
     xml.writeStartElement(QStringLiteral("ItemType"));
+    if (!setting.toolTip.isEmpty() && setting.kind != editor::bits)
+        xml.writeTextElement(QStringLiteral("ToolTip"), setting.toolTip);
     switch (setting.kind) {
     case editor::checkBox:
         xml.writeAttribute(QStringLiteral("Type"), QStringLiteral("CheckBox"));
@@ -99,7 +101,7 @@ void writeItemType(QXmlStreamWriter& xml, const benchSetting& setting)
         break;
     case editor::bits:
         xml.writeAttribute(QStringLiteral("Type"), QStringLiteral("Bits"));
-        xml.writeAttribute(QStringLiteral("Number"), QStringLiteral("8"));
+        xml.writeAttribute(QStringLiteral("Number"), QString::number(setting.bitCount));
         xml.writeAttribute(QStringLiteral("Prefix"), QStringLiteral("bit "));
         xml.writeAttribute(QStringLiteral("Default"), QStringLiteral("0"));
         break;
@@ -124,13 +126,16 @@ QByteArray dwordBytes(quint32 value)
 }
 }  // namespace
 
-workload::workload(int settingCount, int settingsPerPage)
+workload::workload(int settingCount, int settingsPerPage, shape kind)
     : settingsPerPage(settingsPerPage), settingsPerPageGroup(std::min(settingsPerGroup, settingsPerPage))
 {
     list.reserve(settingCount);
+    const QString longToolTip = kind == shape::longToolTips ? QString(longToolTipLength, QLatin1Char('t')) : QString();
     for (int i = 0; i < settingCount; ++i) {
         benchSetting setting;
-        setting.kind = editorOf(i);
+        setting.kind = kind == shape::bitFields32 ? editor::bits : editorOf(i);
+        setting.bitCount = kind == shape::bitFields32 ? 32 : 8;
+        setting.toolTip = longToolTip;
         // Whole groups share their storage, so every editor kind meets every storage.
         const int group = i / settingsPerGroup;
         const bool inRegistry = group % 2 == 0;

@@ -15,12 +15,17 @@ struct benchPaths;
 // and an element of the previous configuration file for another quarter.
 class workload {
 public:
+    // The mixed settings above; every setting a bit field of 32 bits; or the mixed settings each with
+    // a tool tip of 4,800 characters.
+    enum class shape { mixed, bitFields32, longToolTips };
+    static constexpr int longToolTipLength = 4800;
+
     static constexpr int defaultSettingsPerPage = 100;
     static constexpr int settingsPerGroup = 10;
     static inline const QString adapterKey =
         QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
 
-    explicit workload(int settingCount, int settingsPerPage = defaultSettingsPerPage);
+    explicit workload(int settingCount, int settingsPerPage = defaultSettingsPerPage, shape kind = shape::mixed);
 
     const std::vector<benchSetting>& settings() const { return list; }
     int pageCount() const;

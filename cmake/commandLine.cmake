@@ -16,6 +16,7 @@ add_library(drvTunerCliProgram STATIC
   app/cli/generateCommand.cpp app/cli/generateCommand.h
   app/cli/inputFile.cpp app/cli/inputFile.h
   app/cli/nearestNames.cpp app/cli/nearestNames.h
+  app/cli/outputFile.cpp app/cli/outputFile.h
   app/cli/pageChoice.cpp app/cli/pageChoice.h
   app/cli/profileFile.cpp app/cli/profileFile.h
   app/cli/readCommands.cpp app/cli/readCommands.h
@@ -49,21 +50,18 @@ if(BUILD_TESTING)
     set_tests_properties(${cliTest} PROPERTIES TIMEOUT 120)
   endforeach()
   if(NOT WIN32)
-    # The commands on a machine store; apply to several computers runs the drvTunerCli beside it.
-    add_executable(tst_cliCommands tests/cli/tst_cliCommands.cpp)
-    target_link_libraries(tst_cliCommands PRIVATE drvTunerCliProgram testCore)
-    add_dependencies(tst_cliCommands drvTunerCli)
-    target_compile_definitions(tst_cliCommands PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
-    add_test(NAME tst_cliCommands COMMAND tst_cliCommands)
-    set_tests_properties(tst_cliCommands PROPERTIES TIMEOUT 120)
-    # How scripts and people use it: standard input, exit codes and JSON in processes of their own.
-    add_executable(tst_cliConventions tests/cli/tst_cliConventions.cpp)
-    target_link_libraries(tst_cliConventions PRIVATE drvTunerCliProgram testCore)
-    add_dependencies(tst_cliConventions drvTunerCli)
-    target_compile_definitions(tst_cliConventions PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
-    add_test(NAME tst_cliConventions COMMAND tst_cliConventions)
-    set_tests_properties(tst_cliConventions PROPERTIES TIMEOUT 120)
+    # The commands on a machine store; apply to several computers runs the drvTunerCli beside it, and
+    # the writes' and the conventions' tests run it for its exit code and streams.
+    foreach(storeTest tst_cliCommands tst_cliWrites tst_cliConventions)
+      add_executable(${storeTest} tests/cli/${storeTest}.cpp tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
+      target_link_libraries(${storeTest} PRIVATE drvTunerCliProgram testCore)
+      add_dependencies(${storeTest} drvTunerCli)
+      target_compile_definitions(${storeTest} PRIVATE CLI_PROGRAM="$<TARGET_FILE:drvTunerCli>")
+      add_test(NAME ${storeTest} COMMAND ${storeTest})
+      set_tests_properties(${storeTest} PROPERTIES TIMEOUT 120)
+    endforeach()
   endif()
+  target_sources(tst_cliProgram PRIVATE tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
   # The goldenFile helper compares and diffs byte for byte without widgets.
   target_sources(tst_registryFileWriter PRIVATE tests/common/goldenFile.cpp)
   target_include_directories(tst_registryFileWriter PRIVATE tests/common)

@@ -16,7 +16,8 @@ bool generateSourceFiles(const descriptionData& description, const targetContext
         return false;
     for (const pageDescription& page : description.pages)
         writer.addTab(page, description);
-    writer.finishHeader();
-    writer.finishSource();
-    return true;
+    // Both files are written even when the first fails, as far as they can be.
+    const bool headerWritten = writer.finishHeader();
+    const bool sourceWritten = writer.finishSource();
+    return headerWritten && sourceWritten;
 }

@@ -61,23 +61,29 @@ bool sourceWriter::finishHeader()
 {
     const QString guard = headerGuard(headerFile.fileName());
     stream.setDevice(&headerFile);
+    stream.resetStatus();
     stream << "#ifndef " << guard << "\n#define " << guard << "\n\n";
     stream << publicText << privateText << "};\n\n";
     for (const QString& classText : std::as_const(tabClassTexts))
         stream << '\n' << classText;
     stream << "#endif \n";
-    stream.flush();
-    headerFile.close();
-    return true;
+    return closeWritten(headerFile);
 }
 
 bool sourceWriter::finishSource()
 {
     stream.setDevice(&sourceFile);
     stream << sourceText;
+    return closeWritten(sourceFile);
+}
+
+bool sourceWriter::closeWritten(QFile& file)
+{
     stream.flush();
-    sourceFile.close();
-    return true;
+    const bool written = stream.status() == QTextStream::Ok && file.flush();
+    file.close();
+    stream.resetStatus();
+    return written;
 }
 
 void sourceWriter::writeClassHead(QTextStream& out, const QString& className)

@@ -17,10 +17,13 @@ public:
     bool beginHeader();
     bool beginSource();
     void addTab(const pageDescription& page, const descriptionData& description);
+    // Each writes its file; false when any of it was not written (a full disk or device).
     bool finishHeader();
     bool finishSource();
 
 private:
+    // Flushes the stream into `file` and closes it; false when a byte did not reach the file.
+    bool closeWritten(QFile& file);
     // Lines 1 to 5 of a class: its name, the brace, "public:", constructor and destructor.
     static void writeClassHead(QTextStream& out, const QString& className);
 

@@ -3,14 +3,17 @@
 #include <QRegularExpression>
 #include <QString>
 
-bool onTargetComputer(const machineTarget& target, const QString& windowsPath)
+bool pathAllowedForTarget(const machineTarget& target, const QString& windowsPath)
 {
-    const char* computer = target.computerName();
-    if (!computer)
+    if (!target.computerName())
         return true;
-    const QString sharePrefix = QStringLiteral("\\\\") + QString::fromLocal8Bit(computer) + QLatin1Char('\\');
-    if (!windowsPath.startsWith(sharePrefix, Qt::CaseInsensitive))
-        return false;
-    static const QRegularExpression driveShare(QStringLiteral("^[A-Za-z]\\$([\\\\/]|$)"));
-    return driveShare.match(windowsPath.mid(sharePrefix.size())).hasMatch();
+    // A UNC path names its server: the target's shares or another server's. What is not one, or
+    // names this computer by a local alias, would land on this computer: a drive form, a rooted or
+    // relative path, a device path ("\\.\", "\\?\"), localhost or a loopback address.
+    static const QRegularExpression uncPath(QStringLiteral("^[\\\\/]{2}([^\\\\/]+)[\\\\/]+[^\\\\/]"));
+    static const QRegularExpression localServer(
+        QStringLiteral("^(\\.|\\?|localhost|127(\\.\\d+){3}|::1|\\[::1\\]|0--1\\.ipv6-literal\\.net)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch unc = uncPath.match(windowsPath);
+    return unc.hasMatch() && !localServer.match(unc.captured(1)).hasMatch();
 }

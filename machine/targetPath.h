@@ -4,7 +4,7 @@
 
 class QString;
 
-// True when `windowsPath` may name a file of the target's computer: any path on the local computer,
-// on a remote one only a path on one of its drive shares ("\\NAME\X$\..."). Anything else would
-// reach a file of this computer instead of the remote one's.
-bool onTargetComputer(const machineTarget& target, const QString& windowsPath);
+// True when `windowsPath` may be used with the target's computer: any path on the local computer; with
+// a remote one only a UNC path ("\\NAME\X$\...", or a share of another server), since anything
+// else would reach a file of this computer instead.
+bool pathAllowedForTarget(const machineTarget& target, const QString& windowsPath);

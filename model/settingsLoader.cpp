@@ -107,7 +107,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     if (configAccess != fileAccess::allowed) {
         showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
                     refusalReason(configAccess));
-    } else {
+    } else if (!nativeConfigPath.isEmpty()) {  // empty: it maps to no file here, nothing to read
         std::optional<QByteArray> content;
         const bool wellFormed = loadConfiguration(nativeConfigPath, stored, content);
         core->setConfigContent(content);

@@ -12,9 +12,12 @@
 #include "export/profile.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+
+#include <vector>
 
 namespace {
 // The value of each setting before the command changed it, to tell old and new.
@@ -39,11 +42,11 @@ QJsonObject changeJson(const settingValues& values, const valueChange& change)
 QList<valueChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
 {
     QList<valueChange> changed;
-    QList<int> seen;
+    std::vector<bool> seen(std::size_t(values.count()), false);
     for (const valueChange& change : changes) {
-        if (seen.contains(change.setting) || values.valueText(change.setting) == change.beforeText)
+        if (seen[std::size_t(change.setting)] || values.valueText(change.setting) == change.beforeText)
             continue;
-        seen.append(change.setting);
+        seen[std::size_t(change.setting)] = true;
         changed.append(change);
     }
     return changed;
@@ -54,8 +57,8 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
     QJsonArray list;
     for (const valueChange& change : changes) {
         list.append(changeJson(values, change));
-        out << values.description(change.setting).mangledName << ": " << change.before << " -> "
-            << valueShown(values, change.setting) << '\n';
+        out << values.description(change.setting).mangledName << ": " << oneLineText(change.before) << " -> "
+            << oneLineText(valueShown(values, change.setting)) << '\n';
     }
     report.insert(QStringLiteral("changes"), list);
 }
@@ -122,11 +125,13 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
 {
     bool accepted = true;
     settingValues& values = session.values();
+    // Each entry is looked up by its exact MangledName; going backwards, the first setting of a name wins.
+    QHash<QString, int> settingOfName;
+    settingOfName.reserve(values.count());
+    for (int setting = values.count() - 1; setting >= 0; --setting)
+        settingOfName.insert(values.description(setting).mangledName, setting);
     for (const profileEntry& entry : content.entries) {
-        int found = -1;
-        for (int setting = 0; setting < values.count() && found < 0; ++setting)
-            if (values.description(setting).mangledName == entry.mangledName)
-                found = setting;
+        const int found = settingOfName.value(entry.mangledName, -1);
         if (found < 0) {
             err << (strict ? "Error" : "Warning") << ": line " << entry.line << ": the description has no setting \""
                 << entry.mangledName << "\".\n";

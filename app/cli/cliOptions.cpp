@@ -89,6 +89,14 @@ QStringList dashed(const QStringList& names)
         typed.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     return typed;
 }
+
+// The commands that write nothing, for which a dry run means nothing.
+const QStringList& readingCommands()
+{
+    static const QStringList commands{QStringLiteral("list"), QStringLiteral("get"), QStringLiteral("diff"),
+                                      QStringLiteral("check")};
+    return commands;
+}
 }  // namespace
 
 const QStringList& outputFormats()
@@ -124,7 +132,7 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the program's version."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write one JSON document to standard output."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing (commands that write)."));
     const QCommandLineOption oes(QStringLiteral("oes"), QStringLiteral("Work on the OpenGL ES target."));
     const QCommandLineOption computer(QStringLiteral("computer"),
                                       QStringLiteral("A computer to work on; repeat for several. Also -computerName:NAME."),
@@ -220,6 +228,10 @@ cliParseResult parseCliArguments(const QStringList& arguments)
         parsed.result = cliParseResult::outcome::badArguments;
         parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.") +
                       didYouMean(nearestNames(options.command, cliCommands()));
+    } else if (options.dryRun && readingCommands().contains(options.command)) {
+        parsed.result = cliParseResult::outcome::badArguments;
+        parsed.text = QStringLiteral("--dry-run has no meaning for ") + options.command +
+                      QStringLiteral(", which writes nothing.");
     }
     return parsed;
 }

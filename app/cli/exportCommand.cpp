@@ -4,7 +4,7 @@
 #include "app/cli/cliSession.h"
 #include "app/cli/commandStart.h"
 #include "app/cli/exitCode.h"
-#include "app/cli/profileFile.h"
+#include "app/cli/outputFile.h"
 #include "app/cli/settingReport.h"
 #include "export/profile.h"
 #include "export/profileWriter.h"
@@ -14,7 +14,30 @@
 #include <QTextStream>
 
 namespace {
-int exportProfile(const cliSession& session, const QString& path, QTextStream& out, QTextStream& err)
+// Writes `bytes` to `path`, or with --dry-run only says it would. `what` counts what the bytes hold
+// ("52 settings"). The result line goes to standard error when the bytes go to a stream, which
+// may be standard output itself.
+int deliver(const cliOptions& options, const QString& path, const QByteArray& bytes, const QString& what,
+            QTextStream& out, QTextStream& err)
+{
+    const outputTarget target = outputTargetOf(path);
+    if (target == outputTarget::unusable) {
+        err << unusableOutputMessage(path) << '\n';
+        return exitCode::badInput;
+    }
+    QTextStream& report = target == outputTarget::file ? out : err;
+    if (options.dryRun) {
+        report << "Would write " << what << " to " << outputName(path) << ".\n";
+        return exitCode::done;
+    }
+    if (!writeOutput(path, target, bytes, err))
+        return exitCode::writeFailed;
+    report << "Wrote " << what << " to " << outputName(path) << ".\n";
+    return exitCode::done;
+}
+
+int exportProfile(const cliSession& session, const cliOptions& options, const QString& path, QTextStream& out,
+                  QTextStream& err)
 {
     profile content;
     content.oesTarget = session.oesTarget;
@@ -30,14 +53,12 @@ int exportProfile(const cliSession& session, const QString& path, QTextStream& o
         err << "Cannot write the profile: " << written.error << '\n';
         return exitCode::writeFailed;
     }
-    if (!writeWholeFile(path, written.text, err))
-        return exitCode::writeFailed;
-    out << "Wrote " << content.entries.size() << " settings to " << path << ".\n";
-    return exitCode::done;
+    return deliver(options, path, written.text, QStringLiteral("%1 settings").arg(content.entries.size()), out, err);
 }
 
 // Every setting stored in the registry, with its current value as the save would write it.
-int exportRegistryFile(const cliSession& session, const QString& path, QTextStream& out, QTextStream& err)
+int exportRegistryFile(const cliSession& session, const cliOptions& options, const QString& path, QTextStream& out,
+                       QTextStream& err)
 {
     QList<registryFileEntry> entries;
     const settingValues& values = session.core->values();
@@ -58,10 +79,8 @@ int exportRegistryFile(const cliSession& session, const QString& path, QTextStre
         entries.append(registryFileEntry::fourBytes(session.context.adapterKey, described.registryKey,
                                                     described.registryType, number));
     }
-    if (!writeWholeFile(path, registryFileText(entries), err))
-        return exitCode::writeFailed;
-    out << "Wrote " << entries.size() << " registry values to " << path << ".\n";
-    return exitCode::done;
+    return deliver(options, path, registryFileText(entries),
+                   QStringLiteral("%1 registry values").arg(entries.size()), out, err);
 }
 }  // namespace
 
@@ -75,6 +94,6 @@ int runExportCommand(const cliOptions& options, QTextStream& out, QTextStream& e
     cliSession session;
     if (const int code = openCommandSession(options, sessionUse::reads, err, session); code != exitCode::done)
         return code;
-    return registryFile ? exportRegistryFile(session, options.regFile, out, err)
-                        : exportProfile(session, options.arguments.first(), out, err);
+    return registryFile ? exportRegistryFile(session, options, options.regFile, out, err)
+                        : exportProfile(session, options, options.arguments.first(), out, err);
 }

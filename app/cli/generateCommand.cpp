@@ -35,6 +35,11 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
     if (const int code = openDescription(options, err, session); code != exitCode::done)
         return code;
     const QString folder = QDir(options.arguments.value(0, QStringLiteral("."))).absolutePath();
+    if (options.dryRun) {
+        out << "Would write " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
+        return exitCode::done;
+    }
+    // A folder that is not there yet is created, with its parents.
     if (!QDir().mkpath(folder)) {
         err << QCoreApplication::translate("drvTunerCli", "Cannot create the folder %1.").arg(folder) << '\n';
         return exitCode::writeFailed;
@@ -45,7 +50,8 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
         return exitCode::badInput;
     }
     if (!generateSourceFiles(session.description(), session.context)) {
-        err << "Cannot write the reader source into " << folder << "/KelpSrc.\n";
+        err << "Cannot write " << session.context.sourceBaseName() << ".h and .cpp whole into " << folder
+            << "/KelpSrc.\n";
         return exitCode::writeFailed;
     }
     out << "Wrote " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";

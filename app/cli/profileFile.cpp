@@ -4,7 +4,6 @@
 #include "export/profileReader.h"
 #include "export/profile.h"
 
-#include <QSaveFile>
 #include <QTextStream>
 
 bool readProfileFile(const QString& path, profile& content, QTextStream& err)
@@ -32,14 +31,5 @@ bool readProfileForTarget(const QString& path, bool oesTarget, profile& content,
         return true;
     err << "The profile " << path << " is for the " << (content.oesTarget ? "OpenGL ES" : "OpenGL") << " target; "
         << (content.oesTarget ? "add --oes.\n" : "leave out --oes.\n");
-    return false;
-}
-
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QTextStream& err)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    err << "Cannot write " << path << ": " << file.errorString() << ". Nothing was written.\n";
     return false;
 }

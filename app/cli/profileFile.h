@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QTextStream;
@@ -11,6 +10,3 @@ bool readProfileFile(const QString& path, profile& content, QTextStream& err);
 
 // Reads the profile at `path` and checks that it is for the target the command works on.
 bool readProfileForTarget(const QString& path, bool oesTarget, profile& content, QTextStream& err);
-
-// Writes `bytes` to `path` whole or not at all; false with the reason on `err`.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QTextStream& err);

@@ -71,6 +71,11 @@ QString applyLineEdit(settingValues& values, int setting, const QString& input)
     }
     if (input.isEmpty())
         return QStringLiteral("takes a text that is not empty");
+    // The panel's one-line field takes no line break; a text that holds one as read from the
+    // configuration file stays as it is.
+    const bool lineBreak = input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r'));
+    if (lineBreak && input != values.valueText(setting))
+        return QStringLiteral("takes one line of text, without a line break");
     if (described.format == QLatin1String("Int")) {
         // As the panel's field accepts it: a whole number within the validator's range.
         const int bottom = described.hasValidatorBottom ? described.validatorBottom : INT_MIN;

@@ -14,7 +14,31 @@
 namespace {
 // A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
 const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
+
+bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
 }  // namespace
+
+QString oneLineText(const QString& text)
+{
+    if (std::all_of(text.cbegin(), text.cend(), isPlainOnOneLine))
+        return text;
+    QString escaped;
+    for (QChar c : text) {
+        if (isPlainOnOneLine(c))
+            escaped += c;
+        else if (c == QLatin1Char('\\'))
+            escaped += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\t'))
+            escaped += QLatin1String("\\t");
+        else if (c == QLatin1Char('\n'))
+            escaped += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else
+            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
 
 QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
@@ -88,16 +112,17 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
     const settingDescription& described = values.description(setting);
     const QString valueText = values.valueText(setting);
     const settingPlace place = placeOfSetting(described);
-    const QString fields[] = {page,
-                              displayName(described),
-                              described.mangledName,
+    const QString placeName = oneLineText(place.name);
+    const QString fields[] = {oneLineText(page),
+                              oneLineText(displayName(described)),
+                              oneLineText(described.mangledName),
                               kindWord(described),
-                              valueInWords(described, valueText, commandLineWording),
-                              valueText,
+                              oneLineText(valueInWords(described, valueText, commandLineWording)),
+                              oneLineText(valueText),
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
                               place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")};
-    qsizetype length = qsizetype(std::size(fields)) - 1 + place.name.size();
+    qsizetype length = qsizetype(std::size(fields)) - 1 + placeName.size();
     for (const QString& field : fields)
         length += field.size();
     // Copied into room made at once: appending field by field costs more than the copies themselves.
@@ -109,7 +134,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
             *at++ = QLatin1Char('\t');
         at = std::copy(field.cbegin(), field.cend(), at);
     }
-    std::copy(place.name.cbegin(), place.name.cend(), at);
+    std::copy(placeName.cbegin(), placeName.cend(), at);
 }
 
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page)

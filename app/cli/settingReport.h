@@ -11,6 +11,10 @@ class settingValues;
 
 // How the command line names and shows a setting.
 
+// `text` on one line: a backslash, tab, line break or other control character written as JSON
+// writes it ("\\", "\t", "\n", "\u0001").
+QString oneLineText(const QString& text);
+
 // The setting's display name as shown: without its mnemonic "&", empty when it has no name.
 QString displayName(const settingDescription& described);
 // "checkbox", "combobox", "spinbox", "lineedit", "bits".
@@ -27,6 +31,7 @@ QList<QString> pageNames(const descriptionData& description);
 
 // The header and the tab-separated line `list` and `get` print; the line is appended to `lines`
 // (without its line break), so that a long list fills one buffer instead of a string per line.
+// A backslash, tab, line break or other control character in a field is escaped as in JSON.
 QString settingLineHeader();
 void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);
 // The columns of `list` and `get` as a table for people: the value marked with " *" where it differs

@@ -32,7 +32,8 @@ storeValue asStored(const registryFileEntry& entry)
 
 QString storeRoot() { return storeFolders::root(processMachineTarget()); }
 
-int initStore(const QString& computer, const QStringList& adapterNames, QTextStream& out, QTextStream& err)
+int initStore(const QString& computer, const QStringList& adapterNames, bool dryRun, QTextStream& out,
+              QTextStream& err)
 {
     // A computer that is there already is a refused argument: nothing was tried.
     const QString existing = storeFolders::computerFolder(processMachineTarget(), computer);
@@ -44,18 +45,21 @@ int initStore(const QString& computer, const QStringList& adapterNames, QTextStr
     }
     QStringList keys;
     const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
-    const QString failure = initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
+    const QString failure = dryRun ? initComputerRefusal(storeRoot(), computer)
+                                   : initComputerStore(storeRoot(), computer, names, keys, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << "Created " << computer << " in " << storeRoot() << " with the adapter keys:\n";
-    for (const QString& key : keys)
-        out << key << '\n';
+    // A dry run has no keys yet; it names the adapters it would create.
+    out << (dryRun ? "Would create " : "Created ") << computer << " in " << storeRoot()
+        << (dryRun ? " with the adapters:\n" : " with the adapter keys:\n");
+    for (const QString& line : dryRun ? names : keys)
+        out << line << '\n';
     return exitCode::done;
 }
 
-int importFile(const QString& computer, const QString& path, QTextStream& out, QTextStream& err)
+int importFile(const QString& computer, const QString& path, bool dryRun, QTextStream& out, QTextStream& err)
 {
     QByteArray bytes;
     QString error;
@@ -72,12 +76,13 @@ int importFile(const QString& computer, const QString& path, QTextStream& out, Q
     content.keys = read.content.keys;
     for (const registryFileEntry& entry : read.content.values)
         content.values.append(asStored(entry));
-    const QString failure = importIntoComputerStore(storeRoot(), computer, content, seedingWrites::durable);
+    const QString failure = dryRun ? importRefusal(storeRoot(), computer)
+                                   : importIntoComputerStore(storeRoot(), computer, content, seedingWrites::durable);
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << QCoreApplication::translate("drvTunerCli", "Imported %1 under %2 into %3.")
+    out << QCoreApplication::translate("drvTunerCli", dryRun ? "Would import %1 under %2 into %3." : "Imported %1 under %2 into %3.")
                .arg(countedText(content.values.size(), "1 value", "%1 values"),
                     countedText(read.content.keys.size(), "1 key", "%1 keys"), computer)
         << '\n';
@@ -94,9 +99,9 @@ int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     }
     const QString computer = options.computers.value(0, storeFolders::localComputer);
     if (action == QLatin1String("init"))
-        return initStore(computer, options.arguments.mid(1), out, err);
+        return initStore(computer, options.arguments.mid(1), options.dryRun, out, err);
     if (action == QLatin1String("import") && options.arguments.size() == 2)
-        return importFile(computer, options.arguments.at(1), out, err);
+        return importFile(computer, options.arguments.at(1), options.dryRun, out, err);
     err << "Use store init [ADAPTER...] or store import FILE.reg.\n";
     return exitCode::badInput;
 }

@@ -35,7 +35,7 @@ QString mapOnComputer(const machineTarget& target, const QString& computer, cons
 QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
 {
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    if (!onTargetComputer(target, windowsPath))
+    if (!pathAllowedForTarget(target, windowsPath))
         return {};
     const bool endsWithSeparator = windowsPath.endsWith(QLatin1Char('\\')) || windowsPath.endsWith(QLatin1Char('/'));
     QString mapped;

@@ -1,5 +1,6 @@
 #include "machine/substitute/storeSeeding.h"
 
+#include "machine/fileAccess.h"
 #include "machine/substitute/sqliteConnection.h"
 #include "machine/substitute/sqliteStatement.h"
 #include "machine/substitute/storeFolders.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -151,19 +153,51 @@ bool chooseWrites(sqliteConnection& connection, seedingWrites writes)
     return writes == seedingWrites::durable || connection.execute("PRAGMA synchronous = OFF");
 }
 
-// Creates the computer's folder, `subfolder` below it, and its registry with `content`.
-QString createComputer(const QString& storeRoot, const QString& computer, const QString& subfolder,
-                       const storeContent& content, seedingWrites writes)
+// The folder of `computer` in the store, as it is or as it will be created.
+QString folderOf(const machineTarget& store, const QString& computer)
+{
+    const QString existing = storeFolders::computerFolder(store, computer);
+    return existing.isEmpty() ? storeFolders::root(store) + QLatin1Char('/') + computer : existing;
+}
+
+// Why `path` is not written: through a link, it lies outside the store, as the panel refuses it;
+// empty otherwise.
+QString outsideStore(const machineTarget& store, const QString& path)
+{
+    if (nativeFileAccess(store, path) != fileAccess::outsideStore)
+        return QString();
+    return path + QStringLiteral(" leads out of the store ") + storeFolders::root(store) +
+           QStringLiteral(" through a link. Nothing was written.");
+}
+
+// Why the computer's folder, `subfolder` below it and its registry.db cannot be created.
+QString creationRefusal(const QString& storeRoot, const QString& computer, const QString& subfolder)
 {
     if (!isPlainName(computer))
         return QStringLiteral("\"") + computer + QStringLiteral("\" names no computer of the store.");
     const machineTarget store = storeAt(storeRoot);
-    const QString existing = storeFolders::computerFolder(store, computer);
-    const QString folder = existing.isEmpty() ? storeFolders::root(store) + QLatin1Char('/') + computer : existing;
+    const QString folder = folderOf(store, computer);
     const QString registryPath = folder + QStringLiteral("/registry.db");
-    if (QFile::exists(registryPath))
+    for (const QString& path : {folder, folder + QLatin1Char('/') + subfolder, registryPath}) {
+        const QString refusal = outsideStore(store, path);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    if (QFileInfo::exists(registryPath) || QFileInfo(registryPath).isSymLink())
         return QStringLiteral("The store of ") + computer + QStringLiteral(" exists already: ") + registryPath +
                QStringLiteral(". Remove it to start over.");
+    return QString();
+}
+
+// Creates the computer's folder, `subfolder` below it, and its registry with `content`.
+QString createComputer(const QString& storeRoot, const QString& computer, const QString& subfolder,
+                       const storeContent& content, seedingWrites writes)
+{
+    const QString refusal = creationRefusal(storeRoot, computer, subfolder);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString folder = folderOf(storeAt(storeRoot), computer);
+    const QString registryPath = folder + QStringLiteral("/registry.db");
     const QString created = subfolder.isEmpty() ? folder : folder + QLatin1Char('/') + subfolder;
     if (!QDir().mkpath(created))
         return QStringLiteral("Cannot create the folder ") + created + QLatin1Char('.');
@@ -189,6 +223,11 @@ QString createComputerStore(const QString& storeRoot, const QString& computer, s
     return createComputer(storeRoot, computer, QString(), storeContent(), writes);
 }
 
+QString initComputerRefusal(const QString& storeRoot, const QString& computer)
+{
+    return creationRefusal(storeRoot, computer, windowsFolder);
+}
+
 QString initComputerStore(const QString& storeRoot, const QString& computer, const QStringList& adapterNames,
                           QStringList& adapterKeys, seedingWrites writes)
 {
@@ -201,14 +240,34 @@ QString initComputerStore(const QString& storeRoot, const QString& computer, con
     return failure;
 }
 
+QString importRefusal(const QString& storeRoot, const QString& computer)
+{
+    const machineTarget store = storeAt(storeRoot);
+    const QString folder = isPlainName(computer) ? storeFolders::computerFolder(store, computer) : QString();
+    const QString registryPath = folder + QStringLiteral("/registry.db");
+    if (folder.isEmpty())
+        return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");
+    switch (nativeFileAccess(store, registryPath)) {
+    case fileAccess::outsideStore:
+        return outsideStore(store, registryPath);
+    case fileAccess::notRegularFile:
+        return registryPath + QStringLiteral(" is not a regular file. Nothing was written.");
+    case fileAccess::allowed:
+        break;
+    }
+    if (!QFileInfo::exists(registryPath))
+        return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");
+    return QString();
+}
+
 QString importIntoComputerStore(const QString& storeRoot, const QString& computer, const storeContent& content,
                                 seedingWrites writes)
 {
-    const QString folder =
-        isPlainName(computer) ? storeFolders::computerFolder(storeAt(storeRoot), computer) : QString();
-    const QString registryPath = folder + QStringLiteral("/registry.db");
-    if (folder.isEmpty() || !QFile::exists(registryPath))
-        return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");
+    const QString refusal = importRefusal(storeRoot, computer);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString registryPath =
+        storeFolders::computerFolder(storeAt(storeRoot), computer) + QStringLiteral("/registry.db");
     sqliteConnection connection(QFile::encodeName(registryPath).toStdString(), sqliteConnection::openMode::existingFile,
                                 busyMilliseconds);
     bool ok = connection.isOpen() && chooseWrites(connection, writes) && connection.execute("BEGIN IMMEDIATE");

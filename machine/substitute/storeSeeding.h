@@ -41,13 +41,22 @@ enum class seedingWrites { durable, unflushed };
 // tables. Refuses a computer whose registry.db exists. Returns why it failed; empty when done.
 QString createComputerStore(const QString& storeRoot, const QString& computer, seedingWrites writes);
 
+// Why `initComputerStore` would refuse `computer` (a name that is no folder name, a registry.db
+// that exists, a folder or registry.db that leads out of the store through a link); empty when it
+// would create it. Writes nothing.
+QString initComputerRefusal(const QString& storeRoot, const QString& computer);
+
 // Creates computer `computer` as `store init` does: its folder, a registry.db with the store's
 // tables, the Windows folder C:\Windows with its SystemRoot value, and one adapter per entry of
 // `adapterNames` (the first one primary) with its registry key: display devices for the local
 // computer, the device map for a remote one. `adapterKeys` receives their keys from "System" on.
-// Refuses a computer whose registry.db exists. Returns why it failed; empty when done.
+// Refuses what initComputerRefusal refuses. Returns why it failed; empty when done.
 QString initComputerStore(const QString& storeRoot, const QString& computer, const QStringList& adapterNames,
                           QStringList& adapterKeys, seedingWrites writes);
+
+// Why `importIntoComputerStore` would refuse `computer`: no such computer, or a registry.db that
+// is not a regular file or leads out of the store through a link. Empty when it can take an import.
+QString importRefusal(const QString& storeRoot, const QString& computer);
 
 // Adds `content` to the registry of an existing computer in one transaction, replacing values of
 // the same key and name and display devices of the same number. Returns why it failed (nothing

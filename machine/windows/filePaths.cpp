@@ -7,5 +7,5 @@
 // Windows reaches its own paths, local and on administrative shares, as they stand.
 QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
 {
-    return onTargetComputer(target, windowsPath) ? windowsPath : QString();
+    return pathAllowedForTarget(target, windowsPath) ? windowsPath : QString();
 }

@@ -5,6 +5,7 @@
 #include "app/cli/sessionSave.h"
 #include "app/cli/settingInput.h"
 #include "goldenFile.h"
+#include "inProcessRun.h"
 #include "testMachineStore.h"
 
 #include <QDir>
@@ -26,23 +27,12 @@ const QString adapterKey =
     QStringLiteral("System\\CurrentControlSet\\Control\\Video\\{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000");
 const QStringList registryNames{"OGL_Threaded", "OGL_Anisotropy", "OGL_FeatureMask", "VSync"};
 
-struct cliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 // Settings kept in the registry whose values the previous configuration file may hold.
 const QString registryDescription = QStringLiteral(TEST_DATA_DIR "/registry-values-from-file.xml");
 
-cliRun cliOn(const QString& descriptionFile, QStringList arguments)
+cliRun cliOn(const QString& descriptionFile, const QStringList& arguments)
 {
-    arguments = QStringList{"drvTunerCli", "--description", descriptionFile} + arguments;
-    cliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    return run;
+    return runInProcess(QStringList{"--description", descriptionFile} + arguments);
 }
 
 cliRun cli(const QStringList& arguments) { return cliOn(description, arguments); }

@@ -1,6 +1,6 @@
 // The command line as scripts and people use it: profiles that apply back, "-" for standard
 // input, suggestions, exit codes, writes of nothing, JSON errors, tables, adapters by description.
-#include "app/cli/cliProgram.h"
+#include "inProcessRun.h"
 #include "testMachineStore.h"
 
 #include <QDir>
@@ -23,19 +23,9 @@ QStringList onComputerA(const QStringList& arguments)
     return arguments.contains("--computer") ? arguments : arguments + QStringList{"--computer", "A"};
 }
 
-struct cliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 cliRun cliOn(const QString& description, const QStringList& arguments)
 {
-    cliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(QStringList{"drvTunerCli", "--description", description} + onComputerA(arguments), out, err);
-    return run;
+    return runInProcess(QStringList{"--description", description} + onComputerA(arguments));
 }
 
 // The built program in a process of its own, `input` on its standard input.

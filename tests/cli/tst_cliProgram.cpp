@@ -1,5 +1,6 @@
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliProgram.h"
+#include "inProcessRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,21 +13,7 @@ namespace {
 const QString lintDir = QStringLiteral(TEST_DATA_DIR "/lint/");
 const QString sample = QStringLiteral(SAMPLES_DIR "/glDescription.xml");
 
-struct cliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-cliRun runWith(QStringList arguments)
-{
-    arguments.prepend(QStringLiteral("drvTunerCli"));
-    cliRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    return run;
-}
+cliRun runWith(const QStringList& arguments) { return runInProcess(arguments); }
 }  // namespace
 
 class tst_cliProgram : public QObject {

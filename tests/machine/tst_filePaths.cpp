@@ -1,6 +1,7 @@
 #include "common/testMachineStore.h"
 #include "machine/filePaths.h"
 #include "machine/targetComputer.h"
+#include "machine/targetPath.h"
 
 #include <QTest>
 
@@ -10,6 +11,8 @@ class tst_filePaths : public QObject {
 private slots:
     void nativeFilePath_data();
     void nativeFilePath();
+    void pathAllowedForTarget_data();
+    void pathAllowedForTarget();
 };
 
 void tst_filePaths::nativeFilePath_data()
@@ -52,6 +55,41 @@ void tst_filePaths::nativeFilePath()
     const QString mapped = ::nativeFilePath(processMachineTarget(), windowsPath);
     QCOMPARE(mapped, expected.replace(QStringLiteral("$ROOT"), store.root()));
     QVERIFY(!mapped.contains(QLatin1Char('\\')));
+}
+
+void tst_filePaths::pathAllowedForTarget_data()
+{
+    QTest::addColumn<QString>("computer");  // empty: the local computer
+    QTest::addColumn<QString>("windowsPath");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::addRow("local: a drive path") << "" << "C:\\Cfg\\" << true;
+    QTest::addRow("local: a relative path") << "" << "Cfg\\" << true;
+    QTest::addRow("remote: its drive share") << "N" << "\\\\N\\C$\\Windows\\" << true;
+    QTest::addRow("remote: its drive share in other case") << "N" << "\\\\n\\d$\\" << true;
+    QTest::addRow("remote: a share of another server") << "N" << "\\\\OTHER\\share\\" << true;
+    QTest::addRow("remote: a drive share of another server") << "N" << "\\\\OTHER\\C$\\Cfg\\" << true;
+    QTest::addRow("remote: a UNC path with slashes") << "N" << "//OTHER/share/" << true;
+    QTest::addRow("remote: a server without a share") << "N" << "\\\\OTHER\\" << false;
+    QTest::addRow("remote: a local drive path") << "N" << "C:\\Cfg\\" << false;
+    QTest::addRow("remote: a drive-relative path") << "N" << "C:Cfg\\" << false;
+    QTest::addRow("remote: a rooted path") << "N" << "\\Cfg\\" << false;
+    QTest::addRow("remote: a relative path") << "N" << "Cfg\\" << false;
+    QTest::addRow("remote: a path of this machine") << "N" << "/srv/cfg/" << false;
+    QTest::addRow("remote: a device path") << "N" << "\\\\.\\C:\\Cfg\\" << false;
+    QTest::addRow("remote: a long local path") << "N" << "\\\\?\\C:\\Cfg\\" << false;
+    QTest::addRow("remote: localhost") << "N" << "\\\\LocalHost\\C$\\Cfg\\" << false;
+    QTest::addRow("remote: a loopback address") << "N" << "\\\\127.0.0.1\\C$\\Cfg\\" << false;
+}
+
+void tst_filePaths::pathAllowedForTarget()
+{
+    QFETCH(QString, computer);
+    QFETCH(QString, windowsPath);
+    QFETCH(bool, allowed);
+    machineTarget target;
+    target.computer = computer.toStdString();
+    QCOMPARE(::pathAllowedForTarget(target, windowsPath), allowed);
 }
 
 QTEST_GUILESS_MAIN(tst_filePaths)

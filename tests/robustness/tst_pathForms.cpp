@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,9 +22,9 @@ QByteArray fileBytes(const QString& path)
 }  // namespace
 
 // Where the configuration file goes for each form of folder path: a drive path takes either
-// separator, a remote computer's file is only ever on its drive share, and an empty SysPath counts
-// as none. Nothing lands in the local Windows folder, the current folder or outside the store
-// unless that is the target.
+// separator, a remote computer's file is on its drive share or on a share of another server named
+// as such, and an empty SysPath counts as none. Nothing lands in the local Windows folder, the
+// current folder or outside the store unless that is the target, and nothing is logged.
 class tst_pathForms : public QObject {
     Q_OBJECT
 
@@ -52,6 +53,10 @@ void tst_pathForms::savedOnTheTarget_data()
     QTest::addRow("SysPath C:/Cfg/ on the local computer")
         << QByteArray() << QByteArray("C:\\Windows") << "sysPath-drive-with-slashes.xml"
         << "local/C$/Cfg/glConfig.xml";
+    QTest::addRow("SysPath on another server, from a remote computer")
+        << QByteArray("N") << QByteArray("C:\\Windows") << "sysPath-other-server.xml" << "M/C$/Cfg/glConfig.xml";
+    QTest::addRow("SysPath on a server that cannot be reached: refused")
+        << QByteArray("N") << QByteArray("C:\\Windows") << "sysPath-unknown-server.xml" << QString();
     QTest::addRow("empty SysPath: the Windows folder")
         << QByteArray() << QByteArray("C:\\Windows") << "sysPath-empty.xml" << "local/C$/Windows/glConfig.xml";
     QTest::addRow("computer name beyond ASCII")
@@ -64,12 +69,16 @@ void tst_pathForms::savedOnTheTarget()
     QFETCH(QByteArray, systemRoot);
     QFETCH(QString, description);
     QFETCH(QString, expectedFile);
+    // Any warning but the offscreen platform's own about the message box.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
     panelMachine machine;
     QTemporaryDir outside;
     const QString computer = computerArgument.isEmpty() ? testMachineStore::local : QString::fromUtf8(computerArgument);
     if (computer != testMachineStore::local)
         machine.store.addComputer(computer);
-    for (const QString& someComputer : {testMachineStore::local, computer}) {
+    const QString otherServer = QStringLiteral("M");
+    machine.store.addComputer(otherServer);
+    for (const QString& someComputer : {testMachineStore::local, computer, otherServer}) {
         machine.store.addFolder(QStringLiteral("C$/Windows"), someComputer);
         machine.store.addFolder(QStringLiteral("C$/Cfg"), someComputer);
     }
@@ -89,6 +98,7 @@ void tst_pathForms::savedOnTheTarget()
         machine.store.root() + QStringLiteral("/local/C$/Cfg/glConfig.xml"),
         machine.store.root() + QLatin1Char('/') + computer + QStringLiteral("/C$/Windows/glConfig.xml"),
         machine.store.root() + QLatin1Char('/') + computer + QStringLiteral("/C$/Cfg/glConfig.xml"),
+        machine.store.root() + QLatin1Char('/') + otherServer + QStringLiteral("/C$/Cfg/glConfig.xml"),
         QDir::current().filePath(QStringLiteral("glConfig.xml")),
         outside.filePath(QStringLiteral("glConfig.xml")),
     };
