@@ -14,7 +14,7 @@
 #include <QTextStream>
 
 namespace {
-// What a save writes: registry values and file elements, as "NAME = TEXT".
+// What a save writes: registry values and file elements, each {"name": NAME, "valueText": TEXT}.
 void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& file)
 {
     const settingValues& values = session.core->values();
@@ -22,11 +22,19 @@ void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& 
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = values.description(setting);
-        if (described.registryKey.isEmpty())
-            file.append(described.mangledName + QStringLiteral(" = ") + values.valueText(setting));
-        else
-            registry.append(described.registryKey + QStringLiteral(" = ") + values.valueText(setting));
+        const bool inFile = described.registryKey.isEmpty();
+        const QJsonObject write{{QStringLiteral("name"), inFile ? described.mangledName : described.registryKey},
+                                {QStringLiteral("valueText"), values.valueText(setting)}};
+        (inFile ? file : registry).append(write);
     }
+}
+
+// "NAME = TEXT", as a dry run lists a write.
+QString writeLine(const QJsonValue& write)
+{
+    const QJsonObject object = write.toObject();
+    return object.value(QStringLiteral("name")).toString() + QStringLiteral(" = ") +
+           object.value(QStringLiteral("valueText")).toString();
 }
 
 // Names what another program changed since loading: the file, and the registry values by name.
@@ -82,12 +90,12 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
         if (!options.json) {
             if (!registry.isEmpty())
                 out << "Would write under " << session.context.adapterKey << ":\n";
-            for (const auto& line : registry)
-                out << "  " << line.toString() << '\n';
+            for (const auto& write : registry)
+                out << "  " << writeLine(write) << '\n';
             if (!file.isEmpty())
                 out << "Would write " << configPath << " with:\n";
-            for (const auto& line : file)
-                out << "  " << line.toString() << '\n';
+            for (const auto& write : file)
+                out << "  " << writeLine(write) << '\n';
         }
         return exitCode::done;
     }

@@ -6,6 +6,7 @@
 #include "model/valueWords.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QStringList>
 
 #include <algorithm>
@@ -151,6 +152,31 @@ QJsonObject settingJson(const settingValues& values, int setting, const QString&
                        {QStringLiteral("differs"), values.differsFromDefault(setting)}};
     const settingPlace place = placeOfSetting(described);
     object.insert(place.inRegistry ? QStringLiteral("registryValue") : QStringLiteral("fileElement"), place.name);
+    object.insert(QStringLiteral("stored"), place.inRegistry ? QStringLiteral("registry") : QStringLiteral("file"));
+    object.insert(QStringLiteral("default"), valueInWords(described, values.defaultValueText(setting), commandLineWording));
+    object.insert(QStringLiteral("disabled"), !described.enabled);
+    // What the setting takes, by kind: its choices, its range, its bits.
+    if (described.kind == editorKind::comboBox) {
+        QJsonArray choices;
+        for (qsizetype index = 0; index < described.choices.size(); ++index)
+            choices.append(QJsonObject{{QStringLiteral("label"), described.choices.at(index)},
+                                       {QStringLiteral("number"), int(index)}});
+        object.insert(QStringLiteral("choices"), choices);
+    }
+    if (described.kind == editorKind::spinBox) {
+        object.insert(QStringLiteral("min"), values.lowestNumber(setting));
+        object.insert(QStringLiteral("max"), std::max(described.maximum, values.lowestNumber(setting)));
+    }
+    if (described.kind == editorKind::lineEdit && described.hasValidatorBottom)
+        object.insert(QStringLiteral("min"), described.validatorBottom);
+    if (described.kind == editorKind::lineEdit && described.hasValidatorTop)
+        object.insert(QStringLiteral("max"), described.validatorTop);
+    if (described.kind == editorKind::bits) {
+        QJsonArray bits;
+        for (const bitDescription& bit : described.bitItems)
+            bits.append(QJsonObject{{QStringLiteral("position"), bit.position}, {QStringLiteral("name"), bit.label}});
+        object.insert(QStringLiteral("bits"), bits);
+    }
     return object;
 }
 

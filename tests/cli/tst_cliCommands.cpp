@@ -387,8 +387,10 @@ void tst_cliCommands::dryRunWritesNothing()
     const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(report.value("dryRun").toBool(), true);
-    QCOMPARE(report.value("registryValues").toArray(), QJsonArray{"OGL_Anisotropy = 8"});
-    QVERIFY(report.value("fileElements").toArray().contains("MaxFrames = 4"));
+    // Each write as an object of its name and text.
+    QCOMPARE(report.value("registryValues").toArray(),
+             QJsonArray{QJsonObject{{"name", "OGL_Anisotropy"}, {"valueText", "8"}}});
+    QVERIFY(report.value("fileElements").toArray().contains(QJsonObject{{"name", "MaxFrames"}, {"valueText", "4"}}));
     QCOMPARE(report.value("changes").toArray().size(), 2);
     QVERIFY(stateOf(store, "A") == before);
 }

@@ -77,6 +77,7 @@ private slots:
     void exitCodes();
     void storedValuesWriteNothing_data();
     void storedValuesWriteNothing();
+    void listJsonDescribesEachSetting();
     void jsonErrors_data();
     void jsonErrors();
     void tableAlignsItsColumns();
@@ -152,6 +153,8 @@ void tst_cliConventions::standardInputForEveryFileArgument_data()
         << QStringList{"store", "import", "-"}
         << QByteArray("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Demo]\r\n\"A\"=dword:00000001\r\n")
         << 0 << "Imported 1 value under 1 key into A.";
+    QTest::addRow("export - keeps the choice's label") << QStringList{"export", "-"} << QByteArray() << 0
+                                                       << "MangledName=\"TexQuality\" Name=\"Texture Quality\" Value=\"1\" Label=\"Medium\"";
 }
 
 // "-" is standard input, in a process of its own as a script runs it.
@@ -267,6 +270,31 @@ void tst_cliConventions::storedValuesWriteNothing()
         QCOMPARE(fileBytes(configFile(store)), file);
         QCOMPARE(fileBytes(store.registryFile("A")), registry);
     }
+}
+
+// Per setting what a script needs to set it: its choices, range or bits, and where it lives.
+void tst_cliConventions::listJsonDescribesEachSetting()
+{
+    testMachineStore store;
+    initLocal();
+    const cliRun run = cliOn(everyKind, {"get", "TexQuality", "MaxFrames", "DebugFlags", "Anisotropy", "--json"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    const QJsonArray settings = QJsonDocument::fromJson(run.out.toUtf8()).object().value("settings").toArray();
+    QCOMPARE(settings.size(), 4);
+    const QJsonObject combo = settings.at(0).toObject();
+    QCOMPARE(combo.value("choices").toArray().at(2).toObject(), (QJsonObject{{"label", "High"}, {"number", 2}}));
+    QCOMPARE(combo.value("default").toString(), QString("Medium"));
+    QCOMPARE(combo.value("disabled").toBool(true), false);
+    QCOMPARE(combo.value("stored").toString(), QString("file"));
+    const QJsonObject spin = settings.at(1).toObject();
+    QCOMPARE(spin.value("min").toInt(), 1);
+    QCOMPARE(spin.value("max").toInt(), 8);
+    const QJsonObject bits = settings.at(2).toObject();
+    QCOMPARE(bits.value("bits").toArray().at(1).toObject(), (QJsonObject{{"position", 4}, {"name", "Validate shaders"}}));
+    const QJsonObject registry = settings.at(3).toObject();
+    QCOMPARE(registry.value("stored").toString(), QString("registry"));
+    QCOMPARE(registry.value("registryValue").toString(), QString("OGL_Anisotropy"));
+    QCOMPARE(registry.value("from").toString(), QString("default"));
 }
 
 void tst_cliConventions::jsonErrors_data()
