@@ -12,7 +12,7 @@ add_library(drvTunerCliProgram STATIC
   app/cli/changeCommands.cpp app/cli/changeCommands.h
   app/cli/cliSession.cpp app/cli/cliSession.h
   app/cli/exportCommand.cpp app/cli/exportCommand.h
-  app/cli/fleetApply.cpp app/cli/fleetApply.h
+  app/cli/fleetCommand.cpp app/cli/fleetCommand.h
   app/cli/generateCommand.cpp app/cli/generateCommand.h
   app/cli/inputFile.cpp app/cli/inputFile.h
   app/cli/nearestNames.cpp app/cli/nearestNames.h

@@ -28,7 +28,7 @@ const commandUsage commandUsages[] = {
     {"diff", "diff FILE|-", QT_TRANSLATE_NOOP("drvTunerCli", "what applying a profile would change (exit 1: some)")},
     {"check", "check [FILE|-]", QT_TRANSLATE_NOOP("drvTunerCli", "check a description for errors and warnings")},
     {"generate", "generate [DIR]", QT_TRANSLATE_NOOP("drvTunerCli", "write the configuration reader source")},
-    {"store", "store init [ADAPTER...] | store import FILE.reg|-",
+    {"store", "store init [ADAPTER...] | store import FILE.reg|- | store list",
      QT_TRANSLATE_NOOP("drvTunerCli", "set up a computer of the substitute machine store")},
 };
 

@@ -5,7 +5,7 @@
 #include "app/cli/cliOptions.h"
 #include "app/cli/exitCode.h"
 #include "app/cli/exportCommand.h"
-#include "app/cli/fleetApply.h"
+#include "app/cli/fleetCommand.h"
 #include "app/cli/generateCommand.h"
 #include "app/cli/readCommands.h"
 #ifndef _WIN32
@@ -13,6 +13,7 @@
 #endif
 #include "model/messageSink.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -71,14 +72,15 @@ int runCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
     const bool severalComputers = options.computers.size() > 1 || !options.computersFile.isEmpty();
     if (!severalComputers)
         return function(options, out, err);
-    if (options.command != QLatin1String("apply")) {
-        err << "Only apply works on several computers at once.\n";
+    if (!runsOnSeveralComputers(options.command)) {
+        err << QCoreApplication::translate("drvTunerCli", "Only get, list, diff and apply work on several computers at once.")
+            << '\n';
         return exitCode::badInput;
     }
     QStringList computers;
     if (!fleetComputers(options, computers, err))
         return exitCode::badInput;
-    return runFleetApply(options, computers, out, err);
+    return runFleetCommand(options, computers, out, err);
 }
 }  // namespace
 

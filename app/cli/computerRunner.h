@@ -11,6 +11,8 @@ struct computerResult {
     QString computer;
     bool ok = false;
     QString message;  // what was done, or why it failed
+    int exitCode = 0;  // the computer's own run's exit code, where it had one
+    QString output;    // everything that run wrote to standard output
 };
 
 // Runs `work` once per computer on at most `maxWorkers` threads at a time. `report` gets each

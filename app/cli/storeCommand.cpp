@@ -10,7 +10,9 @@
 #include "machine/targetComputer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -88,6 +90,15 @@ int importFile(const QString& computer, const QString& path, bool dryRun, QTextS
         << '\n';
     return exitCode::done;
 }
+// The computers of the store, one a line in name order: the folders that hold a registry.
+int listComputers(QTextStream& out)
+{
+    const QDir root(storeRoot());
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo(root.filePath(name) + QStringLiteral("/registry.db")).isFile())
+            out << name << '\n';
+    return exitCode::done;
+}
 }  // namespace
 
 int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
@@ -102,6 +113,8 @@ int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& er
         return initStore(computer, options.arguments.mid(1), options.dryRun, out, err);
     if (action == QLatin1String("import") && options.arguments.size() == 2)
         return importFile(computer, options.arguments.at(1), options.dryRun, out, err);
-    err << "Use store init [ADAPTER...] or store import FILE.reg.\n";
+    if (action == QLatin1String("list") && options.arguments.size() == 1)
+        return listComputers(out);
+    err << "Use store init [ADAPTER...], store import FILE.reg or store list.\n";
     return exitCode::badInput;
 }

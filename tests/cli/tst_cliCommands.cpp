@@ -388,8 +388,8 @@ void tst_cliCommands::dryRunWritesNothing()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(report.value("dryRun").toBool(), true);
     // Each write as an object of its name and text.
-    QCOMPARE(report.value("registryValues").toArray(),
-             QJsonArray{QJsonObject{{"name", "OGL_Anisotropy"}, {"valueText", "8"}}});
+    const QJsonArray registryWrites{QJsonObject{{"name", "OGL_Anisotropy"}, {"valueText", "8"}}};
+    QCOMPARE(report.value("registryValues").toArray(), registryWrites);
     QVERIFY(report.value("fileElements").toArray().contains(QJsonObject{{"name", "MaxFrames"}, {"valueText", "4"}}));
     QCOMPARE(report.value("changes").toArray().size(), 2);
     QVERIFY(stateOf(store, "A") == before);

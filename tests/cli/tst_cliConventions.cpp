@@ -83,6 +83,8 @@ private slots:
     void tableAlignsItsColumns();
     void readableTexts_data();
     void readableTexts();
+    void severalComputers_data();
+    void severalComputers();
     void adapterByDescription();
     void generateCreatesItsFolder();
 };
@@ -370,6 +372,49 @@ void tst_cliConventions::readableTexts()
     QFETCH(QString, outPart);
     const cliRun run = cliProcess(arguments);
     QVERIFY2(run.out.contains(outPart), qPrintable(run.out));
+}
+
+void tst_cliConventions::severalComputers_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // $PROFILE: a profile of MaxFrames 5, which B holds
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("outParts");
+
+    QTest::addRow("get") << QStringList{"get", "MaxFrames"} << 0
+                         << QStringList{"== A ==\npage\t", "\tMaxFrames\tspinbox\t3\t", "== B ==\npage\t", "\t5\t"};
+    QTest::addRow("list, one document") << QStringList{"list", "--json", "Frames"} << 0
+                                        << QStringList{"\"computers\"", "\"computer\": \"B\"", "\"valueText\": \"5\""};
+    QTest::addRow("diff: A differs") << QStringList{"diff", "$PROFILE"} << 1
+                                     << QStringList{"== A ==\nMaxFrames: 3 -> 5", "== B ==\n"};
+    QTest::addRow("dry run of apply: each computer's whole output")
+        << QStringList{"apply", "--dry-run", "$PROFILE"} << 0
+        << QStringList{"== A ==\nMaxFrames: 3 -> 5\nWould write", "== B ==\nUnchanged",
+                       "2 computers: 2 would change as shown, 0 failed; nothing was written"};
+    QTest::addRow("store list") << QStringList{"store", "list"} << 0 << QStringList{"A\nB\n"};
+}
+
+// get, list, diff and a dry run over several computers: a block (or one JSON document) per computer.
+void tst_cliConventions::severalComputers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QStringList, outParts);
+    testMachineStore store;
+    initLocal();
+    QCOMPARE(cliOn(everyKind, {"store", "init", "--computer", "B"}).code, 0);
+    QCOMPARE(cliOn(everyKind, {"set", "MaxFrames=5", "--computer", "B"}).code, 0);
+    QTemporaryDir folder;
+    QCOMPARE(cliOn(everyKind, {"export", folder.filePath("b.xml"), "--computer", "B"}).code, 0);
+    arguments.replaceInStrings("$PROFILE", folder.filePath("b.xml"));
+    if (arguments.first() != "store")
+        arguments << "--computer" << "A" << "--computer" << "B";
+    const QByteArray before = fileBytes(configFile(store));
+    const cliRun run = cliOn(everyKind, arguments);
+    QVERIFY2(run.code == code, qPrintable(run.err + run.out));
+    for (const QString& part : outParts)
+        QVERIFY2(run.out.contains(part), qPrintable(run.out));
+    QVERIFY2(!run.out.contains("done"), qPrintable(run.out));
+    QCOMPARE(fileBytes(configFile(store)), before);
 }
 
 void tst_cliConventions::adapterByDescription()
