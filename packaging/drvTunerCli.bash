@@ -32,7 +32,7 @@ _drvTunerCli()
                 COMPREPLY=($(compgen -W "$names" -- "$current"))
                 [ "$command" = set ] && compopt -o nospace 2>/dev/null && COMPREPLY=("${COMPREPLY[@]/%/=}")
                 ;;
-            store) COMPREPLY=($(compgen -W "init import" -- "$current")) ;;
+            store) COMPREPLY=($(compgen -W "init import list" -- "$current")) ;;
             generate) COMPREPLY=($(compgen -d -- "$current")) ;;
             *) COMPREPLY=($(compgen -f -- "$current")) ;;
         esac

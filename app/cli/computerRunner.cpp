@@ -81,10 +81,10 @@ QString resultLine(const computerResult& result)
     return result.computer + (result.ok ? QStringLiteral(": done: ") : QStringLiteral(": failed: ")) + result.message;
 }
 
-QString resultSummary(const QList<computerResult>& results)
+QString resultSummary(const QList<computerResult>& results, const char* wording)
 {
     const auto done = std::count_if(results.begin(), results.end(), [](const computerResult& r) { return r.ok; });
-    return QCoreApplication::translate("drvTunerCli", "%1: %2 done, %3 failed")
+    return QCoreApplication::translate("drvTunerCli", wording)
         .arg(countedText(results.size(), "1 computer", "%1 computers"))
         .arg(done)
         .arg(results.size() - done);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,5 +27,7 @@ QList<computerResult> runOnComputers(const QStringList& computers, int maxWorker
 // One line per computer: "NAME: done: MESSAGE" or "NAME: failed: MESSAGE".
 QString resultLine(const computerResult& result);
 
-// "N computers: D done, F failed".
-QString resultSummary(const QList<computerResult>& results);
+// "N computers: D done, F failed", or `wording` with the same three numbers (%1 the computers
+// counted in words, %2 those whose run succeeded, %3 those that failed).
+inline constexpr const char* doneSummary = QT_TRANSLATE_NOOP("drvTunerCli", "%1: %2 done, %3 failed");
+QString resultSummary(const QList<computerResult>& results, const char* wording = doneSummary);

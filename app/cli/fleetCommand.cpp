@@ -26,6 +26,9 @@
 
 namespace {
 constexpr int maxWorkers = 8;
+// A dry run's summary: no computer is "done", since nothing was written.
+const char* const dryRunSummary =
+    QT_TRANSLATE_NOOP("drvTunerCli", "%1: %2 would change as shown, %3 failed; nothing was written");
 // A computer that does not answer within this time counts as failed.
 constexpr int childTimeoutMilliseconds = 10 * 60 * 1000;
 
@@ -110,16 +113,6 @@ void printBlock(const computerResult& result, QTextStream& out)
         out << resultLine(result) << '\n';
 }
 
-// The summary of a dry run: no computer is "done", since nothing was written.
-QString dryRunSummary(const QList<computerResult>& results)
-{
-    const auto shown = std::count_if(results.begin(), results.end(), [](const computerResult& r) { return r.ok; });
-    return QCoreApplication::translate("drvTunerCli", "%1: %2 would change as shown, %3 failed; nothing was written")
-        .arg(countedText(results.size(), "1 computer", "%1 computers"))
-        .arg(shown)
-        .arg(results.size() - shown);
-}
-
 // The computers' results in one document: each child's own JSON under "result".
 void printJson(const QList<computerResult>& results, const QString& summary, QTextStream& out)
 {
@@ -180,7 +173,9 @@ int runFleetCommand(const cliOptions& options, const QStringList& computers, QTe
             return exitCode::badInput;
         }
         if (!standardInput.open() || standardInput.write(bytes) != bytes.size() || !standardInput.flush()) {
-            err << "Cannot keep the profile from standard input: " << standardInput.errorString() << '\n';
+            err << QCoreApplication::translate("drvTunerCli", "Cannot keep the profile from standard input: %1")
+                       .arg(standardInput.errorString())
+                << '\n';
             return exitCode::writeFailed;
         }
         fleetOptions.arguments.first() = standardInput.fileName();
@@ -212,7 +207,7 @@ int runFleetCommand(const cliOptions& options, const QStringList& computers, QTe
     if (options.json)
         printJson(results, saves && !options.dryRun ? resultSummary(results) : QString(), out);
     else if (saves)
-        out << (options.dryRun ? dryRunSummary(results) : resultSummary(results)) << '\n';
+        out << (options.dryRun ? resultSummary(results, dryRunSummary) : resultSummary(results)) << '\n';
     if (wholeOutput) {
         int highest = exitCode::done;
         for (const computerResult& result : results)

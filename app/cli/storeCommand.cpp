@@ -115,6 +115,7 @@ int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& er
         return importFile(computer, options.arguments.at(1), options.dryRun, out, err);
     if (action == QLatin1String("list") && options.arguments.size() == 1)
         return listComputers(out);
-    err << "Use store init [ADAPTER...], store import FILE.reg or store list.\n";
+    err << QCoreApplication::translate("drvTunerCli", "Use store init [ADAPTER...], store import FILE.reg or store list.")
+        << '\n';
     return exitCode::badInput;
 }
