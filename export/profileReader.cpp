@@ -1,6 +1,7 @@
 #include "export/profileReader.h"
 
 #include "export/profileNames.h"
+#include "model/xmlReadLimits.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -107,4 +108,14 @@ bool profileParser::fail(const QString& message)
 }
 }  // namespace
 
-profileReadResult readProfile(const QByteArray& text) { return profileParser(text).parse(); }
+profileReadResult readProfile(const QByteArray& text)
+{
+    // QXmlStreamReader compares each attribute of a tag with every other one.
+    if (const qint64 line = lineWithTooManyAttributes(text)) {
+        profileReadResult refused;
+        refused.errorLine = int(line);
+        refused.error = QStringLiteral("a tag holds more than %1 attributes").arg(maxAttributesPerTag);
+        return refused;
+    }
+    return profileParser(text).parse();
+}

@@ -13,7 +13,7 @@ struct profileReadResult {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads a profile (docs/profile-format.md), refusing malformed XML, another root element, a version
-// other than this program's, an unknown target, unknown elements, entries without MangledName or
-// Value, and a MangledName given twice.
+// Reads a profile (docs/profile-format.md), refusing malformed XML, a tag of more than
+// maxAttributesPerTag attributes, another root element, a version other than this program's, an
+// unknown target, unknown elements, entries without MangledName or Value, and a MangledName given twice.
 profileReadResult readProfile(const QByteArray& text);

@@ -14,5 +14,5 @@ registryFileEntry registryFileEntry::text(const QString& keyPath, const QString&
 {
     QByteArray bytes((text.size() + 1) * 2, '\0');
     qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data());
-    return {keyPath, valueName, regSz, bytes};
+    return {keyPath, valueName, int(platform::regSz), bytes};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/registryTypes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -7,14 +9,9 @@
 // One registry value as a .reg file holds it. Key paths are relative to HKEY_LOCAL_MACHINE, as the
 // program holds adapter keys; the file names the hive in full.
 struct registryFileEntry {
-    // Windows type codes.
-    static constexpr int regSz = 1;
-    static constexpr int regBinary = 3;
-    static constexpr int regDword = 4;
-
     QString keyPath;
     QString valueName;  // empty: the key's default value, "@" in the file
-    int type = regDword;
+    int type = int(platform::regDword);
     QByteArray data;    // the bytes as Windows stores them (REG_DWORD little-endian, REG_SZ UTF-16LE with its zero)
 
     // A 4-byte value of type REG_DWORD or REG_BINARY, the form every setting is stored in.

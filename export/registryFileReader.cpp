@@ -1,29 +1,101 @@
 #include "export/registryFileReader.h"
 
+#include <QByteArrayView>
+#include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
 
 namespace {
+// The file's text, or why it cannot be read as text and on which line.
+struct decodedFile {
+    QString text;
+    int errorLine = 0;
+    QString error;
+};
+
+// UTF-16 checked unit by unit, so that a file cut inside a character or holding half a surrogate
+// pair is refused on its line rather than read with a character dropped or replaced.
+decodedFile utf16Text(QByteArrayView bytes, bool bigEndian)
+{
+    decodedFile decoded;
+    const qsizetype units = bytes.size() / 2;
+    decoded.text.resize(units);
+    char16_t* out = reinterpret_cast<char16_t*>(decoded.text.data());
+    int line = 1;
+    for (qsizetype at = 0; at < units; ++at) {
+        const char16_t unit = bigEndian ? qFromBigEndian<char16_t>(bytes.data() + 2 * at)
+                                        : qFromLittleEndian<char16_t>(bytes.data() + 2 * at);
+        const bool pairStart = QChar::isHighSurrogate(unit);
+        const bool pairEnd = at > 0 && QChar::isHighSurrogate(out[at - 1]);
+        if ((QChar::isLowSurrogate(unit) && !pairEnd) || (pairEnd && !QChar::isLowSurrogate(unit))
+            || (pairStart && at + 1 == units)) {
+            decoded.errorLine = line;
+            decoded.error = QStringLiteral("the UTF-16 text holds half of a surrogate pair");
+            return decoded;
+        }
+        out[at] = unit;
+        if (unit == u'\n')
+            ++line;
+    }
+    if (bytes.size() % 2 != 0) {
+        decoded.errorLine = line;
+        decoded.error = QStringLiteral("the UTF-16 file has an odd number of bytes: it ends inside a character");
+    }
+    return decoded;
+}
+
+// UTF-8 after its byte order mark: a line that does not decode is refused.
+decodedFile utf8Text(QByteArrayView bytes)
+{
+    decodedFile decoded;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    decoded.text = decoder.decode(bytes);
+    if (!decoder.hasError())
+        return decoded;
+    int line = 1;
+    for (const QByteArrayView piece : QByteArray::fromRawData(bytes.data(), bytes.size()).split('\n')) {
+        QStringDecoder lineDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        // The decoder works when its result is taken, and only then knows of an error.
+        const QString decodedLine = lineDecoder.decode(piece);
+        if (lineDecoder.hasError())
+            break;
+        ++line;
+    }
+    decoded.errorLine = line;
+    decoded.error = QStringLiteral("the text is not UTF-8 although the file starts with a UTF-8 byte order mark");
+    return decoded;
+}
+
 // The file's text: UTF-16 by its byte order mark or, lacking one, by the zero byte after the first
-// ASCII character; UTF-8 when it decodes as such; otherwise 8-bit ANSI.
-QString decodedText(const QByteArray& bytes)
+// ASCII character; UTF-8 by its byte order mark or when it decodes as such; otherwise 8-bit ANSI.
+decodedFile decodedText(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xff\xfe"))
-        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+        return utf16Text(QByteArrayView(bytes).sliced(2), false);
     if (bytes.startsWith("\xfe\xff"))
-        return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+        return utf16Text(QByteArrayView(bytes).sliced(2), true);
     if (bytes.startsWith("\xef\xbb\xbf"))
-        return QString::fromUtf8(bytes.mid(3));
+        return utf8Text(QByteArrayView(bytes).sliced(3));
     if (bytes.size() >= 2 && bytes.at(0) != '\0' && bytes.at(1) == '\0')
-        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes);
+        return utf16Text(bytes, false);
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    return {utf8.hasError() ? QString::fromLatin1(bytes) : text, 0, QString()};
+}
+
+// Where a key path holds a control character, which would name another key or none; -1 when it does not.
+qsizetype controlCharacterAt(const QString& path)
+{
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        if (path.at(at).unicode() < 0x20 || path.at(at).unicode() == 0x7f)
+            return at;
+    }
+    return -1;
 }
 
 class registryFileParser {
 public:
-    registryFileReadResult parse(const QString& text);
+    registryFileReadResult parse(const decodedFile& file);
 
 private:
     bool parseLogicalLine(QString line, int lineNumber);
@@ -39,11 +111,17 @@ private:
     int currentLine = 0;
     QString currentKey;
     bool inKey = false;
+    QSet<QString> foldedKeys;  // the keys named so far, case folded, as Windows matches key names
 };
 
-registryFileReadResult registryFileParser::parse(const QString& text)
+registryFileReadResult registryFileParser::parse(const decodedFile& file)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (!file.error.isEmpty()) {
+        currentLine = file.errorLine;
+        fail(file.error);
+        return result;
+    }
+    const QStringList lines = file.text.split(QLatin1Char('\n'));
     bool headerSeen = false;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         currentLine = static_cast<int>(index) + 1;
@@ -106,12 +184,15 @@ bool registryFileParser::parseKey(const QString& line)
     currentKey = separator < 0 ? QString() : path.mid(separator + 1);
     if (currentKey.isEmpty() || currentKey.contains(QLatin1String("\\\\")) || currentKey.endsWith(QLatin1Char('\\')))
         return fail(QStringLiteral("the key path is empty or has an empty part"));
+    const qsizetype control = controlCharacterAt(currentKey);
+    if (control >= 0)
+        return fail(QStringLiteral("the key path holds the control character U+")
+                    + QString::number(currentKey.at(control).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     inKey = true;
-    bool known = false;
-    for (const QString& key : std::as_const(result.content.keys))
-        known = known || key.compare(currentKey, Qt::CaseInsensitive) == 0;
-    if (!known)
+    if (!foldedKeys.contains(currentKey.toCaseFolded())) {
+        foldedKeys.insert(currentKey.toCaseFolded());
         result.content.keys.append(currentKey);
+    }
     return true;
 }
 
@@ -176,11 +257,11 @@ bool registryFileParser::parseData(const QString& data, registryFileEntry& entry
         if (!isNumber || digits.isEmpty() || digits.size() > 8 || digits.startsWith(QLatin1Char('+'))
             || digits.startsWith(QLatin1Char('-')))
             return fail(QStringLiteral("dword: needs 1 to 8 hexadecimal digits"));
-        entry = registryFileEntry::fourBytes(entry.keyPath, entry.valueName, registryFileEntry::regDword, value);
+        entry = registryFileEntry::fourBytes(entry.keyPath, entry.valueName, int(platform::regDword), value);
         return true;
     }
     if (data.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
-        entry.type = registryFileEntry::regBinary;
+        entry.type = int(platform::regBinary);
         return parseBytes(data.mid(4), entry.data);
     }
     if (data.startsWith(QLatin1String("hex("), Qt::CaseInsensitive)) {

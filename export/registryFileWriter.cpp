@@ -36,11 +36,11 @@ QString stringData(const QByteArray& bytes)
 
 QString dataText(const registryFileEntry& entry)
 {
-    if (entry.type == registryFileEntry::regDword && entry.data.size() == 4)
+    if (entry.type == int(platform::regDword) && entry.data.size() == 4)
         return QStringLiteral("dword:%1").arg(qFromLittleEndian<quint32>(entry.data.constData()), 8, 16, QLatin1Char('0'));
-    if (entry.type == registryFileEntry::regBinary)
+    if (entry.type == int(platform::regBinary))
         return QStringLiteral("hex:") + hexBytes(entry.data);
-    if (entry.type == registryFileEntry::regSz) {
+    if (entry.type == int(platform::regSz)) {
         const QString text = stringData(entry.data);
         if (!text.isNull())
             return quotedText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/machineTarget.h"
+#include "machine/registryTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,11 +12,6 @@
 namespace platform {
 
 enum class keyAccess { queryValue, setValue };
-
-// Windows registry type codes, passed through as numbers.
-constexpr uint32_t regSz = 1;
-constexpr uint32_t regBinary = 3;
-constexpr uint32_t regDword = 4;
 
 // An opened key.
 class registryKey {

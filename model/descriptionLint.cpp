@@ -2,6 +2,7 @@
 
 #include "model/names.h"
 #include "model/nestingLimit.h"
+#include "model/xmlReadLimits.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -87,6 +88,19 @@ private:
 
 QList<lintFinding> linter::run(const QByteArray& description)
 {
+    // QDomDocument would take minutes or its stack over a tag of very many attributes or deep nesting.
+    if (const qint64 line = lineWithTooManyAttributes(description)) {
+        findings.append({lintFinding::severity::error, int(line), QStringLiteral("too-many-attributes"),
+                         QStringLiteral("a tag holds more than %1 attributes; the description was not checked")
+                             .arg(maxAttributesPerTag)});
+        return findings;
+    }
+    if (const qint64 line = lineNestedTooDeepForDom(description)) {
+        findings.append({lintFinding::severity::error, int(line), QStringLiteral("document-too-deep"),
+                         QStringLiteral("elements nest deeper than %1 levels; the description was not checked")
+                             .arg(maxDomDepth)});
+        return findings;
+    }
     QDomDocument document;
     QString message;
     int line = 0;

@@ -1,5 +1,6 @@
 #include "model/descriptionParser.h"
 
+#include "machine/registryTypes.h"
 #include "model/detachedText.h"
 #include "model/hexText.h"
 #include "model/lightNode.h"
@@ -13,10 +14,6 @@
 #include <algorithm>
 
 namespace {
-// Windows registry type codes of the two value types a description may name.
-constexpr int regDword = 4;
-constexpr int regBinary = 3;
-
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
@@ -186,7 +183,7 @@ void readNames(const xmlElement& item, settingDescription& setting)
         setting.mangledName = randomName(10);
     setting.mangledName.remove(QLatin1Char(' '));
     setting.registryKey = valueToKeep(item, names::registryKey);
-    setting.registryType = valueToRead(item, names::registryType) == QLatin1String("REG_BINARY") ? regBinary : regDword;
+    setting.registryType = valueToRead(item, names::registryType) == QLatin1String("REG_BINARY") ? int(platform::regBinary) : int(platform::regDword);
 }
 
 template <typename xmlElement>

@@ -2,6 +2,7 @@
 
 #include "model/lightNode.h"
 #include "model/plainXmlReader.h"
+#include "model/xmlReadLimits.h"
 
 #include <QXmlStreamReader>
 
@@ -84,6 +85,9 @@ lightDocument::outcome lightDocument::read(const QByteArray& bytes)
     if (plainXmlReader(*this).read(bytes))
         return outcome::wellFormed;
     *this = lightDocument();
+    // QXmlStreamReader compares each attribute of a tag with every other one.
+    if (lineWithTooManyAttributes(bytes) > 0)
+        return outcome::unsupported;
     const outcome whole = readWithStreamReader(bytes);
     // The stream reader decodes ahead of what it parses: a byte that is not UTF-8 stops it before
     // the elements in front of it. Those are read from the bytes before that byte. A file in

@@ -14,7 +14,9 @@ class lightNode;
 // processing instructions that QDomDocument::setContent keeps (without namespace processing), at a
 // fraction of its cost, for reading a large description once. plainXmlReader reads plain documents;
 // QXmlStreamReader reads the others and every damaged one. A document with a DTD or an entity
-// reference is not read (`unsupported`): QDomDocument serves those.
+// reference is not read (`unsupported`): QDomDocument serves those. Nor is one that plainXmlReader
+// does not take and that has a tag of more attributes than QXmlStreamReader checks in good time
+// (`unsupported` too, see xmlReadLimits.h).
 //
 // Values and texts are not strings of their own: each is a piece of one buffer that holds them all,
 // decoded, one after the other; the markup and the white space between elements are not kept. So

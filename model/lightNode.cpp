@@ -106,18 +106,15 @@ QStringView lightNode::textPiece() const
 
 void lightNode::appendText(QString& text) const
 {
-    for (lightNode child = firstChild(); !child.isNull(); child = child.nextSibling()) {
-        switch (child.record().kind) {
-        case lightDocument::nodeKind::text:
-        case lightDocument::nodeKind::cdata:
-            text += document->view(child.record().value);
-            break;
-        case lightDocument::nodeKind::element:
-            child.appendText(text);
-            break;
-        case lightDocument::nodeKind::comment:
-        case lightDocument::nodeKind::processingInstruction:
-            break;
-        }
+    // Both readers append nodes in document order, so the element's descendants are the nodes from
+    // the next one to its last descendant: read in one loop, however deep they nest.
+    const std::vector<lightDocument::nodeRecord>& nodes = document->nodes;
+    int last = index;
+    while (nodes[std::size_t(last)].lastChild >= 0)
+        last = nodes[std::size_t(last)].lastChild;
+    for (int at = index + 1; at <= last; ++at) {
+        const lightDocument::nodeRecord& node = nodes[std::size_t(at)];
+        if (node.kind == lightDocument::nodeKind::text || node.kind == lightDocument::nodeKind::cdata)
+            text += document->view(node.value);
     }
 }

@@ -4,8 +4,35 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
+// The attribute names of one start tag, to find a repeated one. A few are compared one by one; past
+// that a hash set takes over, so that a tag with a great many attributes is checked in linear time.
+class attributeNameSet {
+public:
+    // False when `name` was added before.
+    bool addNew(QLatin1StringView name)
+    {
+        const std::string_view key(name.data(), std::size_t(name.size()));
+        if (count < few.size()) {
+            if (std::find(few.begin(), few.begin() + count, key) != few.begin() + count)
+                return false;
+            few[count++] = key;
+            return true;
+        }
+        if (hashed.empty())
+            hashed.insert(few.begin(), few.end());
+        return hashed.insert(key).second;
+    }
+
+private:
+    std::array<std::string_view, 16> few;
+    std::size_t count = 0;
+    std::unordered_set<std::string_view> hashed;
+};
+
 // A longer text goes to QXmlStreamReader, which might hand it over in several pieces.
 constexpr qsizetype longestPlainText = 4096;
 
@@ -163,6 +190,7 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
     if (parent < 0)
         document.root = element;
     const std::size_t firstAttribute = document.attributes.size();
+    attributeNameSet names;
     for (;;) {
         const bool spaced = skipSpace();
         if (at >= length)
@@ -188,10 +216,8 @@ bool plainXmlReader::readStartTag(int parent, bool& isEmpty)
         lightDocument::textSpan value;
         if (!readAttributeValue(value))
             return false;
-        for (std::size_t other = firstAttribute; other < document.attributes.size(); ++other) {
-            if (document.hasName(document.attributes[other].name, attributeName))
-                return false;
-        }
+        if (!names.addNew(attributeName))
+            return false;
         document.attributes.push_back({document.nameIndex(attributeName), value});
     }
     lightDocument::nodeRecord& record = document.nodes[std::size_t(element)];

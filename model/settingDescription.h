@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/registryTypes.h"
 #include "model/editorKind.h"
 #include "model/layoutNode.h"
 
@@ -27,7 +28,7 @@ struct settingDescription {
     QString toolTip;      // the ToolTip text, or the mangled name without one
     bool enabled = true;  // false when "Enabled" is exactly "N"
     QString registryKey;  // "RegistryKey"; null or empty: stored in the configuration file
-    int registryType = 4; // 4 (REG_DWORD) or 3 (REG_BINARY)
+    int registryType = int(platform::regDword); // REG_DWORD or REG_BINARY
 
     // Check box and bit field: the default state.
     bool defaultState = false;

@@ -14,6 +14,7 @@
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
 #include "model/unshownValues.h"
+#include "model/xmlReadLimits.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -24,16 +25,34 @@ const QString registryUnreadMessage = QStringLiteral(
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
 
+// How far a file was read: whole, up to damage, or not at all (`refusal` says why).
+struct fileRead {
+    enum class outcome { whole, damaged, refused } result = outcome::whole;
+    QString refusal;
+};
+
+// Why a file that is not plain XML is not handed to QDomDocument, which would take minutes or the
+// stack over it; empty when it may be.
+QString domRefusal(const QByteArray& bytes)
+{
+    if (const qint64 line = lineWithTooManyAttributes(bytes))
+        return QStringLiteral("Line %1 holds a tag with more than %2 attributes.").arg(line).arg(maxAttributesPerTag);
+    if (const qint64 line = lineNestedTooDeepForDom(bytes))
+        return QStringLiteral("Line %1 nests elements deeper than %2 levels.").arg(line).arg(maxDomDepth);
+    return QString();
+}
+
 // Reads the description or the configuration file whole: by a lightDocument, by QDomDocument only
-// when it has a DTD or entities; hands the root element, of either kind, to `takeRoot`. False when
-// the file opened but is not well-formed: the root then holds what came before the damage.
+// when it has a DTD or entities, or is not plain XML and has a tag of very many attributes, and then
+// only within the bounds QDomDocument takes. Hands the root element, of either kind, to `takeRoot`;
+// when damaged, the root holds what came before the damage; when refused, `takeRoot` is not called.
 // `content` receives the bytes read (left empty when the file did not open).
 template <typename rootTaker>
-bool readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
+fileRead readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return true;
+        return {};
     const QByteArray bytes = file.readAll();
     if (content)
         *content = bytes;
@@ -41,16 +60,19 @@ bool readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByt
     const lightDocument::outcome outcome = light.read(bytes);
     if (outcome != lightDocument::outcome::unsupported) {
         takeRoot(light.documentElement());
-        return outcome == lightDocument::outcome::wellFormed;
+        return {outcome == lightDocument::outcome::wellFormed ? fileRead::outcome::whole : fileRead::outcome::damaged, {}};
     }
+    const QString refusal = domRefusal(bytes);
+    if (!refusal.isEmpty())
+        return {fileRead::outcome::refused, refusal};
     QDomDocument document;
     const bool wellFormed = document.setContent(bytes, false);
     takeRoot(document.documentElement());
-    return wellFormed;
+    return {wellFormed ? fileRead::outcome::whole : fileRead::outcome::damaged, {}};
 }
 
 // The elements of the configuration file's "Private", and its bytes.
-bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
+fileRead loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
 {
     return readXmlFile(
         fileName, [&stored](const auto& root) { stored = storedElementIndex(root.firstChildElement(names::privateSection)); },
@@ -58,7 +80,7 @@ bool loadConfiguration(const QString& fileName, storedElementIndex& stored, std:
 }
 
 // The description as plain data.
-bool readDescription(const QString& fileName, descriptionData& description)
+fileRead readDescription(const QString& fileName, descriptionData& description)
 {
     return readXmlFile(fileName, [&description](const auto& root) { description = parseDescription(root); });
 }
@@ -86,10 +108,16 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                     refusalReason(descriptionAccess));
-    else if (!readDescription(descriptionPath, description))
-        showMessage(QStringLiteral("The description file ") + descriptionPath +
-                    QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
-                                   "before the damage are shown."));
+    else {
+        const fileRead read = readDescription(descriptionPath, description);
+        if (read.result == fileRead::outcome::damaged)
+            showMessage(QStringLiteral("The description file ") + descriptionPath +
+                        QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
+                                       "before the damage are shown."));
+        else if (read.result == fileRead::outcome::refused)
+            showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
+                        read.refusal);
+    }
 
     auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;
@@ -109,16 +137,19 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(configAccess));
     } else if (!nativeConfigPath.isEmpty()) {  // empty: it maps to no file here, nothing to read
         std::optional<QByteArray> content;
-        const bool wellFormed = loadConfiguration(nativeConfigPath, stored, content);
+        const fileRead read = loadConfiguration(nativeConfigPath, stored, content);
         core->setConfigContent(content);
-        if (!wellFormed) {
+        if (read.result != fileRead::outcome::whole) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);
-            showMessage(QStringLiteral("The configuration file ") + configPath +
-                        QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
-                                       "show their registry value or default. The first save keeps a copy of the "
-                                       "old file as ") +
-                        configPath + QStringLiteral(".bak."));
+            const QString what = read.result == fileRead::outcome::damaged
+                ? QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
+                                 "show their registry value or default.")
+                : QStringLiteral(" was not read. ") + read.refusal +
+                    QStringLiteral(" Settings show their registry value or default.");
+            showMessage(QStringLiteral("The configuration file ") + configPath + what +
+                        QStringLiteral(" The first save keeps a copy of the old file as ") + configPath +
+                        QStringLiteral(".bak."));
         }
     }
     for (const QString& message : core->description().messages)

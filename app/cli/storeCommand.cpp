@@ -22,7 +22,7 @@ const QString defaultAdapterName = QStringLiteral("drvTuner Graphics Adapter");
 storeValue asStored(const registryFileEntry& entry)
 {
     storeValue value{entry.keyPath, entry.valueName, entry.type, entry.data};
-    if (entry.type == registryFileEntry::regSz) {
+    if (entry.type == int(platform::regSz)) {
         QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(entry.data.constData()), entry.data.size() / 2);
         const qsizetype end = text.indexOf(QChar(0));
         if (end >= 0)

@@ -82,6 +82,12 @@ void writeProfile(const QString& path, const QList<std::pair<QByteArray, QByteAr
     file.write("</drvTunerProfile>\n");
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void initComputer(const QString& name)
 {
     const cliRun run = cli({"store", "init", "--computer", name});
@@ -103,6 +109,9 @@ private slots:
     void diffTellsOldAndNew();
     void registryFileIsGolden();
     void storeImportLoadsARegistryFile();
+    void storeImportRefusesADamagedFileWhole();
+    void hostileConfigurationFiles_data();
+    void hostileConfigurationFiles();
     void defaultsOfOnePage();
     void dryRunWritesNothing();
     void failedWriteSaysSoWithExitCode2();
@@ -360,6 +369,71 @@ void tst_cliCommands::storeImportLoadsARegistryFile()
     const cliRun twice = cli({"store", "init", "--computer", "B"});
     QCOMPARE(twice.code, 1);
     QVERIFY(twice.err.contains("exists already"));
+}
+
+// A UTF-16 file cut inside its last character would give a wrong number: nothing is imported.
+void tst_cliCommands::storeImportRefusesADamagedFileWhole()
+{
+    testMachineStore store;
+    QTemporaryDir folder;
+    initComputer("A");
+    const QString regPath = folder.filePath("cut.reg");
+    const QString text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\" + adapterKey
+        + "]\r\n\"VSync\"=dword:00000001\r\n\"OGL_Anisotropy\"=dword:00000010";
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QVERIFY(writeFile(regPath, QByteArray("\xff\xfe") + utf16.chopped(1)));
+    const machineState before = stateOf(store, "A");
+
+    const cliRun imported = cli({"store", "import", regPath, "--computer", "A"});
+    QCOMPARE(imported.code, 1);
+    QVERIFY2(imported.err.contains(regPath + ":5: ") && imported.err.contains("odd number of bytes"),
+             qPrintable(imported.err));
+    QVERIFY(stateOf(store, "A") == before);
+}
+
+void tst_cliCommands::hostileConfigurationFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("maxFrames");
+    QTest::addColumn<QString>("notice");
+
+    const QByteArray stored("<OpenGL><Private><MaxFrames>5</MaxFrames>");
+    const QByteArray deep = QByteArray("<x>").repeated(200000) + "9" + QByteArray("</x>").repeated(200000);
+    QByteArray attributes;
+    for (int at = 0; at < 1000000; ++at)
+        attributes += " a" + QByteArray::number(at) + "=\"\"";
+    QTest::addRow("200,000 levels inside Private") << stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
+    QTest::addRow("200,000 levels inside the root")
+        << stored + "</Private><deep>" + deep + "</deep></OpenGL>" << "5" << "";
+    QTest::addRow("200,000 levels and a DOCTYPE: not read")
+        << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "3"
+        << "nests elements deeper than 256 levels";
+    QTest::addRow("1,000,000 attributes on one element")
+        << stored + "<wide" + attributes + ">1</wide></Private></OpenGL>" << "5" << "";
+    QTest::addRow("1,000,000 attributes, the last one repeated: not read")
+        << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "3"
+        << "Line 1 holds a tag with more than 1000 attributes.";
+    QTest::addRow("1,000 attributes, the last one repeated: read up to the damage")
+        << stored + "<wide" + attributes.left(attributes.indexOf(" a999=")) + " a7=\"\">1</wide></Private></OpenGL>" << "5"
+        << "not well-formed";
+}
+
+// A configuration file nested or spread past all reason is read, or refused with a notice, at once.
+void tst_cliCommands::hostileConfigurationFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, maxFrames);
+    QFETCH(QString, notice);
+    testMachineStore store;
+    initComputer("A");
+    QVERIFY(writeFile(store.computerFolder("A") + QStringLiteral("/C$/Windows/glConfig.xml"), file));
+
+    const cliRun listed = cli({"list", "--computer", "A"});
+    QCOMPARE(listed.code, 0);
+    QVERIFY(listed.out.contains("MaxFrames"));
+    QCOMPARE(listed.err.contains(notice), true);
+    QCOMPARE(listed.err.isEmpty(), notice.isEmpty());
+    QCOMPARE(valueTextOf("A", "MaxFrames"), maxFrames);
 }
 
 void tst_cliCommands::defaultsOfOnePage()

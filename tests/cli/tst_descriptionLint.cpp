@@ -14,6 +14,16 @@ QByteArray fileContent(const QString& path)
 }
 
 // "error:7:code" per finding, in the order found.
+// A description whose Tab holds `depth` nested elements on its third line, after `prolog`.
+QByteArray nestedDescription(const QByteArray& prolog, int depth, bool closed = true)
+{
+    QByteArray xml = prolog + "<Description>\n<Tab Name=\"Deep\">\n";
+    xml += QByteArray("<x>").repeated(depth);
+    if (closed)
+        xml += QByteArray("</x>").repeated(depth) + "\n</Tab></Description>\n";
+    return xml;
+}
+
 QStringList summarized(const QList<lintFinding>& findings)
 {
     QStringList lines;
@@ -36,6 +46,8 @@ private slots:
     void shippedSamplesHaveNoErrors_data();
     void shippedSamplesHaveNoErrors();
     void hostileDescriptionsGiveFindingsNotCrashes();
+    void hostileShapesAreRefusedBeforeTheyAreRead_data();
+    void hostileShapesAreRefusedBeforeTheyAreRead();
 };
 
 void tst_descriptionLint::findingsPerFixture_data()
@@ -132,6 +144,40 @@ void tst_descriptionLint::hostileDescriptionsGiveFindingsNotCrashes()
             QVERIFY2(finding.line >= 0 && !finding.message.isEmpty(), qPrintable(name));
     }
     QCOMPARE(summarized(lintDescription(QByteArray())), QStringList{"error:1:malformed-xml"});
+}
+
+void tst_descriptionLint::hostileShapesAreRefusedBeforeTheyAreRead_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("refusal");  // the one finding; empty: checked as usual
+
+    const QByteArray doctype("<!DOCTYPE Description>\n");
+    QTest::addRow("200,000 levels") << nestedDescription("", 200000) << "error:3:document-too-deep";
+    QTest::addRow("200,000 levels with a DOCTYPE") << nestedDescription(doctype, 200000) << "error:4:document-too-deep";
+    QTest::addRow("200,000 levels, cut off") << nestedDescription("", 200000, false) << "error:3:document-too-deep";
+    QTest::addRow("256 levels: the deepest read") << nestedDescription(doctype, 254) << "";
+    QTest::addRow("257 levels") << nestedDescription(doctype, 255) << "error:4:document-too-deep";
+
+    QByteArray attributes;
+    for (int at = 0; at < 200000; ++at)
+        attributes += " a" + QByteArray::number(at) + "=\"=\"";
+    QTest::addRow("200,000 attributes on a Tab")
+        << "<Description>\n\n<Tab Name=\"Wide\"" + attributes + "/></Description>\n" << "error:3:too-many-attributes";
+    QTest::addRow("1,000 attributes on a Tab, = in their values")
+        << "<Description>\n<Tab" + attributes.left(attributes.indexOf(" a1000=")) + "/></Description>\n" << "";
+}
+
+// However deep a description nests or however many attributes a tag has, the check answers: past
+// what it reads, one finding says so.
+void tst_descriptionLint::hostileShapesAreRefusedBeforeTheyAreRead()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, refusal);
+    const QStringList findings = summarized(lintDescription(description));
+    if (!refusal.isEmpty())
+        QCOMPARE(findings, QStringList{refusal});
+    else
+        QVERIFY2(findings.filter(QStringLiteral("too-")).isEmpty(), qPrintable(findings.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(tst_descriptionLint)

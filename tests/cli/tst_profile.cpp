@@ -116,6 +116,20 @@ void tst_profile::readerRefusesWithALine_data()
                       "<drvTunerProfile version=\"1\" target=\"OpenGL\"/>\n")
         << 2 << "document type declaration";
     QTest::addRow("second root") << head + "</drvTunerProfile>\n<drvTunerProfile/>\n" << 4 << "";
+
+    const QByteArray open = QByteArray("<x>").repeated(200000);
+    const QByteArray deep = open + QByteArray("</x>").repeated(200000);
+    QTest::addRow("200,000 levels inside a Setting")
+        << head + "<Setting MangledName=\"fog\" Value=\"1\">" + deep + "</Setting></drvTunerProfile>\n" << 3
+        << "must be empty";
+    QTest::addRow("200,000 levels inside the root") << head + deep + "</drvTunerProfile>\n" << 3 << "unknown element x";
+    QTest::addRow("200,000 levels after the root") << head + "</drvTunerProfile>\n" + open << 4 << "";
+    QByteArray attributes;
+    for (int at = 0; at < 200000; ++at)
+        attributes += " a" + QByteArray::number(at) + "=\"\"";
+    QTest::addRow("200,000 attributes on a Setting")
+        << head + "\n<Setting MangledName=\"fog\" Value=\"1\"" + attributes + "/></drvTunerProfile>\n" << 4
+        << "more than 1000 attributes";
 }
 
 void tst_profile::readerRefusesWithALine()

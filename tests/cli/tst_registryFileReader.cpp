@@ -33,6 +33,7 @@ private slots:
     void toleratesEncodingsAndHandEditing_data();
     void toleratesEncodingsAndHandEditing();
     void keysWithoutValuesAreKept();
+    void manyKeysAreEachKeptOnce();
     void refusesNonsenseWithItsLine_data();
     void refusesNonsenseWithItsLine();
 };
@@ -40,10 +41,10 @@ private slots:
 void tst_registryFileReader::readsWhatTheWriterWrites()
 {
     const QList<registryFileEntry> written{
-        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "OGL_Anisotropy", registryFileEntry::regDword, 0xfffffffe),
-        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "Mask", registryFileEntry::regBinary, 0x80),
+        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "OGL_Anisotropy", int(platform::regDword), 0xfffffffe),
+        registryFileEntry::fourBytes("SYSTEM\\Video\\0000", "Mask", int(platform::regBinary), 0x80),
         registryFileEntry::text("SYSTEM\\Video\\0001", "", QString::fromUtf8("Ä \"quoted\" \\ path")),
-        registryFileEntry{"SYSTEM\\Video\\0001", "Empty binary", registryFileEntry::regBinary, QByteArray()}};
+        registryFileEntry{"SYSTEM\\Video\\0001", "Empty binary", int(platform::regBinary), QByteArray()}};
     const registryFileReadResult read = readRegistryFile(registryFileText(written));
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(described(read.content.values), described(written));
@@ -96,6 +97,22 @@ void tst_registryFileReader::keysWithoutValuesAreKept()
     QVERIFY(read.content.values.isEmpty());
 }
 
+// An export of a whole hive names a great many keys; each is looked up among those named before.
+void tst_registryFileReader::manyKeysAreEachKeptOnce()
+{
+    constexpr int keyCount = 200000;
+    QByteArray file("Windows Registry Editor Version 5.00\n");
+    for (int key = 0; key < keyCount; ++key)
+        file += "[HKLM\\SOFTWARE\\Key" + QByteArray::number(key) + "]\n\"V\"=dword:1\n";
+    for (int key = 0; key < keyCount; key += 1000)
+        file += "[hklm\\software\\KEY" + QByteArray::number(key) + "]\n";
+    const registryFileReadResult read = readRegistryFile(file);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.content.keys.size(), keyCount);
+    QCOMPARE(read.content.keys.last(), QStringLiteral("SOFTWARE\\Key199999"));
+    QCOMPARE(read.content.values.size(), keyCount);
+}
+
 void tst_registryFileReader::refusesNonsenseWithItsLine_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -123,6 +140,27 @@ void tst_registryFileReader::refusesNonsenseWithItsLine_data()
     QTest::addRow("continuation at the end") << header + "\"A\"=hex:01,\\\n" << 4 << "ends inside a value";
     QTest::addRow("error line of a continued value") << header + "\n\"A\"=hex:01,\\\n  zz\n" << 5 << "\"zz\"";
     QTest::addRow("a stray word") << header + "OGL_Level=1\n" << 4 << "not a key, a value or a comment";
+
+    const QString wideHeader = QString::fromLatin1(header);
+    const QByteArray wideDword = utf16WithBom(wideHeader + "\"A\"=dword:00000010");
+    QTest::addRow("UTF-16 cut inside the last character") << wideDword.chopped(1) << 4 << "odd number of bytes";
+    QTest::addRow("UTF-16 without BOM cut inside a character")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(wideHeader + "\n\"A\"=dword:00000010")).chopped(1)
+        << 5
+        << "odd number of bytes";
+    QTest::addRow("UTF-16 with a lone high surrogate")
+        << utf16WithBom(wideHeader + "\"A\"=\"x" + QChar(0xd800) + "\"\n") << 4 << "surrogate";
+    QTest::addRow("UTF-16 with a lone low surrogate")
+        << utf16WithBom(wideHeader + QChar(0xdc00) + "\n") << 4 << "surrogate";
+    QTest::addRow("UTF-16 ending in a high surrogate")
+        << utf16WithBom(wideHeader + "\"A\"=\"x" + QChar(0xd800)) << 4 << "surrogate";
+    QTest::addRow("UTF-8 BOM with a byte that is not UTF-8")
+        << QByteArray("\xef\xbb\xbf") + header + "\"A\"=\"\xff\"\n" << 4 << "not UTF-8";
+    QTest::addRow("NUL in the key path")
+        << QByteArray("REGEDIT4\n[HKLM\\SYSTEM\\Vid") + '\0' + "eo]\n\"A\"=dword:1\n" << 2
+        << "control character U+0000";
+    QTest::addRow("tab in the key path") << QByteArray("REGEDIT4\n\n[HKLM\\SYSTEM\\Vid\teo]\n") << 3
+                                         << "control character U+0009";
 }
 
 void tst_registryFileReader::refusesNonsenseWithItsLine()

@@ -7,6 +7,7 @@
 #include "model/targetContext.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QSet>
 
 #include <cstdint>
@@ -45,10 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzCheck(saved.documentElement().tagName() == QStringLiteral("OpenGL") && !privateOf(saved).isNull(),
               "the saved file has OpenGL and Private");
 
+    // A previous file not read whole, or not read at all (past the bounds of Qt's readers), is kept as a copy.
+    const QString copyPath = environment->configPath() + QStringLiteral(".bak");
+    const bool keptAsCopy = QFile::exists(copyPath);
+    if (keptAsCopy)
+        fuzzCheck(readFile(copyPath) == previous, "a previous file kept as a copy is kept unchanged");
     QDomDocument previousDoc;
     if (!previousDoc.setContent(previous))
-        fuzzCheck(readFile(environment->configPath() + QStringLiteral(".bak")) == previous,
-                  "a previous file that cannot be read whole is kept as a copy");
+        fuzzCheck(keptAsCopy, "a previous file that cannot be read whole is kept as a copy");
+    else if (keptAsCopy)
+        return 0;
     QSet<QString> savedNames;
     for (QDomElement e = privateOf(saved).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         savedNames.insert(e.tagName());

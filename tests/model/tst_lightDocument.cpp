@@ -3,6 +3,7 @@
 #include "model/lightDocument.h"
 #include "model/lightNode.h"
 #include "model/plainXmlReader.h"
+#include "model/xmlReadLimits.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,8 +36,12 @@ void addFilesOf(const QString& folder, const QStringList& nameFilters, int plain
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot read %s", qPrintable(path));
         const QByteArray bytes = file.readAll();
-        // QDomDocument alone reads a document type and its entities.
-        QTest::addRow("%s", qPrintable(QDir(folder).relativeFilePath(path))) << bytes << bytes.contains("<!DOCTYPE") << plain;
+        // QDomDocument alone reads a document type and its entities, and what is not plain and has a
+        // tag of more attributes than QXmlStreamReader checks in good time.
+        lightDocument plainDocument;
+        const bool unsupported = bytes.contains("<!DOCTYPE")
+            || (lineWithTooManyAttributes(bytes) > 0 && !plainXmlReader(plainDocument).read(bytes));
+        QTest::addRow("%s", qPrintable(QDir(folder).relativeFilePath(path))) << bytes << unsupported << plain;
     }
 }
 }  // namespace
@@ -49,6 +54,8 @@ private slots:
     // whether plainXmlReader or QXmlStreamReader read it; the plain reader takes no faulty document.
     void sameTreeAsDom_data();
     void sameTreeAsDom();
+    void textOfDeepNesting_data();
+    void textOfDeepNesting();
 };
 
 void tst_lightDocument::sameTreeAsDom_data()
@@ -128,6 +135,16 @@ void tst_lightDocument::sameTreeAsDom_data()
     QTest::addRow("document type") << QByteArray("<!DOCTYPE D [<!ENTITY e \"x\">]><D><V>&e;</V></D>") << true << 0;
     QTest::addRow("namespace declaration") << QByteArray("<D xmlns=\"v\" xmlns:a=\"u\"><a:V a:b=\"1\"/></D>") << false
                                            << 0;
+    QByteArray attributes;
+    for (int at = 0; at <= maxAttributesPerTag; ++at)
+        attributes += " a" + QByteArray::number(at) + "=\"1\"";
+    QTest::addRow("a tag of many attributes, plain") << "<D" + attributes + "/>" << false << 1;
+    QTest::addRow("a tag of many attributes, the last repeated")
+        << "<D" + attributes + " a0=\"2\"/>" << true << 0;
+    QTest::addRow("a tag of many attributes and a CDATA section")
+        << "<D" + attributes + "><![CDATA[x]]></D>" << true << 0;
+    QTest::addRow("many attributes, each on a tag of its own, and a CDATA section")
+        << "<D>" + attributes.replace(" a", "<V a").replace("\"1\"", "\"1\"/>") + "<![CDATA[x]]></D>" << false << 0;
     addFilesOf(QStringLiteral(TEST_DATA_DIR), {QStringLiteral("*.xml")}, -1);
     addFilesOf(QStringLiteral(SAMPLES_DIR), {QStringLiteral("*.xml")}, 1);
     addFilesOf(QStringLiteral(FUZZ_SEEDS_DIR), {}, -1);
@@ -162,6 +179,31 @@ void tst_lightDocument::sameTreeAsDom()
         QVERIFY(domWellFormed);
         QCOMPARE(lightTreeDifference(dom.documentElement(), plainDocument.documentElement()), QString());
     }
+}
+
+// An element's text joins the texts of its descendants however deep they nest, in document order.
+void tst_lightDocument::textOfDeepNesting_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("text");
+
+    const int depth = 200000;
+    QTest::addRow("200,000 levels, plain")
+        << "<D>a" + QByteArray("<x>").repeated(depth) + "b" + QByteArray("</x>").repeated(depth) + "c</D>" << "abc";
+    QTest::addRow("200,000 levels, a CDATA section inside")
+        << "<D>a" + QByteArray("<x>").repeated(depth) + "<![CDATA[b]]>" + QByteArray("</x>").repeated(depth) + "<!--n-->c</D>"
+        << "abc";
+    QTest::addRow("200,000 levels, cut off")
+        << "<D>a" + QByteArray("<x>b").repeated(depth) + "<x>" << QStringLiteral("a") + QStringLiteral("b").repeated(depth);
+}
+
+void tst_lightDocument::textOfDeepNesting()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, text);
+    lightDocument light;
+    QVERIFY(light.read(xml) != lightDocument::outcome::unsupported);
+    QCOMPARE(light.documentElement().text(), text);
 }
 
 QTEST_GUILESS_MAIN(tst_lightDocument)

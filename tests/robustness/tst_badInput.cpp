@@ -26,6 +26,23 @@ QByteArray deeplyNestedDescription(int depth)
     return xml;
 }
 
+// A page whose one setting has a tool tip of `depth` nested elements, after `prolog`.
+QByteArray toolTipNested(const QByteArray& prolog, int depth)
+{
+    return prolog + "<Description><Tab Name=\"Deep\"><Item Name=\"Tip\" MangledName=\"tip\"><ToolTip>"
+        + QByteArray("<b>").repeated(depth) + "text" + QByteArray("</b>").repeated(depth)
+        + "</ToolTip><ItemType Type=\"CheckBox\"/></Item></Tab></Description>";
+}
+
+// A page whose one setting has `count` attributes besides its names.
+QByteArray itemWithAttributes(int count)
+{
+    QByteArray xml = "<Description><Tab Name=\"Wide\"><Item Name=\"Wide\" MangledName=\"wide\"";
+    for (int at = 0; at < count; ++at)
+        xml += " a" + QByteArray::number(at) + "=\"1\"";
+    return xml + "><ItemType Type=\"CheckBox\"/></Item></Tab></Description>";
+}
+
 QByteArray comboWithEntries(int count)
 {
     QByteArray xml = "<Description><Tab Name=\"Long\"><Item Name=\"Mode\" MangledName=\"mode\">"
@@ -65,6 +82,8 @@ private slots:
     void comboWithTenThousandEntries();
     void previousConfigurationFile_data();
     void previousConfigurationFile();
+    void descriptionNotReadIsNamed_data();
+    void descriptionNotReadIsNamed();
 };
 
 void tst_badInput::description_data()
@@ -88,6 +107,14 @@ void tst_badInput::description_data()
         << bad("description-entity-bomb.xml") << QStringList() << QStringList() << true;
     QTest::addRow("10000 levels deep: levels past the limit are left out")
         << deeplyNestedDescription(10000) << QStringList{"Deep"} << QStringList{"after"} << false;
+    QTest::addRow("200,000 levels in a tool tip: read")
+        << toolTipNested("", 200000) << QStringList{"Deep"} << QStringList{"tip"} << false;
+    QTest::addRow("200,000 levels with a DOCTYPE: not read")
+        << toolTipNested("<!DOCTYPE Description>\n", 200000) << QStringList() << QStringList() << false;
+    QTest::addRow("256 levels with a DOCTYPE: read")
+        << toolTipNested("<!DOCTYPE Description>\n", 252) << QStringList{"Deep"} << QStringList{"tip"} << false;
+    QTest::addRow("200,000 attributes on an Item")
+        << itemWithAttributes(200000) << QStringList{"Wide"} << QStringList{"wide"} << false;
     QTest::addRow("Bits Number 99999999999: no boxes")
         << bad("description-bits-number-huge.xml") << QStringList{"Bits"} << QStringList{"debugFlags"} << false;
     QTest::addRow("BitItem Position -1: the sign bit")
@@ -162,31 +189,39 @@ void tst_badInput::comboWithTenThousandEntries()
 
 void tst_badInput::previousConfigurationFile_data()
 {
-    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("saved");
 
+    const auto bad = [](const char* name) { return panelMachine::fixture(QStringLiteral("bad/") + name); };
     QTest::addRow("not XML: told, kept as .bak, defaults saved")
-        << "bad/config-not-xml.xml" << "is not well-formed" << QStringList{"vsync=1"};
+        << bad("config-not-xml.xml") << "is not well-formed" << QStringList{"vsync=1"};
     QTest::addRow("truncated: told, kept as .bak, what precedes the cut kept")
-        << "bad/config-truncated.xml" << "is not well-formed" << QStringList{"unknownSetting=4", "vsync=0"};
+        << bad("config-truncated.xml") << "is not well-formed" << QStringList{"unknownSetting=4", "vsync=0"};
     QTest::addRow("root without Private: nothing to read")
-        << "bad/config-root-without-private.xml" << "" << QStringList{"vsync=1"};
+        << bad("config-root-without-private.xml") << "" << QStringList{"vsync=1"};
     QTest::addRow("elements with attributes and children: name and text kept")
-        << "bad/config-elements-with-attributes-and-children.xml" << ""
+        << bad("config-elements-with-attributes-and-children.xml") << ""
         << QStringList{"unknownWithAttribute=3", "unknownWithChildren=12", "unknownMarked=5", "vsync=0"};
+
+    const QByteArray deep = QByteArray("<x>").repeated(200000) + "7" + QByteArray("</x>").repeated(200000);
+    QTest::addRow("200,000 levels in an element: its text kept")
+        << "<OpenGL><Private><deep>" + deep + "</deep></Private></OpenGL>" << "" << QStringList{"deep=7", "vsync=1"};
+    QTest::addRow("200,000 levels and a DOCTYPE: told, kept as .bak, defaults saved")
+        << "<!DOCTYPE OpenGL>\n<OpenGL><Private><deep>" + deep + "</deep></Private></OpenGL>"
+        << "nests elements deeper than 256 levels" << QStringList{"vsync=1"};
 }
 
 // A previous file that cannot be read whole is said, kept beside the new one, and nothing it held
 // that no setting reads is lost.
 void tst_badInput::previousConfigurationFile()
 {
-    QFETCH(QString, fixture);
+    QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(QStringList, saved);
     panelMachine machine;
     machine.putDescription(panelMachine::fixture(QStringLiteral("bad/config-cases-description.xml")));
-    machine.putConfigFile(panelMachine::fixture(fixture));
+    machine.putConfigFile(file);
     const auto panel = machine.startPanel();
     editEverySetting(*panel);
 
@@ -199,8 +234,33 @@ void tst_badInput::previousConfigurationFile()
     if (!message.isEmpty()) {
         QFile backup(configPath + QStringLiteral(".bak"));
         QVERIFY(backup.open(QIODevice::ReadOnly));
-        QCOMPARE(backup.readAll(), panelMachine::fixture(fixture));
+        QCOMPARE(backup.readAll(), file);
     }
+}
+
+void tst_badInput::descriptionNotReadIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("257 levels with a DOCTYPE")
+        << toolTipNested("<!DOCTYPE Description>\n", 253) << "Line 2 nests elements deeper than 256 levels.";
+    QTest::addRow("200,000 attributes and a CDATA section")
+        << itemWithAttributes(200000).replace("<ItemType", "<![CDATA[ ]]><ItemType")
+        << "Line 1 holds a tag with more than 1000 attributes.";
+}
+
+// A description the panel does not read is named with the reason, and the panel starts empty.
+void tst_badInput::descriptionNotReadIsNamed()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, reason);
+    panelMachine machine;
+    machine.putDescription(description);
+    const auto panel = machine.startPanel();
+
+    QCOMPARE(pageNames(*panel), QStringList());
+    QCOMPARE(machine.messages().filter(QStringLiteral(" was not read. ") + reason).size(), 1);
 }
 
 QTEST_MAIN(tst_badInput)
