@@ -14,6 +14,7 @@
 #include "model/messageSink.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -42,6 +43,23 @@ QByteArray errorDocument(const QString& message, int code)
 {
     const QJsonObject error{{QStringLiteral("exitCode"), code}, {QStringLiteral("message"), message}};
     return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Indented);
+}
+
+// {"exitCode": N, "lines": [...]}: the lines of a command that tells its result in words (export to
+// a file, generate, store), as one document.
+QByteArray linesDocument(const QString& results, int code)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("exitCode"), code},
+                                     {QStringLiteral("lines"), QJsonArray::fromStringList(
+                                                                   results.split(QLatin1Char('\n'), Qt::SkipEmptyParts))}})
+        .toJson(QJsonDocument::Indented);
+}
+
+// export to standard output: its output is the file itself, which stays as it is.
+bool writesFileToOutput(const cliOptions& options)
+{
+    return options.command == QLatin1String("export") &&
+           (options.arguments.value(0) == QLatin1String("-") || options.regFile == QLatin1String("-"));
 }
 
 using commandFunction = int (*)(const cliOptions&, QTextStream&, QTextStream&);
@@ -122,7 +140,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, boo
         code = runCommand(parsed.options, resultStream, messageStream);
     }
     err << messages;
-    out << (code != exitCode::done && results.isEmpty() ? errorDocument(messages.trimmed(), code) : results);
+    if (code != exitCode::done && results.isEmpty())
+        out << errorDocument(messages.trimmed(), code);
+    else if (writesFileToOutput(parsed.options) || !QJsonDocument::fromJson(results.toUtf8()).isNull())
+        out << results;
+    else
+        out << linesDocument(results, code);
     out.flush();
     err.flush();
     return code;

@@ -80,6 +80,7 @@ private slots:
     void listJsonDescribesEachSetting();
     void jsonErrors_data();
     void jsonErrors();
+    void jsonForCommandsThatTellInWords();
     void tableAlignsItsColumns();
     void readableTexts_data();
     void readableTexts();
@@ -311,6 +312,8 @@ void tst_cliConventions::jsonErrors_data()
     QTest::addRow("refused value") << QStringList{"set", "MaxFrames=99", "--json"} << 1 << "from 1 to 8";
     QTest::addRow("unreachable computer") << QStringList{"list", "--json", "--computer", "GONE"} << 2 << "GONE";
     QTest::addRow("--format json") << QStringList{"get", "nothing", "--format", "json"} << 1 << "nothing";
+    QTest::addRow("store init of a computer that is there") << QStringList{"store", "init", "--json"} << 1
+                                                            << "exists already";
 }
 
 // A script that asked for JSON gets one document on standard output, errors included.
@@ -329,6 +332,21 @@ void tst_cliConventions::jsonErrors()
     QCOMPARE(error.value("exitCode").toInt(), code);
     QVERIFY2(error.value("message").toString().contains(messagePart), qPrintable(run.out));
     QVERIFY2(run.err.contains(messagePart), qPrintable(run.err));
+}
+
+// A command whose result is a sentence gives it as lines of one document; export - stays the file.
+void tst_cliConventions::jsonForCommandsThatTellInWords()
+{
+    testMachineStore store;
+    initLocal();
+    QTemporaryDir folder;
+    const cliRun exported = cliProcess({"--description", everyKind, "export", folder.filePath("p.xml"), "--json"});
+    QCOMPARE(exported.code, 0);
+    const QJsonObject document = QJsonDocument::fromJson(exported.out.toUtf8()).object();
+    QCOMPARE(document.value("exitCode").toInt(-1), 0);
+    QVERIFY2(document.value("lines").toArray().at(0).toString().startsWith("Wrote 10 settings"), qPrintable(exported.out));
+    const cliRun streamed = cliProcess({"--description", everyKind, "export", "-", "--json"});
+    QVERIFY2(streamed.out.startsWith("<?xml"), qPrintable(streamed.out));
 }
 
 // Every row's fields start where the header's titles do; an empty value is shown as "".

@@ -22,7 +22,7 @@ void checkKeyPath(const QString& keyPath)
 // Numbers and bytes are written as the hexadecimal they were read from: they read back unchanged.
 bool writtenAsHex(const registryFileEntry& entry)
 {
-    return entry.type == registryFileEntry::regDword || entry.type == registryFileEntry::regBinary;
+    return entry.type == int(platform::regDword) || entry.type == int(platform::regBinary);
 }
 }  // namespace
 
