@@ -6,47 +6,18 @@
 #include "machine/adapters.h"
 #include "model/registryReload.h"
 #include "model/settingsCore.h"
+#include "model/userDialog.h"
 
 #include <QComboBox>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <utility>
-
-namespace {
-adapterSwitch::answer askWithMessageBox(const QString& text)
-{
-    QMessageBox box;
-    box.setText(text);
-    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton(QStringLiteral("S&tay"), QMessageBox::RejectRole);
-    box.setDefaultButton(stay);
-    box.setEscapeButton(stay);
-    box.exec();
-    if (box.clickedButton() == save)
-        return adapterSwitch::answer::save;
-    if (box.clickedButton() == discard)
-        return adapterSwitch::answer::discard;
-    return adapterSwitch::answer::stay;
-}
-
-adapterSwitch::question& currentQuestion()
-{
-    static adapterSwitch::question ask = askWithMessageBox;
-    return ask;
-}
-}  // namespace
 
 adapterSwitch::adapterSwitch(drvTuner& panel, viewState& view) : QObject(&panel), panel(panel), view(view)
 {
     loadedIndex = panel.adapterCombo()->currentIndex();
     connect(panel.adapterCombo(), &QComboBox::currentIndexChanged, this, &adapterSwitch::adapterChosen);
 }
-
-adapterSwitch::question adapterSwitch::setQuestion(question ask) { return std::exchange(currentQuestion(), std::move(ask)); }
 
 bool adapterSwitch::hasUnsavedRegistryChanges() const
 {
@@ -71,15 +42,15 @@ void adapterSwitch::adapterChosen(int index)
     if (hasUnsavedRegistryChanges()) {
         const QString from = adapterDisplayText(keys.at(loadedIndex));
         const QString to = adapterDisplayText(keys.at(index));
-        const answer chosen = currentQuestion()(
+        const userDialog::choice chosen = askSaveDiscardOrStay(
             QStringLiteral("Settings stored in the registry have changes not saved to adapter %1. Save them to %1 "
                            "before switching to %2, discard them, or stay on %1?")
                 .arg(from, to));
-        if (chosen == answer::stay) {
+        if (chosen == userDialog::choice::stay) {
             selectQuietly(loadedIndex);
             return;
         }
-        if (chosen == answer::save) {
+        if (chosen == userDialog::choice::save) {
             // Written under the adapter the changes were made for; a failed save stays there.
             selectQuietly(loadedIndex);
             if (panel.writeConfigFile() != fileOk)

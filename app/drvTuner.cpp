@@ -2,25 +2,23 @@
 
 #include "model/fileRefusal.h"
 #include "app/adapterSwitch.h"
-#include "app/messageBox.h"
 #include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
+#include "app/historyWindow.h"
 #include "app/searchBar.h"
+#include "app/settingsUndo.h"
 #include "app/viewState.h"
-#include "app/processValues.h"
 #include "app/screenFit.h"
 #include "codegen/sourceGenerator.h"
-#include "export/configWriter.h"
+#include "export/recordedSave.h"
 #include "export/storeChanges.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
-#include "machine/targetComputer.h"
 #include "machine/windowsDirectory.h"
-#include "model/messageSink.h"
-#include "model/questionSink.h"
 #include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
+#include "model/userDialog.h"
 #include "pages/panelPages.h"
 #include "pages/tab.h"
 
@@ -46,23 +44,16 @@ const QString changedSinceLoadQuestion = QStringLiteral(
     "The configuration file or registry values this save writes were changed by another program since the panel "
     "read them. Overwrite them with the values shown here? Cancel saves nothing and keeps your changes, so that "
     "you can start the panel again to see the stored values.");
-
-QString propertyFileName() { return applicationDirectory() + QStringLiteral("/.drvTunerProp"); }
 }  // namespace
 
-drvTuner::drvTuner(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), machine(processMachineTarget())
+drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), machine(start.machine), programFolder(start.programFolder),
+      oesFromCommandLine(start.oesForThisRun)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("drvTunerClass"));
     resize(600, 400);
     setWindowTitle(QCoreApplication::translate("drvTunerClass", "drvTuner"));
-    // Messages are modal boxes unless a test or another front end has set its own handler.
-    if (!hasMessageHandler())
-        setMessageHandler(showMessageBox);
-    if (!hasQuestionHandler())
-        setQuestionHandler(askOverwriteBox);
-
     // Generated setting names must differ from one start to the next.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
 
@@ -118,6 +109,8 @@ void drvTuner::createMenus()
         oesAction->setChecked(isOesTarget());
         connect(oesAction, &QAction::toggled, this, &drvTuner::setTarget);
     }
+    QAction* historyAction = fileMenu->addAction(QStringLiteral("&History..."));
+    connect(historyAction, &QAction::triggered, this, &drvTuner::showHistory);
     QAction* exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
     connect(exitAction, &QAction::triggered, this, &QDialog::accept);
     menuBar->addMenu(fileMenu);
@@ -136,6 +129,8 @@ void drvTuner::createMenus()
     connect(pendingAction, &QAction::triggered, this, &drvTuner::showPendingChanges);
     saveAction->setShortcut(QKeySequence::Save);
     addAction(saveAction);
+    toolsMenu->addSeparator();
+    undo->addActions(toolsMenu, this);
     menuBar->addMenu(toolsMenu);
 }
 
@@ -155,7 +150,7 @@ void drvTuner::setSaveFlag(bool val)
 
 void drvTuner::setDefault()
 {
-    core->values().restoreDefaults(core->allSettings());
+    undo->asOneStep(QStringLiteral("Set Default All"), [this] { core->values().restoreDefaults(core->allSettings()); }, true);
     setSaveFlagAndAction(true);
 }
 
@@ -165,9 +160,15 @@ void drvTuner::setDefaultForTab()
     if (index < 0 || index >= pages().size())
         return;
     // A setting whose value changes is something to save, shown or not.
-    if (core->values().restoreDefaults(core->description().pages.at(std::size_t(index)).settings))
+    bool changed = false;
+    const pageDescription& page = core->description().pages.at(std::size_t(index));
+    undo->asOneStep(QStringLiteral("Set Default for Tab ") + withoutMnemonic(page.name),
+                    [this, &page, &changed] { changed = core->values().restoreDefaults(page.settings); });
+    if (changed)
         setSaveFlag(true);
 }
+
+QString drvTuner::propertyFileName() const { return programFolder + QStringLiteral("/.drvTunerProp"); }
 
 QString drvTuner::configDirectory() const
 {
@@ -178,7 +179,7 @@ targetContext drvTuner::context() const
 {
     targetContext current;
     current.files = files;
-    current.programFolder = applicationDirectory();
+    current.programFolder = programFolder;
     current.adapterKey = selectedAdapterKey();
     current.machine = machine;
     return current;
@@ -218,10 +219,16 @@ fileStatus drvTuner::writeConfigFile()
         return saveCancelled;
     }
     // The adapter selected now, which may differ from the one the values were read under.
-    const saveResult result = writeConfiguration(*core, context());
+    const recordedSave saved = saveWithHistory(*core, context(), QStringLiteral("drvTuner"));
+    const saveResult& result = saved.result;
     viewOfSettings->recordLoaded(result.nowStored);
-    if (!result.failed())
+    if (!result.failed()) {
+        // What was saved is in the history; undo starts anew from it.
+        undo->restart(false);
+        if (!saved.historyProblem.isEmpty())
+            showMessage(saved.historyMessage());
         return fileOk;
+    }
     setSaveFlagAndAction(true);
     showMessage(result.message(core->description()));
     return result.status;
@@ -236,7 +243,20 @@ void drvTuner::createViewState()
     searchRow->installFindShortcut(this);
     connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);
     connect(viewOfSettings, &viewState::matchesChanged, searchRow, &searchBar::showMatches);
+    undo = new settingsUndo(core->values(), this);
+    connect(undo, &settingsUndo::saveFlagFollows, this, &drvTuner::setSaveFlagAndAction);
+    // Values an adapter switch reads anew are no edit: recording pauses around its question and reading.
+    connect(deviceCombo, &QComboBox::currentIndexChanged, undo, [this] { undo->pauseRecording(true); });
     new adapterSwitch(*this, *viewOfSettings);
+    connect(deviceCombo, &QComboBox::currentIndexChanged, this, &drvTuner::adapterSwitchDone);
+}
+
+void drvTuner::adapterSwitchDone(int index)
+{
+    undo->pauseRecording(false);
+    // Staying on the adapter puts the box back; otherwise the values were read anew.
+    if (deviceCombo->currentIndex() == index)
+        undo->restart(saveFlag);
 }
 
 void drvTuner::showPendingChanges()
@@ -247,6 +267,13 @@ void drvTuner::showPendingChanges()
     dialog->open();
 }
 
+void drvTuner::showHistory()
+{
+    auto* window = new historyWindow(*this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
 bool drvTuner::createSourceFiles() { return generateSourceFiles(core->description(), context()); }
 
 bool drvTuner::isOesTarget()
@@ -255,10 +282,8 @@ bool drvTuner::isOesTarget()
         return oesTarget;
     targetDecided = true;
 
-    const QByteArrayList& arguments = commandArguments();
-    if (arguments.size() == 2 && arguments.at(1) == "--oes") {
+    if (oesFromCommandLine) {
         oesTarget = true;
-        oesFromCommandLine = true;
         return true;
     }
     QFile propertyFile(propertyFileName());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panelStart.h"
 #include "editors/saveFlagHolder.h"
 #include "export/fileStatus.h"
 #include "model/targetContext.h"
@@ -18,6 +19,7 @@ class QAction;
 class QVBoxLayout;
 class panelPages;
 class searchBar;
+class settingsUndo;
 class settingsCore;
 class tab;
 class viewState;
@@ -27,7 +29,7 @@ class drvTuner : public QDialog, public saveFlagHolder {
     Q_OBJECT
 
 public:
-    explicit drvTuner(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    explicit drvTuner(const panelStart& start, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~drvTuner() override;
 
     // The target (OpenGL ES when true), decided on the first call.
@@ -53,6 +55,8 @@ public:
     // The marks, tool tips and search filter; applyViewState brings a built page to them.
     viewState* view() const { return viewOfSettings; }
     searchBar* search() const { return searchRow; }
+    // Undo and redo of the values' changes since loading, the last save or an adapter switch.
+    settingsUndo* undoSteps() const { return undo; }
 
 public slots:
     bool createSourceFiles();
@@ -63,6 +67,8 @@ public slots:
     void setSaveFlag(bool val) override;
     // Opens the list of what "&Save Conf File" would write now.
     void showPendingChanges();
+    // Opens the history of saves kept beside the configuration file.
+    void showHistory();
 
 signals:
     // The widgets of page `index` have just been built. The current page is built during the
@@ -77,12 +83,17 @@ private:
     // The marks, tool tips, search row and adapter switch, on the loaded settings.
     void createViewState();
     void setSaveFlagAndAction(bool val);
+    // After an adapter switch's question: a new undo stack when the values were read anew.
+    void adapterSwitchDone(int index);
     QString selectedAdapterKey() const;
+    // The file beside the program that keeps the chosen target.
+    QString propertyFileName() const;
 
     std::unique_ptr<settingsCore> core;
     targetFiles files = openGLFiles();
-    // The computer, store and lock wait the process was started for, taken once.
+    // The computer, store and lock wait, and the program's folder, as the program's start gave them.
     machineTarget machine;
+    QString programFolder;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
     int primaryAdapterIndex = 0;
@@ -97,6 +108,7 @@ private:
     QAction* saveAction = nullptr;
     viewState* viewOfSettings = nullptr;
     searchBar* searchRow = nullptr;
+    settingsUndo* undo = nullptr;
     bool oesTarget = false;
     bool oesFromCommandLine = false;
     bool targetDecided = false;

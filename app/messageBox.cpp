@@ -3,14 +3,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-void showMessageBox(const QString& text)
+void messageBoxDialog::message(const QString& text)
 {
     QMessageBox box;
     box.setText(text);
     box.exec();
 }
 
-bool askOverwriteBox(const QString& text)
+bool messageBoxDialog::question(const QString& text)
 {
     QMessageBox box;
     box.setText(text);
@@ -18,4 +18,21 @@ bool askOverwriteBox(const QString& text)
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Overwrite"));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+userDialog::choice messageBoxDialog::saveDiscardOrStay(const QString& text)
+{
+    QMessageBox box;
+    box.setText(text);
+    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("S&tay"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == save)
+        return choice::save;
+    if (box.clickedButton() == discard)
+        return choice::discard;
+    return choice::stay;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-class QString;
+#include "model/userDialog.h"
 
-// Shows one of the panel's fixed texts in a modal message box without parent and without title,
-// and waits until the user closes it. The program makes it the handler of every message.
-void showMessageBox(const QString& text);
-
-// Asks in a modal box with the buttons "Overwrite" (its answer true) and "Cancel", the default.
-bool askOverwriteBox(const QString& text);
+// The panel's user dialog: each notice and question in a modal message box without parent and
+// without title, waiting until the user closes it. The program sets it at start.
+class messageBoxDialog : public userDialog {
+public:
+    void message(const QString& text) override;
+    // The buttons "Overwrite" (its answer true) and "Cancel", the default.
+    bool question(const QString& text) override;
+    // The buttons "Save", "Discard" and "Stay", the default.
+    choice saveDiscardOrStay(const QString& text) override;
+};

@@ -2,10 +2,9 @@
 
 #include "app/drvTuner.h"
 #include "app/messageBox.h"
-#include "app/processValues.h"
 #include "machine/administrator.h"
 #include "machine/targetComputer.h"
-#include "model/messageSink.h"
+#include "model/userDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +32,8 @@ const char* remoteNameArgument(int argc, char** argv)
     return nullptr;
 }
 
+bool oesArgument(int argc, char** argv) { return argc == 2 && std::strcmp(argv[1], "--oes") == 0; }
+
 QString panelTitle(const char* remoteName, bool oesTarget)
 {
     const QString word = oesTarget ? QStringLiteral("desTuner") : QStringLiteral("drvTuner");
@@ -42,18 +43,22 @@ QString panelTitle(const char* remoteName, bool oesTarget)
 
 int runPanel(int argc, char** argv)
 {
-    setMessageHandler(showMessageBox);
-    setApplicationDirectory(programDirectory());
-    setCommandArguments(argc, argv);
+    // Every notice and question of the panel, for the whole run.
+    static messageBoxDialog boxes;
+    setUserDialog(&boxes);
     if (!isAdministrator()) {
         showMessage(QStringLiteral("Please run application as an administrator."));
         return 0;
     }
     setRemoteComputerName(remoteNameArgument(argc, argv));
 
-    drvTuner panel;
+    panelStart start;
+    start.machine = processMachineTarget();
+    start.programFolder = programDirectory();
+    start.oesForThisRun = oesArgument(argc, argv);
+    drvTuner panel(start);
     panel.setWindowFlags(Qt::Window);
     panel.show();
-    panel.setWindowTitle(panelTitle(remoteComputerName(), panel.isOesTarget()));
+    panel.setWindowTitle(panelTitle(start.machine.computerName(), panel.isOesTarget()));
     return QApplication::exec();
 }

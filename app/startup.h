@@ -6,6 +6,9 @@
 // null when there is none. Points into `argv`.
 const char* remoteNameArgument(int argc, char** argv);
 
+// Whether the command line picks OpenGL ES for this run: "--oes" as its only argument.
+bool oesArgument(int argc, char** argv);
+
 // "drvTuner [local]" or "drvTuner [name]"; "desTuner" in OpenGL ES mode.
 QString panelTitle(const char* remoteName, bool oesTarget);
 

@@ -5,7 +5,8 @@
 #include "workload.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "app/panelStart.h"
+#include "machine/targetComputer.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,15 @@ void enterRunFolders(const benchPaths& paths)
 {
     qputenv("DRVTUNER_ROOT", QFile::encodeName(paths.storeRoot));
     QDir::setCurrent(paths.workFolder);
-    setApplicationDirectory(paths.workFolder + QLatin1Char('/'));
 }
 
 std::unique_ptr<drvTuner> openPanel()
 {
-    auto panel = std::make_unique<drvTuner>();
+    // Run from the work folder, as enterRunFolders left it.
+    panelStart start;
+    start.machine = processMachineTarget();
+    start.programFolder = QDir::currentPath() + QLatin1Char('/');
+    auto panel = std::make_unique<drvTuner>(start);
     showAsProgramDoes(*panel, panel->isOesTarget());
     return panel;
 }

@@ -16,6 +16,7 @@ add_library(drvTunerCliProgram STATIC
   app/cli/generateCommand.cpp app/cli/generateCommand.h
   app/cli/inputFile.cpp app/cli/inputFile.h
   app/cli/nearestNames.cpp app/cli/nearestNames.h
+  app/cli/historyCommand.cpp app/cli/historyCommand.h
   app/cli/outputFile.cpp app/cli/outputFile.h
   app/cli/pageChoice.cpp app/cli/pageChoice.h
   app/cli/profileFile.cpp app/cli/profileFile.h
@@ -60,6 +61,11 @@ if(BUILD_TESTING)
       add_test(NAME ${storeTest} COMMAND ${storeTest})
       set_tests_properties(${storeTest} PROPERTIES TIMEOUT 120)
     endforeach()
+    # The history of saves on a machine store: list, show, restore, and what goes wrong.
+    add_executable(tst_cliHistory tests/cli/tst_cliHistory.cpp)
+    target_link_libraries(tst_cliHistory PRIVATE drvTunerCliProgram testCore)
+    add_test(NAME tst_cliHistory COMMAND tst_cliHistory)
+    set_tests_properties(tst_cliHistory PROPERTIES TIMEOUT 120)
   endif()
   target_sources(tst_cliProgram PRIVATE tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
   # The goldenFile helper compares and diffs byte for byte without widgets.

@@ -22,8 +22,6 @@ bits::bits(settingValues& values, int setting, saveFlagHolder* panel) : itemType
     createWidgets();
 }
 
-bits::bits(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::bits, panel) { createWidgets(); }
-
 bits::~bits() = default;
 
 void bits::createWidgets()

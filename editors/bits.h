@@ -17,7 +17,6 @@ class bits : public itemType {
 
 public:
     bits(settingValues& values, int setting, saveFlagHolder* panel);
-    bits(const QDomNode& item, saveFlagHolder* panel);
     ~bits() override;
 
     void showValue() override;

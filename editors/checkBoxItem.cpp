@@ -9,10 +9,6 @@ checkBoxItem::checkBoxItem(settingValues& values, int setting, saveFlagHolder* p
     createWidget();
 }
 
-checkBoxItem::checkBoxItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::checkBox, panel)
-{
-    createWidget();
-}
 
 void checkBoxItem::createWidget()
 {

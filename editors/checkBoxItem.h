@@ -10,7 +10,6 @@ class checkBoxItem : public itemType {
 
 public:
     checkBoxItem(settingValues& values, int setting, saveFlagHolder* panel);
-    checkBoxItem(const QDomNode& item, saveFlagHolder* panel);
 
     void showValue() override;
 

@@ -9,10 +9,6 @@ comboBoxItem::comboBoxItem(settingValues& values, int setting, saveFlagHolder* p
     createWidget();
 }
 
-comboBoxItem::comboBoxItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::comboBox, panel)
-{
-    createWidget();
-}
 
 void comboBoxItem::createWidget()
 {

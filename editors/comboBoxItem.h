@@ -10,7 +10,6 @@ class comboBoxItem : public itemType {
 
 public:
     comboBoxItem(settingValues& values, int setting, saveFlagHolder* panel);
-    comboBoxItem(const QDomNode& item, saveFlagHolder* panel);
 
     void showValue() override;
 

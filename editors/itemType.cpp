@@ -1,38 +1,13 @@
 #include "editors/itemType.h"
 
 #include "editors/saveFlagHolder.h"
-#include "model/descriptionParser.h"
-#include "model/messageSink.h"
-#include "model/settingsCore.h"
+#include "model/settingValues.h"
 
-#include <QDomElement>
 #include <QWidget>
-
-namespace {
-std::unique_ptr<settingsCore> ownSetting(const QDomNode& item, editorKind kind)
-{
-    descriptionData data;
-    data.settings.push_back(parseSetting(item.toElement(), kind, data.messages));
-    for (const QString& message : data.messages)
-        showMessage(message);
-    return std::make_unique<settingsCore>(std::move(data));
-}
-}  // namespace
 
 itemType::itemType(settingValues& values, int setting, saveFlagHolder* panel)
     : QObject(nullptr), values(values), settingIndex(setting), panel(panel)
 {
-}
-
-itemType::itemType(const QDomNode& item, editorKind kind, saveFlagHolder* panel) : itemType(ownSetting(item, kind), panel) {}
-
-itemType::itemType(std::unique_ptr<settingsCore> core, saveFlagHolder* panel)
-    : QObject(nullptr), ownCore(std::move(core)), values(ownCore->values()), settingIndex(0), panel(panel)
-{
-    connect(&values, &settingValues::valueChanged, this, &itemType::showValue);
-    // A numbered bit field's start states are a change from its default.
-    if (values.isModified(settingIndex))
-        reportChange();
 }
 
 itemType::~itemType() = default;

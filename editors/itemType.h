@@ -1,17 +1,11 @@
 #pragma once
 
-#include "model/editorKind.h"
-
-#include <QDomNode>
 #include <QObject>
 #include <QString>
-
-#include <memory>
 
 class QWidget;
 class saveFlagHolder;
 class settingValues;
-class settingsCore;
 struct settingDescription;
 
 // The editor of one setting: a view that shows the setting's value kept in the settings' values,
@@ -19,18 +13,10 @@ struct settingDescription;
 class itemType : public QObject {
     Q_OBJECT
 
-private:
-    // Set for an editor of its own: its setting and values. First, so that it exists before the
-    // references into it.
-    std::unique_ptr<settingsCore> ownCore;
-
 public:
     // The editor of `setting` in `values`; whoever owns the values keeps the editor following them
     // through showValue.
     itemType(settingValues& values, int setting, saveFlagHolder* panel);
-    // An editor of its own: the Item element read as a setting of `kind` into values of its own,
-    // which the editor follows itself.
-    itemType(const QDomNode& item, editorKind kind, saveFlagHolder* panel);
     ~itemType() override;
 
     virtual QString valueText();
@@ -65,7 +51,4 @@ protected:
     QWidget* editorWidget = nullptr;
     bool enabled = true;
     saveFlagHolder* panel = nullptr;
-
-private:
-    itemType(std::unique_ptr<settingsCore> core, saveFlagHolder* panel);
 };

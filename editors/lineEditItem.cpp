@@ -10,10 +10,6 @@ lineEditItem::lineEditItem(settingValues& values, int setting, saveFlagHolder* p
     createWidget();
 }
 
-lineEditItem::lineEditItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::lineEdit, panel)
-{
-    createWidget();
-}
 
 void lineEditItem::createWidget()
 {

@@ -10,7 +10,6 @@ class lineEditItem : public itemType {
 
 public:
     lineEditItem(settingValues& values, int setting, saveFlagHolder* panel);
-    lineEditItem(const QDomNode& item, saveFlagHolder* panel);
 
     void showValue() override;
 

@@ -9,10 +9,6 @@ spinBoxItem::spinBoxItem(settingValues& values, int setting, saveFlagHolder* pan
     createWidget();
 }
 
-spinBoxItem::spinBoxItem(const QDomNode& item, saveFlagHolder* panel) : itemType(item, editorKind::spinBox, panel)
-{
-    createWidget();
-}
 
 void spinBoxItem::createWidget()
 {

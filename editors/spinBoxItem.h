@@ -10,7 +10,6 @@ class spinBoxItem : public itemType {
 
 public:
     spinBoxItem(settingValues& values, int setting, saveFlagHolder* panel);
-    spinBoxItem(const QDomNode& item, saveFlagHolder* panel);
 
     void showValue() override;
 

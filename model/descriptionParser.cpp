@@ -442,20 +442,6 @@ descriptionData descriptionOf(const xmlElement& root)
 }
 }  // namespace
 
-editorKind kindOfItem(const QDomElement& item, QString* typeText) { return kindOf(item, typeText); }
-
-settingDescription parseSetting(const QDomElement& item, editorKind kind, QStringList& messages)
-{
-    repeatedTexts repeated;
-    return settingOf(item, kind, messages, repeated);
-}
-
-void parsePage(const QDomElement& tabElement, descriptionData& data)
-{
-    repeatedTexts repeated;
-    pageOf(tabElement, data, repeated);
-}
-
 descriptionData parseDescription(const QDomElement& root) { return descriptionOf(root); }
 
 descriptionData parseDescription(const lightNode& root) { return descriptionOf(root); }

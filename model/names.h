@@ -34,7 +34,6 @@ inline const QString kelpDef = QStringLiteral("kelpDef");
 inline const QString orientation = QStringLiteral("Orientation");
 inline const QString enabled = QStringLiteral("Enabled");
 inline const QString depend = QStringLiteral("Depend");
-inline const QString processed = QStringLiteral("Processed");
 inline const QString registryKey = QStringLiteral("RegistryKey");
 inline const QString registryType = QStringLiteral("RegistryType");
 inline const QString sysPath = QStringLiteral("SysPath");

@@ -367,16 +367,30 @@ bool settingValues::restoreDefaults(const QList<int>& settingList)
     return changed;
 }
 
+void settingValues::applyLoadedTo(int setting, valueState& value) const
+{
+    const QString storedText = value.storedText;
+    const QString registryText = value.registryText;
+    setInitialState(setting, value);
+    // The same layer steps as loading, on the texts kept from it.
+    if (!storedText.isNull())
+        applyLayerTo(setting, value, storedText, valueLayer::previousFile);
+    if (!registryText.isNull())
+        applyLayerTo(setting, value, registryText, valueLayer::registry);
+}
+
+QString settingValues::loadedValueText(int setting) const
+{
+    valueState loaded = state(setting);
+    applyLoadedTo(setting, loaded);
+    return valueTextOf(setting, loaded);
+}
+
 bool settingValues::restoreLoaded(int setting)
 {
     const valueState before = state(setting);
     valueState& value = states[std::size_t(setting)];
-    setInitialState(setting, value);
-    // The same layer steps as loading, on the texts kept from it.
-    if (!before.storedText.isNull())
-        applyLayerTo(setting, value, before.storedText, valueLayer::previousFile);
-    if (!before.registryText.isNull())
-        applyLayerTo(setting, value, before.registryText, valueLayer::registry);
+    applyLoadedTo(setting, value);
     const bool changed = valueTextOf(setting, before) != valueTextOf(setting, value);
     reportIfChanged(setting, before);
     return changed;
@@ -405,6 +419,15 @@ void settingValues::reportIfChanged(int setting, const valueState& before)
     if (before.checked != after.checked || before.index != after.index || before.number != after.number
         || !sameValue(before.text, after.text) || before.bitStates != after.bitStates || before.modified != after.modified
         || before.layer != after.layer || !sameValue(before.storedText, after.storedText)
-        || !sameValue(before.registryText, after.registryText))
+        || !sameValue(before.registryText, after.registryText)) {
         emit valueChanged(setting);
+        emit valueChangedFrom(setting, before);
+    }
+}
+
+void settingValues::putState(int setting, const settingState& saved)
+{
+    const valueState before = state(setting);
+    states[std::size_t(setting)] = saved;
+    reportIfChanged(setting, before);
 }

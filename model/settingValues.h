@@ -131,9 +131,25 @@ private:
     // One layer's step, as loading takes it: keeps a stored or registry text as loaded, applies it
     // by the kind's rule, and sets the layer and modified flag when it is taken. True then.
     bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
+    // What loading makes of the value's kept stored and registry texts.
+    void applyLoadedTo(int setting, valueState& value) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 
     const std::vector<settingDescription>& settings;
     std::vector<valueState> states;
+
+public:
+    // One setting's whole state (value, modified flag, layer, stored texts): what an undo step puts back.
+    using settingState = valueState;
+    const settingState& stateOf(int setting) const { return state(setting); }
+    // Puts a state taken by stateOf back; reports the change as any other.
+    void putState(int setting, const settingState& saved);
+    // The value text restoreLoaded would give the setting, without changing it.
+    QString loadedValueText(int setting) const;
+
+signals:
+    // Follows valueChanged for a change of the value or its flags (not a save's new stored texts),
+    // with the state the setting had before it.
+    void valueChangedFrom(int setting, const settingValues::settingState& before);
 };

@@ -34,13 +34,6 @@ void settingsCore::applyPreviousFile(storedElementIndex& stored)
     }
 }
 
-void settingsCore::applyPreviousFile(const QDomNode& configPrivate)
-{
-    storedElementIndex stored(configPrivate);
-    applyPreviousFile(stored);
-    stored.markProcessed(configPrivate);
-}
-
 void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 {
     // A later element of a consumed element's name would hide the saved value from the next load.

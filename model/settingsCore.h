@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-class QDomNode;
 class storedElementIndex;
 
 // A loaded description with its settings' values: what the panel, a console or a test works on.
@@ -33,9 +32,6 @@ public:
     // by its mangled name, which `stored` then counts as consumed; a text the setting cannot take
     // is left unconsumed, so that the save carries it over.
     void applyPreviousFile(storedElementIndex& stored);
-    // The same from a document's "Private", as the pages built from document nodes take it: each
-    // element a setting consumed is marked "Processed" in the document.
-    void applyPreviousFile(const QDomNode& configPrivate);
     // Remembers, by name and text in document order, the elements of "Private" no setting consumed,
     // leaving out those named like an element consumed before them.
     void keepUnconsumed(const storedElementIndex& stored);

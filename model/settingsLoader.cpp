@@ -8,12 +8,12 @@
 #include "model/fileRefusal.h"
 #include "model/lightDocument.h"
 #include "model/lightNode.h"
-#include "model/messageSink.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
 #include "model/unshownValues.h"
+#include "model/userDialog.h"
 #include "model/xmlReadLimits.h"
 
 #include <QDomDocument>

@@ -1,7 +1,6 @@
 #include "model/storedElementIndex.h"
 
 #include "model/lightNode.h"
-#include "model/names.h"
 
 #include <QDomElement>
 
@@ -17,15 +16,5 @@ void storedElementIndex::readElements(const node& configPrivate)
         if (!firstByName.contains(name))
             firstByName.insert(name, int(elements.size()));
         elements.push_back({name, element.text()});
-    }
-}
-
-void storedElementIndex::markProcessed(const QDomNode& configPrivate) const
-{
-    int at = 0;
-    for (QDomElement element = configPrivate.firstChildElement(); !element.isNull() && at < count();
-         element = element.nextSiblingElement(), ++at) {
-        if (isConsumed(at))
-            element.setAttribute(names::processed, QStringLiteral("1"));
     }
 }

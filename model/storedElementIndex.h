@@ -28,8 +28,6 @@ public:
     // A setting took the element's text.
     bool isConsumed(int element) const { return elements[std::size_t(element)].consumed; }
     void markConsumed(int element) { elements[std::size_t(element)].consumed = true; }
-    // Marks each consumed element of `configPrivate`, the node this index was read from, "Processed".
-    void markProcessed(const QDomNode& configPrivate) const;
 
 private:
     struct storedElement {

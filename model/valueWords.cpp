@@ -5,6 +5,9 @@
 #include <QStringList>
 
 namespace {
+// A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
+const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
+
 // The set boxes of a bit field by name, the first box of each position; unnamed ones as "bit N".
 QString setBits(const settingDescription& described, quint32 number, const QString& noBitSet)
 {
@@ -43,4 +46,15 @@ QString valueInWords(const settingDescription& described, const QString& valueTe
         break;
     }
     return QString();
+}
+
+QString valueInListWords(const settingDescription& described, const QString& valueText)
+{
+    return valueInWords(described, valueText, commandLineWording);
+}
+
+QString valueShownAsListed(const settingDescription& described, const QString& valueText)
+{
+    const QString words = valueInListWords(described, valueText);
+    return words == valueText ? valueText : words + QStringLiteral(" (") + valueText + QLatin1Char(')');
 }

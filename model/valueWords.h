@@ -19,3 +19,9 @@ struct valueWording {
 // number, the text, or the names of a bit field's set bits (the first box of each position; an
 // unnamed one as "bit N").
 QString valueInWords(const settingDescription& described, const QString& valueText, const valueWording& wording = valueWording());
+
+// The words the command line's `list` gives a value: "on"/"off", a text unquoted, "none" for a bit
+// field without a set bit.
+QString valueInListWords(const settingDescription& described, const QString& valueText);
+// Those words with the value text in brackets when they differ from it: "8x (4)".
+QString valueShownAsListed(const settingDescription& described, const QString& valueText);

@@ -1,13 +1,9 @@
 #include "pages/tab.h"
 
 #include "editors/itemType.h"
-#include "machine/targetComputer.h"
-#include "model/descriptionParser.h"
-#include "model/messageSink.h"
 #include "model/settingsCore.h"
 #include "pages/configItem.h"
 
-#include <QDomElement>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,11 +33,6 @@ tab::tab(saveFlagHolder* panel) : QWidget(nullptr), panel(panel) {}
 
 tab::~tab() { qDeleteAll(pageItems); }
 
-void tab::buildPage(settingsCore& core, int page)
-{
-    build(core, core.description().pages.at(std::size_t(page)));
-}
-
 void tab::takePage(settingsCore& core, int page)
 {
     takenCore = &core;
@@ -55,18 +46,6 @@ void tab::buildWidgets()
         build(*takenCore, takenCore->description().pages.at(std::size_t(takenPage)));
 }
 
-void tab::buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey)
-{
-    descriptionData data;
-    parsePage(tabElement.toElement(), data);
-    for (const QString& message : data.messages)
-        showMessage(message);
-    ownCore = std::make_unique<settingsCore>(std::move(data));
-    ownCore->applyPreviousFile(configPrivate);
-    ownCore->applyRegistry(processMachineTarget(), adapterKey);
-    build(*ownCore, ownCore->description().pages.front());
-}
-
 void tab::takeNames(const pageDescription& page)
 {
     pageName = page.name;
@@ -76,7 +55,6 @@ void tab::takeNames(const pageDescription& page)
 void tab::build(settingsCore& core, const pageDescription& page)
 {
     built = true;
-    takeNames(page);
     auto* pageLayout = new QVBoxLayout;
     addChildren(page.layout, pageLayout, core.values());
     // The content stays at the top; the free space collects below it.

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDomNode>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
-#include <memory>
 #include <utility>
 
 class QBoxLayout;
@@ -27,16 +25,11 @@ public:
     explicit tab(saveFlagHolder* panel);
     ~tab() override;
 
-    // Builds the page `page` of the loaded settings, whose values the editors then follow.
-    void buildPage(settingsCore& core, int page);
     // Takes the page `page` of the loaded settings, named as described, without building its
-    // widgets yet: buildWidgets does that.
+    // widgets yet: buildWidgets does that, and the editors then follow the values.
     void takePage(settingsCore& core, int page);
     void buildWidgets();
     bool isBuilt() const { return built; }
-    // A page of its own: the Tab element read with values of its own, which take the elements of
-    // `configPrivate` named by their settings and then the registry values under `adapterKey`.
-    void buildPage(const QDomNode& tabElement, const QDomNode& configPrivate, const QString& adapterKey);
     void restoreDefaults();
 
     const QString& name() const { return pageName; }
@@ -57,7 +50,6 @@ private:
     // Brings the editor of `setting` to its value, when the setting is on this page.
     void showValue(int setting);
 
-    std::unique_ptr<settingsCore> ownCore;
     // The loaded settings and the page of them that takePage gave, until the widgets are built.
     settingsCore* takenCore = nullptr;
     int takenPage = -1;

@@ -234,6 +234,12 @@ int runApplyCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     cliSession session;
     if (const int code = openCommandSession(options, sessionUse::saves, err, session); code != exitCode::done)
         return code;
+    return applyProfileToSession(session, options, content, out, err);
+}
+
+int applyProfileToSession(cliSession& session, const cliOptions& options, const profile& content, QTextStream& out,
+                          QTextStream& err)
+{
     QList<valueChange> changes;
     if (!applyProfile(session, content, options.strict, changes, err)) {
         err << "Nothing was written.\n";

@@ -28,6 +28,9 @@ const commandUsage commandUsages[] = {
     {"diff", "diff FILE|-", QT_TRANSLATE_NOOP("drvTunerCli", "what applying a profile would change (exit 1: some)")},
     {"check", "check [FILE|-]", QT_TRANSLATE_NOOP("drvTunerCli", "check a description for errors and warnings")},
     {"generate", "generate [DIR]", QT_TRANSLATE_NOOP("drvTunerCli", "write the configuration reader source")},
+    {"history", "history | history show N | history restore N",
+     QT_TRANSLATE_NOOP("drvTunerCli", "the saves kept beside the configuration file, newest first; one save in "
+                                      "full; put back the values as they were just before save N")},
     {"store", "store init [ADAPTER...] | store import FILE.reg|- | store list",
      QT_TRANSLATE_NOOP("drvTunerCli", "set up a computer of the substitute machine store")},
 };
@@ -110,7 +113,7 @@ const QStringList& cliCommands()
     static const QStringList commands{QStringLiteral("list"),   QStringLiteral("get"),   QStringLiteral("set"),
                                       QStringLiteral("defaults"), QStringLiteral("export"), QStringLiteral("apply"),
                                       QStringLiteral("diff"),   QStringLiteral("check"), QStringLiteral("generate"),
-                                      QStringLiteral("store")};
+                                      QStringLiteral("history"), QStringLiteral("store")};
     return commands;
 }
 

@@ -7,11 +7,12 @@
 #include "app/cli/exportCommand.h"
 #include "app/cli/fleetCommand.h"
 #include "app/cli/generateCommand.h"
+#include "app/cli/historyCommand.h"
 #include "app/cli/readCommands.h"
 #ifndef _WIN32
 #include "app/cli/storeCommand.h"
 #endif
-#include "model/messageSink.h"
+#include "model/userDialog.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,19 +24,31 @@
 #include <utility>
 
 namespace {
-// Loading's notices go to standard error while a command runs; the handler before is put back after.
-class noticesTo {
+// The command line's user dialog while a command runs: loading's notices go to standard error. The
+// command line asks nothing; a question is written there too and has the answer of no dialog. The
+// dialog before is put back after.
+class noticesTo : public userDialog {
 public:
-    explicit noticesTo(QTextStream& err)
-        : previous(setMessageHandler([&err](const QString& text) { err << text << '\n'; }))
-    {
-    }
-    ~noticesTo() { setMessageHandler(std::move(previous)); }
+    explicit noticesTo(QTextStream& err) : err(err), previous(setUserDialog(this)) {}
+    ~noticesTo() { setUserDialog(previous); }
     noticesTo(const noticesTo&) = delete;
     noticesTo& operator=(const noticesTo&) = delete;
 
+    void message(const QString& text) override { err << text << '\n'; }
+    bool question(const QString& text) override
+    {
+        message(text);
+        return true;
+    }
+    choice saveDiscardOrStay(const QString& text) override
+    {
+        message(text);
+        return choice::stay;
+    }
+
 private:
-    messageHandler previous;
+    QTextStream& err;
+    userDialog* previous;
 };
 
 // {"error": {"exitCode": N, "message": TEXT}}: what a failed command tells a script that asked for JSON.
@@ -70,6 +83,7 @@ commandFunction commandNamed(const QString& command)
         {"check", runCheckCommand},     {"list", runListCommand},     {"get", runGetCommand},
         {"set", runSetCommand},         {"defaults", runDefaultsCommand}, {"export", runExportCommand},
         {"apply", runApplyCommand},     {"diff", runDiffCommand},     {"generate", runGenerateCommand},
+        {"history", runHistoryCommand},
 #ifndef _WIN32
         {"store", runStoreCommand},
 #endif

@@ -4,7 +4,7 @@
 #include "app/cli/cliSession.h"
 #include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
-#include "export/configWriter.h"
+#include "export/recordedSave.h"
 #include "export/storeChanges.h"
 #include "machine/administrator.h"
 
@@ -111,8 +111,13 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
             return exitCode::writeFailed;
         }
     }
-    const saveResult result = writeConfiguration(*session.core, session.context);
+    const recordedSave saved = saveWithHistory(*session.core, session.context, QStringLiteral("drvTunerCli"));
+    const saveResult& result = saved.result;
     report.insert(QStringLiteral("saved"), !result.failed());
+    if (!saved.historyProblem.isEmpty()) {
+        report.insert(QStringLiteral("historyError"), saved.historyProblem);
+        err << saved.historyMessage() << '\n';
+    }
     if (result.failed()) {
         const QString message = result.message(session.description());
         report.insert(QStringLiteral("error"), message);

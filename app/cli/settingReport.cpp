@@ -13,9 +13,6 @@
 #include <iterator>
 
 namespace {
-// A value as the command line words it: "on"/"off", the text unquoted, an empty entry, "none" set.
-const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"), QString(), QStringLiteral("none"), false};
-
 bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
 }  // namespace
 
@@ -64,17 +61,16 @@ QString kindWord(const settingDescription& described)
 
 QString valueWords(const settingValues& values, int setting)
 {
-    return valueInWords(values.description(setting), values.valueText(setting), commandLineWording);
+    return valueInListWords(values.description(setting), values.valueText(setting));
 }
 
 QString valueShown(const settingValues& values, int setting)
 {
-    const QString words = valueWords(values, setting);
     const QString text = values.valueText(setting);
     // An empty value is shown as the empty text it is, so that "a -> " does not look cut off.
     if (text.isEmpty())
         return QStringLiteral("\"\"");
-    return words == text ? text : words + QStringLiteral(" (") + text + QLatin1Char(')');
+    return valueShownAsListed(values.description(setting), text);
 }
 
 QString layerWord(const settingValues& values, int setting)
@@ -118,7 +114,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
                               oneLineText(displayName(described)),
                               oneLineText(described.mangledName),
                               kindWord(described),
-                              oneLineText(valueInWords(described, valueText, commandLineWording)),
+                              oneLineText(valueInListWords(described, valueText)),
                               oneLineText(valueText),
                               layerWord(values, setting),
                               values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
@@ -153,7 +149,7 @@ QJsonObject settingJson(const settingValues& values, int setting, const QString&
     const settingPlace place = placeOfSetting(described);
     object.insert(place.inRegistry ? QStringLiteral("registryValue") : QStringLiteral("fileElement"), place.name);
     object.insert(QStringLiteral("stored"), place.inRegistry ? QStringLiteral("registry") : QStringLiteral("file"));
-    object.insert(QStringLiteral("default"), valueInWords(described, values.defaultValueText(setting), commandLineWording));
+    object.insert(QStringLiteral("default"), valueInListWords(described, values.defaultValueText(setting)));
     object.insert(QStringLiteral("disabled"), !described.enabled);
     // What the setting takes, by kind: its choices, its range, its bits.
     if (described.kind == editorKind::comboBox) {
@@ -194,7 +190,7 @@ QStringList settingTableRow(const settingValues& values, int setting, const QStr
     const settingPlace place = placeOfSetting(described);
     const QString value = valueShown(values, setting);
     const QString defaultText = values.defaultValueText(setting);
-    const QString defaultWords = valueInWords(described, defaultText, commandLineWording);
+    const QString defaultWords = valueInListWords(described, defaultText);
     const QString shownDefault = defaultText.isEmpty() ? QStringLiteral("\"\"")
                                  : defaultWords == defaultText ? defaultText
                                                                : defaultWords + QStringLiteral(" (") + defaultText + QLatin1Char(')');

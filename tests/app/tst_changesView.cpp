@@ -8,6 +8,7 @@
 #include "pages/pageTabBar.h"
 #include "pages/pageTabWidget.h"
 #include "pages/tab.h"
+#include "answeringDialog.h"
 #include "everyPage.h"
 #include "panelMachine.h"
 
@@ -383,9 +384,9 @@ void tst_changesView::adapterSwitch_data()
 
     const int none = -1;
     QTest::addRow("no unsaved change") << false << none << 1 << 7 << false;
-    QTest::addRow("save to the first adapter") << true << int(adapterSwitch::answer::save) << 1 << 7 << true;
-    QTest::addRow("discard") << true << int(adapterSwitch::answer::discard) << 1 << 7 << false;
-    QTest::addRow("stay") << true << int(adapterSwitch::answer::stay) << 0 << 3 << false;
+    QTest::addRow("save to the first adapter") << true << int(userDialog::choice::save) << 1 << 7 << true;
+    QTest::addRow("discard") << true << int(userDialog::choice::discard) << 1 << 7 << false;
+    QTest::addRow("stay") << true << int(userDialog::choice::stay) << 0 << 3 << false;
 }
 
 void tst_changesView::adapterSwitch()
@@ -396,11 +397,9 @@ void tst_changesView::adapterSwitch()
     QFETCH(int, framesAheadShown);
     QFETCH(bool, firstAdapterWritten);
 
-    QStringList questions;
-    const adapterSwitch::question previous = adapterSwitch::setQuestion([&](const QString& text) {
-        questions.append(text);
-        return adapterSwitch::answer(answer);
-    });
+    answeringDialog dialog;
+    dialog.chosen = userDialog::choice(answer);
+    const QStringList& questions = dialog.questions;
     panel = machine->startPanel();
     auto* framesAhead = static_cast<QSpinBox*>(control(*panel, "Frames ahead"));
     if (edited)
@@ -410,7 +409,6 @@ void tst_changesView::adapterSwitch()
 
     QComboBox* adapters = panel->adapterCombo();
     adapters->setCurrentIndex(1);
-    adapterSwitch::setQuestion(previous);
 
     QCOMPARE(questions.size(), edited ? 1 : 0);
     QCOMPARE(adapters->currentIndex(), selected);

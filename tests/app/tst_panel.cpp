@@ -1,5 +1,5 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "pages/pageTabWidget.h"
 
 #include <QAction>
@@ -34,7 +34,6 @@ class tst_panel : public QObject {
 
 private slots:
     void initTestCase();
-    void init();
     void layoutAndMenus();
     void saveActionFollowsTheFlag();
     void escapeClosesAndReturnDoesNot();
@@ -47,20 +46,12 @@ private:
 void tst_panel::initTestCase()
 {
     qputenv("DRVTUNER_ROOT", storeRoot.path().toLocal8Bit());
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
-}
-
-void tst_panel::init()
-{
-    // No description anywhere: the panel opens empty.
-    setApplicationDirectory(programFolder.path() + "/");
 }
 
 void tst_panel::layoutAndMenus()
 {
-    drvTuner panel;
+    // No description anywhere: the panel opens empty.
+    drvTuner panel(testPanelStart(programFolder.path()));
     QCOMPARE(panel.objectName(), QStringLiteral("drvTunerClass"));
     QCOMPARE(panel.geometry(), QRect(200, 200, 600, 600));
     QVERIFY(panel.findChild<QLabel*>() && panel.findChild<QLabel*>()->text() == "Device:");
@@ -71,17 +62,17 @@ void tst_panel::layoutAndMenus()
     const QList<QAction*> menus = panel.panelMenuBar()->actions();
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus.at(0)->text(), QStringLiteral("&File"));
-    QCOMPARE(entryTexts(menus.at(0)->menu()), (QStringList{"OES", "E&xit"}));
+    QCOMPARE(entryTexts(menus.at(0)->menu()), (QStringList{"OES", "&History...", "E&xit"}));
     QCOMPARE(menus.at(1)->text(), QStringLiteral("&Tools"));
     QCOMPARE(entryTexts(menus.at(1)->menu()),
              (QStringList{"&Create Kelp Source", "&Save Conf File", "Set &Default All", "Set Default for &Tab",
-                          "&Pending Changes..."}));
+                          "&Pending Changes...", "", "&Undo", "&Redo"}));
     QVERIFY(!toolsEntry(panel, "&Create Kelp Source")->isEnabled());
 }
 
 void tst_panel::saveActionFollowsTheFlag()
 {
-    drvTuner panel;
+    drvTuner panel(testPanelStart(programFolder.path()));
     QAction* save = toolsEntry(panel, "&Save Conf File");
     QCOMPARE(save, panel.saveConfAction());
     QVERIFY(!save->isEnabled());
@@ -96,7 +87,7 @@ void tst_panel::saveActionFollowsTheFlag()
     QVERIFY(save->isEnabled());
     QVERIFY(panel.hasUnsavedChanges());
 
-    drvTuner untouched;
+    drvTuner untouched(testPanelStart(programFolder.path()));
     toolsEntry(untouched, "Set Default for &Tab")->trigger();  // no page: nothing happens
     QVERIFY(!untouched.saveConfAction()->isEnabled());
     toolsEntry(untouched, "Set &Default All")->trigger();  // enables even with nothing to restore
@@ -106,7 +97,7 @@ void tst_panel::saveActionFollowsTheFlag()
 
 void tst_panel::escapeClosesAndReturnDoesNot()
 {
-    drvTuner panel;
+    drvTuner panel(testPanelStart(programFolder.path()));
     panel.setWindowFlags(Qt::Window);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));

@@ -1,5 +1,4 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
 #include "app/startup.h"
 #include "modalCloser.h"
 

@@ -1,5 +1,6 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "app/startup.h"
+#include "testPanelStart.h"
 #include "model/targetFiles.h"
 #include "modalCloser.h"
 
@@ -22,13 +23,14 @@ QAction* fileMenuAction(drvTuner& panel, const QString& text)
     return nullptr;
 }
 
-void setArguments(const QByteArrayList& arguments)
+// Whether the program's start reads the command line as choosing OpenGL ES for this run.
+bool oesForThisRun(const QByteArrayList& arguments)
 {
     QByteArrayList copies = arguments;
     std::vector<char*> argv;
     for (QByteArray& text : copies)
         argv.push_back(text.data());
-    setCommandArguments(static_cast<int>(argv.size()), argv.data());
+    return oesArgument(static_cast<int>(argv.size()), argv.data());
 }
 }  // namespace
 
@@ -81,8 +83,6 @@ void tst_target::decision()
     QFETCH(bool, entryPresent);
 
     QTemporaryDir programFolder;
-    setApplicationDirectory(programFolder.path() + "/");
-    setArguments(arguments);
     const QString propertyPath = programFolder.filePath(".drvTunerProp");
     if (!propertyContent.isNull()) {
         QFile file(propertyPath);
@@ -91,7 +91,7 @@ void tst_target::decision()
     }
     const QDateTime writtenAt = QFileInfo(propertyPath).lastModified();
 
-    drvTuner panel;
+    drvTuner panel(testPanelStart(programFolder.path(), oesForThisRun(arguments)));
     QCOMPARE(panel.isOesTarget(), oes);
     const targetFiles& expected = oes ? openGLESFiles() : openGLFiles();
     QCOMPARE(panel.context().descriptionFileName(), expected.descriptionFileName);

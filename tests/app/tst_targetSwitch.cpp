@@ -1,5 +1,5 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "modalCloser.h"
 
 #include <QAction>
@@ -28,9 +28,6 @@ private:
 void tst_targetSwitch::initTestCase()
 {
     qputenv("DRVTUNER_ROOT", storeRoot.path().toLocal8Bit());
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
 }
 
 void tst_targetSwitch::switchWritesTheWordAndEnds_data()
@@ -52,7 +49,6 @@ void tst_targetSwitch::switchWritesTheWordAndEnds()
     QFETCH(QStringList, messages);
 
     QTemporaryDir programFolder;
-    setApplicationDirectory(programFolder.path() + "/");
     const QString propertyPath = programFolder.filePath(".drvTunerProp");
     if (before == "dir") {
         QVERIFY(QDir(programFolder.path()).mkdir(".drvTunerProp"));
@@ -62,7 +58,7 @@ void tst_targetSwitch::switchWritesTheWordAndEnds()
         file.write(before);
     }
 
-    drvTuner panel;
+    drvTuner panel(testPanelStart(programFolder.path()));
     panel.show();
     QAction* oesEntry = nullptr;
     for (QAction* action : panel.panelMenuBar()->actions().first()->menu()->actions())

@@ -1,7 +1,7 @@
 #include "codegen/sourceGenerator.h"
 #include "goldenFile.h"
 #include "model/descriptionParser.h"
-#include "model/messageSink.h"
+#include "answeringDialog.h"
 #include "model/targetContext.h"
 #include "xmlFixture.h"
 
@@ -157,11 +157,9 @@ void tst_sourceGenerator::unwritableOutput()
         QVERIFY(QDir().mkpath(blockingFolder));
 
     const std::unique_ptr<generation> generator = generationOf("codegen-every-page-kind.xml");
-    QStringList messages;
-    const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
+    const answeringDialog dialog;
     QVERIFY(!generator->createSourceFiles());
-    setMessageHandler(previous);
-    QVERIFY(messages.isEmpty());
+    QVERIFY(dialog.messages.isEmpty());
     QCOMPARE(fileBytes("KelpSrc/glConfig.h"), headerAfter);
     QCOMPARE(fileBytes("KelpSrc/glConfig.cpp"), QByteArray("<missing>"));
     if (!blockingFile.isEmpty())

@@ -13,12 +13,20 @@ loadSaveFixture::loadSaveFixture(const QString& description)
     context.machine = store.target();
     context.adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
     context.programFolder = programFolder.path() + QLatin1Char('/');
-    if (!QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + description, programFolder.filePath(QStringLiteral("glDescription.xml"))))
+    if (!description.isEmpty()
+        && !QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + description, programFolder.filePath(QStringLiteral("glDescription.xml"))))
         qFatal("loadSaveFixture: cannot place %s", qPrintable(description));
-    previousHandler = setMessageHandler([this](const QString& text) { messages.append(text); });
 }
 
-loadSaveFixture::~loadSaveFixture() { setMessageHandler(previousHandler); }
+loadSaveFixture::~loadSaveFixture() = default;
+
+void loadSaveFixture::putDescription(const QByteArray& xml)
+{
+    context.files.descriptionFileName = programFolder.filePath(QStringLiteral("glDescription.xml"));
+    QFile file(context.files.descriptionFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(xml) != xml.size())
+        qFatal("loadSaveFixture: cannot write the description");
+}
 
 void loadSaveFixture::usePreviousConfig(const QString& fixture) const
 {

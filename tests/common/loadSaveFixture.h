@@ -2,7 +2,7 @@
 
 #include "testMachineStore.h"
 
-#include "model/messageSink.h"
+#include "answeringDialog.h"
 #include "model/targetContext.h"
 
 #include <QByteArray>
@@ -19,13 +19,16 @@ class settingsCore;
 // and saving collected.
 class loadSaveFixture {
 public:
-    explicit loadSaveFixture(const QString& description);
+    // `description` names a fixture of tests/data; without one, putDescription places it.
+    explicit loadSaveFixture(const QString& description = QString());
     ~loadSaveFixture();
     loadSaveFixture(const loadSaveFixture&) = delete;
     loadSaveFixture& operator=(const loadSaveFixture&) = delete;
 
     // The file loading reads and a save writes, as this machine reaches it.
     QString configPath() const { return windowsFolder + QStringLiteral("/glConfig.xml"); }
+    // The description to load, named by its whole path so that no other folder's comes first.
+    void putDescription(const QByteArray& xml);
     // Puts `fixture` from tests/data in place as the previous configuration file.
     void usePreviousConfig(const QString& fixture) const;
     // Another program's configuration file.
@@ -38,11 +41,11 @@ public:
     testMachineStore store;
     targetContext context;
     QString windowsFolder;
-    QStringList messages;
+    answeringDialog dialog;
+    QStringList& messages = dialog.messages;
 
 private:
     QTemporaryDir programFolder;
-    messageHandler previousHandler;
 };
 
 // The index of the setting with this mangled name; the test stops when there is none.

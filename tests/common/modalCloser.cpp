@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
-modalCloser::modalCloser()
+modalCloser::modalCloser() : previous(setUserDialog(&boxes))
 {
     connect(&timer, &QTimer::timeout, this, &modalCloser::closeActiveBox);
     timer.start(5);
 }
+
+modalCloser::~modalCloser() { setUserDialog(previous); }
 
 void modalCloser::closeActiveBox()
 {

@@ -1,11 +1,10 @@
 #include "panelMachine.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "model/targetFiles.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 
 panelMachine::panelMachine()
@@ -13,10 +12,6 @@ panelMachine::panelMachine()
       windowsFolder(store.setWindowsFolder(QStringLiteral("C:\\Windows"))),
       previousCurrentFolder(QDir::currentPath())
 {
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
-    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
     // Keeps descriptions of the build folder out of the way.
     QDir::setCurrent(currentFolder.path());
 }
@@ -29,14 +24,6 @@ QByteArray panelMachine::fixture(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(fileName));
     return file.readAll();
-}
-
-QDomElement panelMachine::fixtureElement(const QString& fileName, const QString& tagName)
-{
-    QDomDocument document;
-    if (!document.setContent(fixture(fileName)))
-        qFatal("fixture %s is not well-formed", qPrintable(fileName));
-    return document.elementsByTagName(tagName).item(0).toElement();
 }
 
 void panelMachine::writeFile(const QString& path, const QByteArray& content)
@@ -61,4 +48,7 @@ void panelMachine::putConfigFile(const QByteArray& xml) const
     writeFile(windowsFolder + QLatin1Char('/') + openGLFiles().configFileName, xml);
 }
 
-std::unique_ptr<drvTuner> panelMachine::startPanel() const { return std::make_unique<drvTuner>(); }
+std::unique_ptr<drvTuner> panelMachine::startPanel(const QString& programFolderPath) const
+{
+    return std::make_unique<drvTuner>(testPanelStart(programFolderPath.isEmpty() ? programFolder.path() : programFolderPath));
+}

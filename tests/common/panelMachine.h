@@ -4,7 +4,6 @@
 #include "common/testMachineStore.h"
 
 #include <QByteArray>
-#include <QDomElement>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,8 +22,6 @@ public:
     panelMachine& operator=(const panelMachine&) = delete;
 
     static QByteArray fixture(const QString& fileName);
-    // The first Tab (or Item, ...) element named `tagName` in the fixture, depth first.
-    static QDomElement fixtureElement(const QString& fileName, const QString& tagName);
     static void writeFile(const QString& path, const QByteArray& content);
 
     // The OpenGL description in the program folder, or in the current folder.
@@ -33,7 +30,10 @@ public:
     // The configuration file of an earlier save, in the Windows folder.
     void putConfigFile(const QByteArray& xml) const;
 
-    std::unique_ptr<drvTuner> startPanel() const;
+    // A panel run from the program folder, or from `programFolderPath` when given.
+    // The program folder, with a trailing separator.
+    QString programFolderPath() const { return programFolder.path() + QLatin1Char('/'); }
+    std::unique_ptr<drvTuner> startPanel(const QString& programFolderPath = QString()) const;
     QStringList messages() const { return closer.texts(); }
 
     testMachineStore store;

@@ -1,7 +1,7 @@
 #include "saveFixture.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
@@ -22,10 +22,6 @@ saveFixture::saveFixture() : startFolder(QDir::currentPath())
 {
     windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
     adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
-    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
     QDir::setCurrent(workFolder.path());
 }
 
@@ -45,7 +41,7 @@ std::unique_ptr<drvTuner> saveFixture::start(const QString& fixture)
     if (!QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + fixture, description))
         qFatal("saveFixture: cannot place %s", qPrintable(fixture));
     modalCloser closer;
-    return std::make_unique<drvTuner>();
+    return std::make_unique<drvTuner>(testPanelStart(programFolder.path()));
 }
 
 QByteArray saveFixture::configBytes() const

@@ -1,5 +1,4 @@
-#include "app/drvTuner.h"
-#include "editorFixture.h"
+#include "builtPage.h"
 #include "editors/bits.h"
 #include "model/nestingLimit.h"
 
@@ -39,8 +38,6 @@ class tst_bits : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void numberedBoxes_data();
     void numberedBoxes();
     void numberedStartStates();
@@ -54,14 +51,7 @@ private slots:
     void restoreDefault_data();
     void restoreDefault();
     void clickSetsSaveFlag();
-
-private:
-    std::unique_ptr<emptyPanel> panel;
 };
-
-void tst_bits::init() { panel = std::make_unique<emptyPanel>(); }
-
-void tst_bits::cleanup() { panel.reset(); }
 
 void tst_bits::numberedBoxes_data()
 {
@@ -91,8 +81,8 @@ void tst_bits::numberedBoxes()
     QFETCH(QStringList, toolTips);
     QFETCH(QString, value);
 
-    bits editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<bits>();
     QVERIFY(!editor.widget());
     QStringList shownToolTips;
     for (const QCheckBox* box : boxesOf(editor)) {
@@ -106,12 +96,13 @@ void tst_bits::numberedBoxes()
 
 void tst_bits::numberedStartStates()
 {
-    bits editor(itemFromFile("bits-numbered-start-state.xml"), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(testDataText("bits-numbered-start-state.xml")));
+    auto& editor = page.editorAs<bits>();
     QCOMPARE(checkedPattern(editor), QStringLiteral("10000000"));
     QCOMPARE(editor.valueText(), QStringLiteral("0x00000080"));
     QVERIFY(editor.isModified());
-    QVERIFY(panel->get()->hasUnsavedChanges());
+    // Values that loading gives are no change of the user's.
+    QVERIFY(!page.flag.raised());
 
     editor.restoreDefault();
     QCOMPARE(editor.valueText(), QStringLiteral("0x00000000"));
@@ -120,8 +111,9 @@ void tst_bits::numberedStartStates()
 
 void tst_bits::elementMode()
 {
-    bits editor(itemFromFile("bits-element-mode.xml"), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(testDataText("bits-element-mode.xml")));
+    auto& editor = page.editorAs<bits>();
+    auto* view = editor.groupBox();
     QCOMPARE(view->title(), QStringLiteral("Features"));
     QVERIFY(view->toolTip().isEmpty());
 
@@ -152,8 +144,8 @@ void tst_bits::elementMode()
 
 void tst_bits::layoutInsideGroupIgnored()
 {
-    bits editor(itemFromFile("bits-layout-inside-group.xml"), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(testDataText("bits-layout-inside-group.xml")));
+    auto& editor = page.editorAs<bits>();
     QCOMPARE(boxesOf(editor).size(), 1);
     QVERIFY(boxLabelled(editor, "Kept"));
     editor.setValueText("0xffffffff");
@@ -162,8 +154,8 @@ void tst_bits::layoutInsideGroupIgnored()
 
 void tst_bits::samePosition()
 {
-    bits editor(itemFromFile("bits-same-position.xml"), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(testDataText("bits-same-position.xml")));
+    auto& editor = page.editorAs<bits>();
     boxLabelled(editor, "first")->setChecked(true);
     boxLabelled(editor, "second")->setChecked(true);
     QCOMPARE(editor.valueText(), QStringLiteral("0x00000010"));
@@ -194,8 +186,9 @@ void tst_bits::nestingBeyondTheLimit()
         xml += QStringLiteral("</%1>").arg(container);
     xml += QStringLiteral("</ItemType></Item>");
 
-    bits editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<bits>();
+    auto* view = editor.groupBox();
     QCOMPARE(boxesOf(editor).size(), maxNestingDepth + 1);
     view->adjustSize();
     QVERIFY(view->sizeHint().isValid());
@@ -230,13 +223,13 @@ void tst_bits::setValueText()
     QFETCH(QString, boxes);
     QFETCH(bool, modified);
 
-    bits editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<bits>();
     editor.setValueText(text);
     QCOMPARE(editor.valueText(), value);
     QCOMPARE(checkedPattern(editor), boxes);
     QCOMPARE(editor.isModified(), modified);
-    QCOMPARE(panel->get()->hasUnsavedChanges(), modified);
+    QCOMPARE(page.flag.raised(), modified);
 }
 
 void tst_bits::restoreDefault_data()
@@ -255,8 +248,8 @@ void tst_bits::restoreDefault()
     QFETCH(QStringList, loaded);
     QFETCH(bool, modified);
 
-    bits editor(itemElement(R"(<Item><ItemType Type="Bits" Number="4" Default="1"/></Item>)"), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
+    const builtPage page(onePage(R"(<Item><ItemType Type="Bits" Number="4" Default="1"/></Item>)"));
+    auto& editor = page.editorAs<bits>();
     for (const QString& text : loaded)
         editor.setValueText(text);
     editor.restoreDefault();
@@ -267,16 +260,16 @@ void tst_bits::restoreDefault()
 
 void tst_bits::clickSetsSaveFlag()
 {
-    bits editor(itemFromFile("bits-element-mode.xml"), panel->get());
-    const std::unique_ptr<QGroupBox> view(editor.groupBox());
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const builtPage page(onePage(testDataText("bits-element-mode.xml")));
+    auto& editor = page.editorAs<bits>();
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
 
     QCheckBox* fog = boxLabelled(editor, "Fog");
     QTest::mouseClick(fog, Qt::LeftButton, {}, fog->rect().center());
     QCOMPARE(editor.valueText(), QStringLiteral("0x00000010"));
     QVERIFY(editor.isModified());
-    QVERIFY(panel->get()->hasUnsavedChanges());
+    QVERIFY(page.flag.raised());
 
     QCheckBox* locked = boxLabelled(editor, "Locked");
     QTest::mouseClick(locked, Qt::LeftButton, {}, locked->rect().center());

@@ -1,8 +1,6 @@
-#include "app/drvTuner.h"
-#include "editorFixture.h"
+#include "builtPage.h"
 #include "editors/checkBoxItem.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,8 +9,6 @@ class tst_checkBoxItem : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void startState_data();
     void startState();
     void setValueText_data();
@@ -20,14 +16,7 @@ private slots:
     void restoreDefault_data();
     void restoreDefault();
     void clickSetsSaveFlag();
-
-private:
-    std::unique_ptr<emptyPanel> panel;
 };
-
-void tst_checkBoxItem::init() { panel = std::make_unique<emptyPanel>(); }
-
-void tst_checkBoxItem::cleanup() { panel.reset(); }
 
 void tst_checkBoxItem::startState_data()
 {
@@ -50,8 +39,8 @@ void tst_checkBoxItem::startState()
     QFETCH(QString, xml);
     QFETCH(bool, checked);
 
-    checkBoxItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<checkBoxItem>();
     auto* box = qobject_cast<QCheckBox*>(editor.widget());
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("Fog"));
@@ -81,13 +70,13 @@ void tst_checkBoxItem::setValueText()
     QFETCH(bool, applied);
     QFETCH(QString, value);
 
-    checkBoxItem editor(itemElement(R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)"), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)"));
+    auto& editor = page.editorAs<checkBoxItem>();
     editor.setValueText(text);
     QCOMPARE(editor.valueText(), value);
     QCOMPARE(qobject_cast<QCheckBox*>(editor.widget())->isChecked(), value == "1");
     QCOMPARE(editor.isModified(), applied);
-    QCOMPARE(panel->get()->hasUnsavedChanges(), applied);
+    QCOMPARE(page.flag.raised(), applied);
 }
 
 void tst_checkBoxItem::restoreDefault_data()
@@ -105,9 +94,8 @@ void tst_checkBoxItem::restoreDefault()
     QFETCH(QString, loaded);
     QFETCH(bool, modified);
 
-    checkBoxItem editor(itemElement(R"(<Item><ItemType Type="CheckBox"><Value Default="">1</Value></ItemType></Item>)"),
-                        panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(R"(<Item><ItemType Type="CheckBox"><Value Default="">1</Value></ItemType></Item>)"));
+    auto& editor = page.editorAs<checkBoxItem>();
     editor.setValueText(loaded);
     editor.restoreDefault();
     QCOMPARE(editor.isModified(), modified);
@@ -117,20 +105,20 @@ void tst_checkBoxItem::restoreDefault()
 
 void tst_checkBoxItem::clickSetsSaveFlag()
 {
-    checkBoxItem editor(itemElement(R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)"), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)"));
+    auto& editor = page.editorAs<checkBoxItem>();
+    auto* view = editor.widget();
     QSignalSpy panelSaveSpy(&editor, &itemType::panelSave);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
 
-    QTest::mouseClick(view.get(), Qt::LeftButton);
+    QTest::mouseClick(view, Qt::LeftButton);
     QCOMPARE(editor.valueText(), QStringLiteral("1"));
     QVERIFY(editor.isModified());
-    QVERIFY(panel->get()->hasUnsavedChanges());
-    QVERIFY(panel->get()->saveConfAction()->isEnabled());
+    QVERIFY(page.flag.raised());
     QCOMPARE(panelSaveSpy.count(), 0);
 
-    QTest::mouseClick(view.get(), Qt::LeftButton);
+    QTest::mouseClick(view, Qt::LeftButton);
     QCOMPARE(editor.valueText(), QStringLiteral("0"));
 }
 

@@ -1,5 +1,4 @@
-#include "app/drvTuner.h"
-#include "editorFixture.h"
+#include "builtPage.h"
 #include "editors/comboBoxItem.h"
 
 #include <QComboBox>
@@ -16,8 +15,6 @@ class tst_comboBoxItem : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void entriesAndDefault_data();
     void entriesAndDefault();
     void setValueText_data();
@@ -25,14 +22,7 @@ private slots:
     void restoreDefault_data();
     void restoreDefault();
     void keyPressSetsSaveFlag();
-
-private:
-    std::unique_ptr<emptyPanel> panel;
 };
-
-void tst_comboBoxItem::init() { panel = std::make_unique<emptyPanel>(); }
-
-void tst_comboBoxItem::cleanup() { panel.reset(); }
 
 void tst_comboBoxItem::entriesAndDefault_data()
 {
@@ -57,8 +47,8 @@ void tst_comboBoxItem::entriesAndDefault()
     QFETCH(QStringList, entries);
     QFETCH(QString, value);
 
-    comboBoxItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<comboBoxItem>();
     auto* combo = qobject_cast<QComboBox*>(editor.widget());
     QVERIFY(combo);
     QStringList shown;
@@ -93,12 +83,12 @@ void tst_comboBoxItem::setValueText()
     QFETCH(bool, applied);
     QFETCH(QString, value);
 
-    comboBoxItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<comboBoxItem>();
     editor.setValueText(text);
     QCOMPARE(editor.valueText(), value);
     QCOMPARE(editor.isModified(), applied);
-    QCOMPARE(panel->get()->hasUnsavedChanges(), applied);
+    QCOMPARE(page.flag.raised(), applied);
 }
 
 void tst_comboBoxItem::restoreDefault_data()
@@ -116,8 +106,8 @@ void tst_comboBoxItem::restoreDefault()
     QFETCH(QString, loaded);
     QFETCH(bool, modified);
 
-    comboBoxItem editor(itemElement(threeEntries), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(threeEntries));
+    auto& editor = page.editorAs<comboBoxItem>();
     editor.setValueText(loaded);
     editor.restoreDefault();
     QCOMPARE(editor.isModified(), modified);
@@ -126,15 +116,16 @@ void tst_comboBoxItem::restoreDefault()
 
 void tst_comboBoxItem::keyPressSetsSaveFlag()
 {
-    comboBoxItem editor(itemElement(threeEntries), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const builtPage page(onePage(threeEntries));
+    auto& editor = page.editorAs<comboBoxItem>();
+    auto* view = editor.widget();
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
 
-    QTest::keyClick(view.get(), Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(editor.valueText(), QStringLiteral("1"));
     QVERIFY(editor.isModified());
-    QVERIFY(panel->get()->hasUnsavedChanges());
+    QVERIFY(page.flag.raised());
 }
 
 QTEST_MAIN(tst_comboBoxItem)

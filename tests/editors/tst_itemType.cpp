@@ -1,48 +1,13 @@
-#include "app/drvTuner.h"
-#include "common/modalCloser.h"
-#include "editorFixture.h"
-#include "editors/bits.h"
-#include "editors/checkBoxItem.h"
-#include "editors/comboBoxItem.h"
-#include "editors/lineEditItem.h"
-#include "editors/spinBoxItem.h"
+#include "builtPage.h"
 
-#include <QGroupBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
-
-namespace {
-// The editor for the Type of `item`, as the configuration item chooses it.
-std::unique_ptr<itemType> makeEditor(const QDomElement& item, drvTuner* panel)
-{
-    const QString type = item.firstChildElement("ItemType").attribute("Type");
-    if (type == "CheckBox")
-        return std::make_unique<checkBoxItem>(item, panel);
-    if (type == "ComboBox")
-        return std::make_unique<comboBoxItem>(item, panel);
-    if (type == "SpinBox")
-        return std::make_unique<spinBoxItem>(item, panel);
-    if (type == "LineEdit")
-        return std::make_unique<lineEditItem>(item, panel);
-    return std::make_unique<bits>(item, panel);
-}
-
-// Widgets have no parent until a page takes them; here the test owns them.
-std::unique_ptr<QWidget> viewOf(itemType& editor)
-{
-    if (auto* field = qobject_cast<bits*>(&editor))
-        return std::unique_ptr<QWidget>(field->groupBox());
-    return std::unique_ptr<QWidget>(editor.widget());
-}
-}  // namespace
 
 class tst_itemType : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void givenMangledName_data();
     void givenMangledName();
     void generatedMangledName();
@@ -52,14 +17,7 @@ private slots:
     void enabled();
     void namesAndTypes_data();
     void namesAndTypes();
-
-private:
-    std::unique_ptr<emptyPanel> panel;
 };
-
-void tst_itemType::init() { panel = std::make_unique<emptyPanel>(); }
-
-void tst_itemType::cleanup() { panel.reset(); }
 
 void tst_itemType::givenMangledName_data()
 {
@@ -76,18 +34,16 @@ void tst_itemType::givenMangledName()
     QFETCH(QString, xml);
     QFETCH(QString, mangledName);
 
-    checkBoxItem editor(itemElement(xml), panel->get());
-    const auto view = viewOf(editor);
-    QCOMPARE(editor.mangledName(), mangledName);
+    const builtPage page(onePage(xml));
+    QCOMPARE(page.editor().mangledName(), mangledName);
 }
 
 void tst_itemType::generatedMangledName()
 {
-    const QDomElement item = itemElement(R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)");
-    checkBoxItem first(item, panel->get());
-    checkBoxItem second(item, panel->get());
-    const auto firstView = viewOf(first);
-    const auto secondView = viewOf(second);
+    const QString item = QStringLiteral(R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)");
+    const builtPage page(onePage(item + item));
+    const itemType& first = page.editor(0);
+    const itemType& second = page.editor(1);
 
     const QRegularExpression rule("^[A-Za-z][A-Za-z0-9]{9}$");
     QVERIFY2(rule.match(first.mangledName()).hasMatch(), qPrintable(first.mangledName()));
@@ -122,9 +78,8 @@ void tst_itemType::toolTip()
     QFETCH(QString, xml);
     QFETCH(QString, toolTip);
 
-    const auto editor = makeEditor(itemElement(xml), panel->get());
-    const auto view = viewOf(*editor);
-    QCOMPARE(view->toolTip(), toolTip.isNull() ? editor->mangledName() : toolTip);
+    const builtPage page(onePage(xml));
+    QCOMPARE(page.view()->toolTip(), toolTip.isNull() ? page.editor().mangledName() : toolTip);
 }
 
 void tst_itemType::enabled_data()
@@ -149,9 +104,8 @@ void tst_itemType::enabled()
     QFETCH(QString, xml);
     QFETCH(bool, enabled);
 
-    const auto editor = makeEditor(itemElement(xml), panel->get());
-    const auto view = viewOf(*editor);
-    QCOMPARE(view->isEnabled(), enabled);
+    const builtPage page(onePage(xml));
+    QCOMPARE(page.view()->isEnabled(), enabled);
 }
 
 void tst_itemType::namesAndTypes_data()
@@ -180,12 +134,12 @@ void tst_itemType::namesAndTypes()
     QFETCH(QString, sourceName);
     QFETCH(QString, typeName);
 
-    const auto editor = makeEditor(itemElement(xml), panel->get());
-    const auto view = viewOf(*editor);
-    QCOMPARE(editor->displayName(), QStringLiteral("Fog"));
-    QCOMPARE(editor->sourceName(), sourceName);
-    QCOMPARE(editor->typeName(), typeName);
-    QCOMPARE(editor->typeName().isNull(), typeName.isNull());
+    const builtPage page(onePage(xml));
+    itemType& editor = page.editor();
+    QCOMPARE(editor.displayName(), QStringLiteral("Fog"));
+    QCOMPARE(editor.sourceName(), sourceName);
+    QCOMPARE(editor.typeName(), typeName);
+    QCOMPARE(editor.typeName().isNull(), typeName.isNull());
 }
 
 QTEST_MAIN(tst_itemType)

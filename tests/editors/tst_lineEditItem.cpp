@@ -1,5 +1,4 @@
-#include "app/drvTuner.h"
-#include "editorFixture.h"
+#include "builtPage.h"
 #include "editors/lineEditItem.h"
 
 #include <QLineEdit>
@@ -17,8 +16,6 @@ class tst_lineEditItem : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void typing_data();
     void typing();
     void valueTakenWhenEditingFinishes();
@@ -26,14 +23,7 @@ private slots:
     void setValueText();
     void restoreDefault_data();
     void restoreDefault();
-
-private:
-    std::unique_ptr<emptyPanel> panel;
 };
-
-void tst_lineEditItem::init() { panel = std::make_unique<emptyPanel>(); }
-
-void tst_lineEditItem::cleanup() { panel.reset(); }
 
 void tst_lineEditItem::typing_data()
 {
@@ -62,12 +52,12 @@ void tst_lineEditItem::typing()
     QFETCH(QString, shown);
     QFETCH(QString, value);
 
-    lineEditItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<lineEditItem>();
     auto* line = qobject_cast<QLineEdit*>(editor.widget());
     QVERIFY(line);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
 
     line->clear();
     QTest::keyClicks(line, keys);
@@ -78,22 +68,22 @@ void tst_lineEditItem::typing()
 
 void tst_lineEditItem::valueTakenWhenEditingFinishes()
 {
-    lineEditItem editor(itemElement(freeText), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(freeText));
+    auto& editor = page.editorAs<lineEditItem>();
     auto* line = qobject_cast<QLineEdit*>(editor.widget());
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
     QCOMPARE(editor.valueText(), QStringLiteral("cache"));
 
     QTest::keyClicks(line, "-old");
     QCOMPARE(editor.valueText(), QStringLiteral("cache"));
     QVERIFY(!editor.isModified());
-    QVERIFY(!panel->get()->hasUnsavedChanges());
+    QVERIFY(!page.flag.raised());
 
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(editor.valueText(), QStringLiteral("cache-old"));
     QVERIFY(editor.isModified());
-    QVERIFY(panel->get()->hasUnsavedChanges());
+    QVERIFY(page.flag.raised());
 }
 
 void tst_lineEditItem::setValueText_data()
@@ -116,13 +106,13 @@ void tst_lineEditItem::setValueText()
     QFETCH(bool, applied);
     QFETCH(QString, value);
 
-    lineEditItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<lineEditItem>();
     editor.setValueText(text);
     QCOMPARE(editor.valueText(), value);
     QCOMPARE(qobject_cast<QLineEdit*>(editor.widget())->text(), value);
     QCOMPARE(editor.isModified(), applied);
-    QCOMPARE(panel->get()->hasUnsavedChanges(), applied);
+    QCOMPARE(page.flag.raised(), applied);
 }
 
 void tst_lineEditItem::restoreDefault_data()
@@ -140,8 +130,8 @@ void tst_lineEditItem::restoreDefault()
     QFETCH(QString, loaded);
     QFETCH(bool, modified);
 
-    lineEditItem editor(itemElement(freeText), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(freeText));
+    auto& editor = page.editorAs<lineEditItem>();
     editor.setValueText(loaded);
     editor.restoreDefault();
     QCOMPARE(editor.isModified(), modified);

@@ -1,6 +1,4 @@
-#include "app/drvTuner.h"
-#include "common/modalCloser.h"
-#include "editorFixture.h"
+#include "builtPage.h"
 #include "editors/spinBoxItem.h"
 
 #include <QSpinBox>
@@ -15,8 +13,6 @@ class tst_spinBoxItem : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void rangeAndDefault_data();
     void rangeAndDefault();
     void setValueText_data();
@@ -24,14 +20,7 @@ private slots:
     void restoreDefault_data();
     void restoreDefault();
     void arrowKeySetsSaveFlag();
-
-private:
-    std::unique_ptr<emptyPanel> panel;
 };
-
-void tst_spinBoxItem::init() { panel = std::make_unique<emptyPanel>(); }
-
-void tst_spinBoxItem::cleanup() { panel.reset(); }
 
 void tst_spinBoxItem::rangeAndDefault_data()
 {
@@ -67,10 +56,9 @@ void tst_spinBoxItem::rangeAndDefault()
     QFETCH(int, maximum);
     QFETCH(QString, value);
 
-    const modalCloser closer;
-    spinBoxItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
-    QCOMPARE(closer.texts(), messages);
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<spinBoxItem>();
+    QCOMPARE(page.machine.messages, messages);
     auto* spin = qobject_cast<QSpinBox*>(editor.widget());
     QVERIFY(spin);
     QCOMPARE(spin->minimum(), minimum);
@@ -106,14 +94,13 @@ void tst_spinBoxItem::setValueText()
     QFETCH(bool, applied);
     QFETCH(QString, value);
 
-    const modalCloser closer;
-    spinBoxItem editor(itemElement(xml), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(xml));
+    auto& editor = page.editorAs<spinBoxItem>();
     editor.setValueText(text);
     QCOMPARE(editor.valueText(), value);
     QCOMPARE(QString::number(qobject_cast<QSpinBox*>(editor.widget())->value()), value);
     QCOMPARE(editor.isModified(), applied);
-    QCOMPARE(panel->get()->hasUnsavedChanges(), applied);
+    QCOMPARE(page.flag.raised(), applied);
 }
 
 void tst_spinBoxItem::restoreDefault_data()
@@ -131,8 +118,8 @@ void tst_spinBoxItem::restoreDefault()
     QFETCH(QString, loaded);
     QFETCH(bool, modified);
 
-    spinBoxItem editor(itemElement(oneToEight), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
+    const builtPage page(onePage(oneToEight));
+    auto& editor = page.editorAs<spinBoxItem>();
     editor.setValueText(loaded);
     editor.restoreDefault();
     QCOMPARE(editor.isModified(), modified);
@@ -142,15 +129,16 @@ void tst_spinBoxItem::restoreDefault()
 
 void tst_spinBoxItem::arrowKeySetsSaveFlag()
 {
-    spinBoxItem editor(itemElement(oneToEight), panel->get());
-    const std::unique_ptr<QWidget> view(editor.widget());
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const builtPage page(onePage(oneToEight));
+    auto& editor = page.editorAs<spinBoxItem>();
+    auto* view = editor.widget();
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
 
-    QTest::keyClick(view.get(), Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
     QCOMPARE(editor.valueText(), QStringLiteral("2"));
     QVERIFY(editor.isModified());
-    QVERIFY(panel->get()->hasUnsavedChanges());
+    QVERIFY(page.flag.raised());
 }
 
 QTEST_MAIN(tst_spinBoxItem)

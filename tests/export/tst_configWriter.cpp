@@ -2,7 +2,7 @@
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"
-#include "model/questionSink.h"
+#include "answeringDialog.h"
 #include "modalCloser.h"
 #include "saveFixture.h"
 
@@ -119,16 +119,14 @@ void tst_configWriter::savesUnderTheAdapterSelectedNow()
     editSettings(*panel, {"Anisotropy"});
 
     // Switching asks about the unsaved change; discarded, the second adapter's values are shown.
-    int questions = 0;
-    const adapterSwitch::question previous = adapterSwitch::setQuestion([&questions](const QString&) {
-        ++questions;
-        return adapterSwitch::answer::discard;
-    });
-    QComboBox* adapters = panel->adapterCombo();
-    QCOMPARE(adapters->count(), 2);
-    adapters->setCurrentIndex(1);
-    adapterSwitch::setQuestion(previous);
-    QCOMPARE(questions, 1);
+    {
+        answeringDialog dialog;
+        dialog.chosen = userDialog::choice::discard;
+        QComboBox* adapters = panel->adapterCombo();
+        QCOMPARE(adapters->count(), 2);
+        adapters->setCurrentIndex(1);
+        QCOMPARE(dialog.questions.size(), 1);
+    }
     editSettings(*panel, {"Anisotropy"});
     modalCloser closer;
     QCOMPARE(panel->writeConfigFile(), fileOk);
@@ -308,12 +306,9 @@ void tst_configWriter::secondPanelAsksBeforeOverwriting()
     fixture.usePreviousConfig("save-previous-values.xml");
     std::unique_ptr<drvTuner> first = fixture.start("save-every-kind.xml");
     std::unique_ptr<drvTuner> second = fixture.start("save-every-kind.xml");
-    QStringList questions;
-    const questionHandler previous = setQuestionHandler([&questions, overwrite](const QString& text) {
-        questions.append(text);
-        return overwrite;
-    });
-    modalCloser closer;
+    answeringDialog dialog;
+    dialog.agrees = overwrite;
+    const QStringList& questions = dialog.questions;
     editSettings(*first, {"MaxFrames"});
     QCOMPARE(first->writeConfigFile(), fileOk);
     QVERIFY(questions.isEmpty());
@@ -321,11 +316,10 @@ void tst_configWriter::secondPanelAsksBeforeOverwriting()
 
     editSettings(*second, {"VSync"});
     const fileStatus status = second->writeConfigFile();
-    setQuestionHandler(previous);
 
     QCOMPARE(status, overwrite ? fileOk : saveCancelled);
     QCOMPARE(questions.size(), 1);
-    QVERIFY(closer.texts().isEmpty());
+    QVERIFY(dialog.messages.isEmpty());
     // Cancelled: nothing written, the edits still pending.
     QCOMPARE(second->hasUnsavedChanges(), !overwrite);
     QCOMPARE(second->saveConfAction()->isEnabled(), !overwrite);

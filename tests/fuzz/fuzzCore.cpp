@@ -1,9 +1,9 @@
 #include "fuzzCore.h"
 
-#include "model/messageSink.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
 #include "model/targetContext.h"
+#include "model/userDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,15 @@
 #include <cstdlib>
 
 namespace {
+// Loading reports damaged input, as it should; the reports are not kept.
+class quietDialog : public userDialog {
+public:
+    void message(const QString&) override {}
+    bool question(const QString&) override { return true; }
+    choice saveDiscardOrStay(const QString&) override { return choice::stay; }
+};
+quietDialog quiet;
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -26,7 +35,7 @@ fuzzCore::fuzzCore(int* argc, char** argv) : application(std::make_unique<QCoreA
     windowsFolder = store.setWindowsFolder(QStringLiteral("C:\\Windows"));
     adapterKey = store.addAdapter(0, QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000"), true);
     QDir::setCurrent(currentFolder.path());
-    setMessageHandler([](const QString&) {});
+    setUserDialog(&quiet);
 }
 
 void fuzzCore::putDescription(const QByteArray& xml) const

@@ -1,5 +1,5 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "common/modalCloser.h"
 #include "common/testMachineStore.h"
 #include "machine/adapters.h"
@@ -55,7 +55,6 @@ class tst_adapterDiscovery : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup() { setRemoteComputerName(nullptr); }
     void enumerateAdapters_data();
     void enumerateAdapters();
@@ -68,15 +67,6 @@ private slots:
 private:
     QTemporaryDir programFolder;
 };
-
-void tst_adapterDiscovery::initTestCase()
-{
-    // No description anywhere: the panel is built with its adapter row only.
-    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
-}
 
 void tst_adapterDiscovery::enumerateAdapters_data()
 {
@@ -212,7 +202,8 @@ void tst_adapterDiscovery::deviceCombo()
     setRemoteComputerName(computer.isNull() ? nullptr : computer.constData());
     modalCloser closer;
 
-    drvTuner panel;
+    // No description anywhere: the panel is built with its adapter row only.
+    drvTuner panel(testPanelStart(programFolder.path()));
     QCOMPARE(comboTexts(panel.adapterCombo()), texts);
     QCOMPARE(panel.adapterCombo()->currentIndex(), 0);
     QCOMPARE(panel.adapterCombo()->isEnabled(), withAdapters && computer.isNull());

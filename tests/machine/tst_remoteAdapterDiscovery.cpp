@@ -1,5 +1,5 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "model/targetFiles.h"
 #include "common/modalCloser.h"
 #include "common/testMachineStore.h"
@@ -106,12 +106,8 @@ private:
 
 void tst_remoteAdapterDiscovery::initTestCase()
 {
-    setApplicationDirectory(programFolder.path() + QLatin1Char('/'));
     // The description is looked for in the current folder first: keep the build folder's out of the way.
     QVERIFY(QDir::setCurrent(programFolder.path()));
-    static char program[] = "drvTuner";
-    char* argv[] = {program};
-    setCommandArguments(1, argv);
 }
 
 void tst_remoteAdapterDiscovery::listsDeviceMapAdapters_data()
@@ -241,7 +237,7 @@ void tst_remoteAdapterDiscovery::deviceCombo()
     setRemoteComputerName(computer.constData());
     modalCloser closer;
 
-    drvTuner panel;
+    drvTuner panel(testPanelStart(programFolder.path()));
     QCOMPARE(comboTexts(panel.adapterCombo()), texts);
     QCOMPARE(panel.adapterCombo()->currentIndex(), 0);
     QCOMPARE(panel.adapterCombo()->isEnabled(), enabled);
@@ -279,7 +275,7 @@ void tst_remoteAdapterDiscovery::settingsLoadFromAndSaveToRemoteRegistry()
     setRemoteComputerName(computer.constData());
     modalCloser closer;
 
-    drvTuner panel;
+    drvTuner panel(testPanelStart(programFolder.path()));
     configItem* threadedOpt = setting(panel, QStringLiteral("threadedOpt"));
     QCOMPARE(threadedOpt->valueText(), QStringLiteral("1"));
     static_cast<QCheckBox*>(threadedOpt->widget())->click();

@@ -1,13 +1,10 @@
-#include "app/drvTuner.h"
+#include "builtPage.h"
+#include "export/configWriter.h"
+#include "model/settingsCore.h"
 #include "pages/configItem.h"
-#include "panelMachine.h"
-#include "xmlFixture.h"
+#include "pages/tab.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDomDocument>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -16,17 +13,19 @@ namespace {
 const QString lodBias = QStringLiteral(
     R"(<Item Name="LOD bias" MangledName="lodBias" RegistryKey="LodBias"><ItemType Type="SpinBox" Min="0" Max="100"><Value Default="">5</Value></ItemType></Item>)");
 
-// The previous configuration file's "Private" element holding `elements`.
-QDomElement privateWith(const QString& elements)
+// A configuration file of an earlier save whose "Private" holds `elements`.
+QByteArray configWith(const QString& elements)
 {
-    return parsedElement(QStringLiteral("<OpenGL><Private>") + elements + QStringLiteral("</Private></OpenGL>"))
-        .firstChildElement(QStringLiteral("Private"));
+    return (QStringLiteral("<OpenGL><Private>") + elements + QStringLiteral("</Private></OpenGL>")).toUtf8();
 }
 
-// The widget that the page would own, deleted with the test.
-std::unique_ptr<QWidget> viewOf(const configItem& item)
+// What every save carries over from the previous file, as name=text.
+QStringList carriedOver(const settingsCore& core)
 {
-    return std::unique_ptr<QWidget>(item.widget() ? item.widget() : item.groupBox());
+    QStringList elements;
+    for (const auto& [name, text] : core.unconsumedElements())
+        elements.append(name + QLatin1Char('=') + text);
+    return elements;
 }
 }  // namespace
 
@@ -34,8 +33,6 @@ class tst_configItem : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void editorKinds_data();
     void editorKinds();
     void startingValue_data();
@@ -44,24 +41,8 @@ private slots:
     void emptyMangledNameTakesNothing();
     void registryType_data();
     void registryType();
-    void appendsOnlyModifiedValues();
-
-private:
-    std::unique_ptr<panelMachine> machine;
-    std::unique_ptr<drvTuner> panel;
+    void savesOnlyChangedFileValues();
 };
-
-void tst_configItem::init()
-{
-    machine = std::make_unique<panelMachine>();
-    panel = machine->startPanel();
-}
-
-void tst_configItem::cleanup()
-{
-    panel.reset();
-    machine.reset();
-}
 
 void tst_configItem::editorKinds_data()
 {
@@ -71,6 +52,7 @@ void tst_configItem::editorKinds_data()
     QTest::addColumn<bool>("hasLabel");
     QTest::addColumn<QString>("message");
 
+    // An Item of unknown type is reported and left out of its page.
     QTest::addRow("CheckBox") << R"(<Item Name="Fog"><ItemType Type="CheckBox"/></Item>)" << 0 << "QCheckBox"
                               << false << "";
     QTest::addRow("BitItem is a check box")
@@ -101,23 +83,20 @@ void tst_configItem::editorKinds()
     QFETCH(bool, hasLabel);
     QFETCH(QString, message);
 
-    const int messagesBefore = machine->messages().size();
-    const QDomElement element = parsedElement(xml);
-    configItem item(element, QDomNode(), machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> view = viewOf(item);
+    const builtPage page(onePage(xml));
 
+    QCOMPARE(page.machine.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (widgetClass.isEmpty()) {
+        QVERIFY(page.page().items().isEmpty());
+        return;
+    }
+    QCOMPARE(page.page().items().size(), 1);
+    const configItem& item = page.item();
     QCOMPARE(item.itemKind(), kind);
     QCOMPARE(item.hasLabel(), hasLabel);
-    QCOMPARE(view ? QString::fromLatin1(view->metaObject()->className()) : QString(), widgetClass);
-    QCOMPARE(item.editorOf() == nullptr, kind == configItem::unknownKind);
-    const QStringList shown = machine->messages().mid(messagesBefore);
-    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
-    if (kind == configItem::unknownKind) {
-        QCOMPARE(item.valueText(), QString());
-        QCOMPARE(item.displayName(), element.attribute(QStringLiteral("Name")));
-        QCOMPARE(item.mangledName(), item.displayName());
-        QCOMPARE(item.sourceName(), item.displayName());
-    }
+    QCOMPARE(QString::fromLatin1(page.view()->metaObject()->className()), widgetClass);
+    QCOMPARE(page.page().itemOf(item.setting()), &item);
+    QCOMPARE(page.page().labelOf(item.setting()) != nullptr, hasLabel);
 }
 
 void tst_configItem::startingValue_data()
@@ -126,20 +105,20 @@ void tst_configItem::startingValue_data()
     QTest::addColumn<QString>("registry");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<bool>("processed");
+    QTest::addColumn<bool>("carried");
 
     // An empty registry column means no registry value; an empty stored column, no element.
     // A registry setting's value read from the registry is not rewritten; one from the file is modified,
     // so that a save moves it into the registry.
     QTest::addRow("description default") << "" << "" << "5" << false << false;
-    QTest::addRow("stored value") << "<lodBias>7</lodBias>" << "" << "7" << true << true;
+    QTest::addRow("stored value") << "<lodBias>7</lodBias>" << "" << "7" << true << false;
     QTest::addRow("registry value") << "" << "9" << "9" << false << false;
-    QTest::addRow("registry value over stored value") << "<lodBias>7</lodBias>" << "9" << "9" << false << true;
+    QTest::addRow("registry value over stored value") << "<lodBias>7</lodBias>" << "9" << "9" << false << false;
     QTest::addRow("registry value out of range keeps stored value") << "<lodBias>7</lodBias>" << "500" << "7" << true
-                                                                    << true;
+                                                                    << false;
     QTest::addRow("rejected stored text is left for the save to carry over") << "<lodBias>seven</lodBias>" << ""
-                                                                               << "5" << false << false;
-    QTest::addRow("element of another name") << "<LodBias>7</LodBias>" << "" << "5" << false << false;
+                                                                               << "5" << false << true;
+    QTest::addRow("element of another name") << "<LodBias>7</LodBias>" << "" << "5" << false << true;
 }
 
 void tst_configItem::startingValue()
@@ -148,50 +127,42 @@ void tst_configItem::startingValue()
     QFETCH(QString, registry);
     QFETCH(QString, shown);
     QFETCH(bool, modified);
-    QFETCH(bool, processed);
+    QFETCH(bool, carried);
 
+    builtPage page;
     if (!registry.isEmpty())
-        machine->store.setDword(machine->adapterKey, QStringLiteral("LodBias"), registry.toUInt());
-    const QDomElement configPrivate = privateWith(stored);
+        page.machine.store.setDword(page.machine.context.adapterKey, QStringLiteral("LodBias"), registry.toUInt());
+    page.machine.writeConfig(configWith(stored));
+    page.load(onePage(lodBias));
 
-    configItem item(parsedElement(lodBias), configPrivate, machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> view = viewOf(item);
-
-    QCOMPARE(item.valueText(), shown);
-    QCOMPARE(qobject_cast<QSpinBox*>(view.get())->value(), shown.toInt());
-    QCOMPARE(item.isModified(), modified);
-    QCOMPARE(configPrivate.firstChildElement().hasAttribute(QStringLiteral("Processed")), processed);
-    if (processed)
-        QCOMPARE(configPrivate.firstChildElement().attribute(QStringLiteral("Processed")), QStringLiteral("1"));
+    QCOMPARE(page.item().valueText(), shown);
+    QCOMPARE(qobject_cast<QSpinBox*>(page.view())->value(), shown.toInt());
+    QCOMPARE(page.item().isModified(), modified);
+    QCOMPARE(!carriedOver(page.core()).isEmpty(), carried);
 }
 
 void tst_configItem::sameMangledNameReadsFirstElement()
 {
-    const QDomElement configPrivate = privateWith(QStringLiteral("<fog>1</fog><fog>0</fog>"));
-    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" MangledName="f o g"><ItemType Type="CheckBox"/></Item>)"));
+    const QString fog = QStringLiteral(R"(<Item Name="Fog" MangledName="f o g"><ItemType Type="CheckBox"/></Item>)");
+    builtPage page;
+    page.machine.writeConfig(configWith(QStringLiteral("<fog>1</fog><fog>0</fog>")));
+    page.load(onePage(fog + fog));
 
-    configItem first(fog, configPrivate, machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> firstView = viewOf(first);
-    configItem second(fog, configPrivate, machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> secondView = viewOf(second);
-
-    QCOMPARE(first.valueText(), QStringLiteral("1"));
-    QCOMPARE(second.valueText(), QStringLiteral("1"));
-    QVERIFY(configPrivate.firstChildElement().hasAttribute(QStringLiteral("Processed")));
-    QVERIFY(!configPrivate.lastChildElement().hasAttribute(QStringLiteral("Processed")));
+    QCOMPARE(page.item(0).valueText(), QStringLiteral("1"));
+    QCOMPARE(page.item(1).valueText(), QStringLiteral("1"));
+    // The later element would hide the saved value from the next load.
+    QCOMPARE(carriedOver(page.core()), QStringList());
 }
 
 void tst_configItem::emptyMangledNameTakesNothing()
 {
-    const QDomElement configPrivate = privateWith(QStringLiteral("<anything>1</anything>"));
-    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" MangledName=" "><ItemType Type="CheckBox"/></Item>)"));
+    builtPage page;
+    page.machine.writeConfig(configWith(QStringLiteral("<anything>1</anything>")));
+    page.load(onePage(QStringLiteral(R"(<Item Name="Fog" MangledName=" "><ItemType Type="CheckBox"/></Item>)")));
 
-    configItem item(fog, configPrivate, machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> view = viewOf(item);
-
-    QCOMPARE(item.valueText(), QStringLiteral("0"));
-    QVERIFY(!item.isModified());
-    QVERIFY(!configPrivate.firstChildElement().hasAttribute(QStringLiteral("Processed")));
+    QCOMPARE(page.item().valueText(), QStringLiteral("0"));
+    QVERIFY(!page.item().isModified());
+    QCOMPARE(carriedOver(page.core()), QStringList{"anything=1"});
 }
 
 void tst_configItem::registryType_data()
@@ -211,35 +182,29 @@ void tst_configItem::registryType()
     QFETCH(QString, attribute);
     QFETCH(int, storedType);
 
-    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" RegistryKey="Fog" %1><ItemType Type="CheckBox"/></Item>)").arg(attribute));
-    configItem item(fog, QDomNode(), machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> view = viewOf(item);
-    QVERIFY(item.hasRegistryValue());
-    qobject_cast<QCheckBox*>(view.get())->setChecked(true);
+    const builtPage page(onePage(
+        QStringLiteral(R"(<Item Name="Fog" RegistryKey="Fog" %1><ItemType Type="CheckBox"/></Item>)").arg(attribute)));
+    QVERIFY(page.item().hasRegistryValue());
+    qobject_cast<QCheckBox*>(page.view())->setChecked(true);
 
-    QVERIFY(item.writeRegistry(machine->adapterKey));
+    QVERIFY(writeConfiguration(page.core(), page.machine.context).registryNotSaved.isEmpty());
     int type = 0;
     QByteArray data;
-    QVERIFY(machine->store.storedValue(machine->adapterKey, QStringLiteral("Fog"), &type, &data));
+    QVERIFY(page.machine.store.storedValue(page.machine.context.adapterKey, QStringLiteral("Fog"), &type, &data));
     QCOMPARE(type, storedType);
     QCOMPARE(data, QByteArray("\x01\x00\x00\x00", 4));
 }
 
-void tst_configItem::appendsOnlyModifiedValues()
+void tst_configItem::savesOnlyChangedFileValues()
 {
-    const QDomElement fog = parsedElement(QStringLiteral(R"(<Item Name="Fog" MangledName="fog"><ItemType Type="CheckBox"/></Item>)"));
-    configItem item(fog, QDomNode(), machine->adapterKey, panel.get());
-    const std::unique_ptr<QWidget> view = viewOf(item);
-    QDomDocument output;
-    QDomElement element = output.createElement(item.mangledName());
+    const builtPage page(onePage(QStringLiteral(R"(<Item Name="Fog" MangledName="fog"><ItemType Type="CheckBox"/></Item>)")));
 
-    item.appendValueText(element);
-    QVERIFY(!element.hasChildNodes());
+    writeConfiguration(page.core(), page.machine.context);
+    QCOMPARE(page.machine.storedElements(), QStringList());
 
-    qobject_cast<QCheckBox*>(view.get())->setChecked(true);
-    item.appendValueText(element);
-    QCOMPARE(element.text(), QStringLiteral("1"));
-    QVERIFY(element.firstChild().isText());
+    qobject_cast<QCheckBox*>(page.view())->setChecked(true);
+    writeConfiguration(page.core(), page.machine.context);
+    QCOMPARE(page.machine.storedElements(), QStringList{"fog=1"});
 }
 
 QTEST_MAIN(tst_configItem)

@@ -1,5 +1,4 @@
 #include "app/drvTuner.h"
-#include "app/processValues.h"
 #include "model/settingsCore.h"
 #include "pages/configItem.h"
 #include "pages/pageTabWidget.h"
@@ -111,7 +110,6 @@ void tst_descriptionLoading::installedDescriptionLast()
     QTemporaryDir installation;
     QVERIFY(QDir(installation.path()).mkpath(QStringLiteral("bin")));
     QVERIFY(QDir(installation.path()).mkpath(QStringLiteral("share/drvTuner")));
-    setApplicationDirectory(installation.filePath(QStringLiteral("bin")) + QLatin1Char('/'));
     for (const QString& folder : folders) {
         const QByteArray description = "<Description><Tab Name=\"" + folder.toUtf8() + "\"/></Description>";
         if (folder == QLatin1String("current"))
@@ -119,7 +117,7 @@ void tst_descriptionLoading::installedDescriptionLast()
         else
             panelMachine::writeFile(installation.filePath(folder + QStringLiteral("/glDescription.xml")), description);
     }
-    const auto panel = machine->startPanel();
+    const auto panel = machine->startPanel(installation.filePath(QStringLiteral("bin")));
 
     QStringList titles;
     for (int i = 0; i < panel->pageWidget()->count(); ++i)

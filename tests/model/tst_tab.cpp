@@ -1,12 +1,10 @@
-#include "app/drvTuner.h"
-#include "pages/configItem.h"
+#include "builtPage.h"
 #include "model/nestingLimit.h"
+#include "model/settingsCore.h"
+#include "pages/configItem.h"
 #include "pages/tab.h"
-#include "panelMachine.h"
-#include "xmlFixture.h"
 
 #include <QCheckBox>
-#include <QDomDocument>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QStringList itemNames(tab& page)
+QStringList itemNames(const tab& page)
 {
     QStringList names;
     for (configItem* item : page.items())
@@ -30,27 +28,18 @@ QStringList checkBoxTexts(const QWidget& page)
     return texts;
 }
 
-// A Tab with `depth` nested containers, the outer `layoutLevels` of them Layouts and the rest Groups,
-// each holding one check box before the next container.
-QDomElement nestedTab(int depth, int layoutLevels)
+// A description whose page holds `depth` nested containers, the outer `layoutLevels` of them Layouts
+// and the rest Groups, each holding one check box before the next container.
+QString nestedPage(int depth, int layoutLevels)
 {
-    QDomDocument document;
-    QDomElement tabElement = document.createElement(QStringLiteral("Tab"));
-    document.appendChild(tabElement);
-    QDomElement parent = tabElement;
+    QString content;
+    QStringList closing;
     for (int level = 0; level <= depth; ++level) {
-        QDomElement item = document.createElement(QStringLiteral("Item"));
-        item.setAttribute(QStringLiteral("Name"), QString::number(level));
-        QDomElement itemType = document.createElement(QStringLiteral("ItemType"));
-        itemType.setAttribute(QStringLiteral("Type"), QStringLiteral("CheckBox"));
-        item.appendChild(itemType);
-        parent.appendChild(item);
-        QDomElement container =
-            document.createElement(level < layoutLevels ? QStringLiteral("Layout") : QStringLiteral("Group"));
-        parent.appendChild(container);
-        parent = container;
+        const QString container = level < layoutLevels ? QStringLiteral("Layout") : QStringLiteral("Group");
+        content += QStringLiteral(R"(<Item Name="%1"><ItemType Type="CheckBox"/></Item><%2>)").arg(level).arg(container);
+        closing.prepend(QStringLiteral("</%1>").arg(container));
     }
-    return tabElement;
+    return onePage(content + closing.join(QString()));
 }
 }  // namespace
 
@@ -58,8 +47,6 @@ class tst_tab : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void itemsInDocumentOrder();
     void layoutInsideGroupLeftOut();
     void orientation_data();
@@ -67,55 +54,36 @@ private slots:
     void rowsAndStretch();
     void nestingBeyondTheLimit_data();
     void nestingBeyondTheLimit();
-
-private:
-    std::unique_ptr<panelMachine> machine;
-    std::unique_ptr<drvTuner> panel;
 };
-
-void tst_tab::init()
-{
-    machine = std::make_unique<panelMachine>();
-    panel = machine->startPanel();
-}
-
-void tst_tab::cleanup()
-{
-    panel.reset();
-    machine.reset();
-}
 
 void tst_tab::itemsInDocumentOrder()
 {
-    tab page(panel.get());
-    page.buildPage(panelMachine::fixtureElement("items-depth-first.xml", "Tab"), QDomNode(), machine->adapterKey);
+    const builtPage built(testDataText("items-depth-first.xml"));
+    const tab& page = built.page();
 
     const QStringList expected{"A", "B", "C", "D", "E", "F", "G", "H", "I"};
     QCOMPARE(itemNames(page), expected);
     QCOMPARE(checkBoxTexts(page), expected);
     QCOMPARE(page.name(), QStringLiteral("Order"));
-    QVERIFY(machine->messages().isEmpty());
+    QVERIFY(built.machine.messages.isEmpty());
 }
 
 void tst_tab::layoutInsideGroupLeftOut()
 {
-    QDomDocument config;
-    config.setContent(QByteArrayLiteral(
+    builtPage built;
+    built.machine.writeConfig(QByteArrayLiteral(
         "<OpenGL><Private><kept>1</kept><dropped>1</dropped><droppedToo>1</droppedToo></Private></OpenGL>"));
-    const QDomElement configPrivate = config.documentElement().firstChildElement();
-
-    tab page(panel.get());
-    page.buildPage(panelMachine::fixtureElement("layout-inside-group.xml", "Tab"), configPrivate, machine->adapterKey);
+    built.load(testDataText("layout-inside-group.xml"));
+    tab& page = built.page();
 
     QCOMPARE(itemNames(page), QStringList{"Kept"});
     QCOMPARE(checkBoxTexts(page), QStringList{"Kept"});
     QCOMPARE(page.findChildren<QGroupBox*>().size(), 1);
     // Never read, so the writer carries the stored elements over untouched.
-    QStringList processed;
-    for (QDomElement stored = configPrivate.firstChildElement(); !stored.isNull(); stored = stored.nextSiblingElement())
-        if (stored.hasAttribute(QStringLiteral("Processed")))
-            processed.append(stored.tagName());
-    QCOMPARE(processed, QStringList{"kept"});
+    QStringList carried;
+    for (const auto& [name, text] : built.core().unconsumedElements())
+        carried.append(name);
+    QCOMPARE(carried, (QStringList{"dropped", "droppedToo"}));
 
     page.restoreDefaults();
     QCOMPARE(page.items().first()->valueText(), QStringLiteral("0"));
@@ -141,11 +109,11 @@ void tst_tab::orientation()
     QFETCH(QString, orientation);
     QFETCH(bool, vertical);
 
-    const QString xml = QStringLiteral(R"(<Tab><%1 Name="Box" %2><Item Name="a"><ItemType Type="CheckBox"/></Item>)"
-                                       R"(<Item Name="b"><ItemType Type="CheckBox"/></Item></%1></Tab>)")
-                            .arg(container, orientation);
-    tab page(panel.get());
-    page.buildPage(parsedElement(xml), QDomNode(), machine->adapterKey);
+    const QString content = QStringLiteral(R"(<%1 Name="Box" %2><Item Name="a"><ItemType Type="CheckBox"/></Item>)"
+                                           R"(<Item Name="b"><ItemType Type="CheckBox"/></Item></%1>)")
+                                .arg(container, orientation);
+    const builtPage built(onePage(content));
+    const tab& page = built.page();
 
     QLayoutItem* first = page.layout()->itemAt(0);
     QLayout* inner = container == "Group" ? first->widget()->layout() : first->layout();
@@ -159,10 +127,10 @@ void tst_tab::orientation()
 
 void tst_tab::rowsAndStretch()
 {
-    tab page(panel.get());
-    page.buildPage(panelMachine::fixtureElement("page-rows.xml", "Tab"), QDomNode(), machine->adapterKey);
+    const builtPage built(testDataText("page-rows.xml"));
+    const tab& page = built.page();
 
-    QCOMPARE(machine->messages(), QStringList{"Unknown type Slider in Unknown"});
+    QCOMPARE(built.machine.messages, QStringList{"Unknown type Slider in Unknown"});
     QCOMPARE(itemNames(page), (QStringList{"Filtering", "Log file", "Frames ahead", "Vertical sync", "Sources"}));
     QCOMPARE(page.name(), QStringLiteral("Rows"));
     QCOMPARE(page.sourceName(), QStringLiteral("RowsPage"));
@@ -201,8 +169,8 @@ void tst_tab::nestingBeyondTheLimit()
 {
     QFETCH(int, layoutLevels);
 
-    tab page(panel.get());
-    page.buildPage(nestedTab(5000, layoutLevels), QDomNode(), machine->adapterKey);
+    const builtPage built(nestedPage(5000, layoutLevels));
+    tab& page = built.page();
 
     // The Item beside the outermost container and one inside each of the containers kept.
     QCOMPARE(page.items().size(), maxNestingDepth + 1);

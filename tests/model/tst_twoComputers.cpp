@@ -3,7 +3,7 @@
 
 #include "export/configWriter.h"
 #include "machine/adapters.h"
-#include "model/messageSink.h"
+#include "answeringDialog.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
 #include "model/targetContext.h"
@@ -78,8 +78,7 @@ void tst_twoComputers::eachContextReachesItsOwnComputer()
     };
     const QStringList anisotropy{"4", "8", "16"};
     const QStringList maxFrames{"2", "5", "7"};
-    QStringList messages;
-    const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
+    const answeringDialog dialog;
 
     std::vector<std::unique_ptr<settingsCore>> cores;
     for (const targetContext& context : contexts)
@@ -98,8 +97,7 @@ void tst_twoComputers::eachContextReachesItsOwnComputer()
     settingsCore& remoteCore = *cores[1];
     remoteCore.values().setNumber(settingNamed(remoteCore, "Anisotropy"), 2);
     QCOMPARE(writeConfiguration(remoteCore, contexts.at(1)).status, fileOk);
-    setMessageHandler(previous);
-    QVERIFY(messages.isEmpty());
+    QVERIFY(dialog.messages.isEmpty());
 
     const QList<QPair<testMachineStore*, QString>> computers{
         {&firstStore, testMachineStore::local}, {&firstStore, remote}, {&secondStore, testMachineStore::local}};

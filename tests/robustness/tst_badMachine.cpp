@@ -4,7 +4,7 @@
 #include "savedOutcome.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
+#include "testPanelStart.h"
 #include "app/startup.h"
 #include "machine/substitute/computerStore.h"
 #include "machine/targetComputer.h"
@@ -56,9 +56,8 @@ bool registrySettingAccountedFor(drvTuner& panel, const panelMachine& machine)
 // Saves repeatedly in a panel of its own; the concurrent-save case runs two of these at once.
 int saveInChildProcess()
 {
-    setApplicationDirectory(QDir::currentPath() + QLatin1Char('/'));
     modalCloser closer;
-    drvTuner panel;
+    drvTuner panel(testPanelStart(QDir::currentPath()));
     for (int round = 0; round < 20; ++round) {
         editEverySetting(panel);
         panel.writeConfigFile();

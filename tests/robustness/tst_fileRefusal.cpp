@@ -2,7 +2,6 @@
 #include "savedOutcome.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
 #include "model/targetFiles.h"
 
 #include <QApplication>
@@ -100,7 +99,7 @@ void tst_fileRefusal::refusedWithItsName()
         QVERIFY(makeFifo(QDir::current().filePath(refusedPath)));
         break;
     case trap::propertyFifo:
-        refusedPath = applicationDirectory() + QStringLiteral("/.drvTunerProp");
+        refusedPath = machine.programFolderPath() + QStringLiteral("/.drvTunerProp");
         QVERIFY(makeFifo(refusedPath));
         break;
     }

@@ -2,7 +2,7 @@
 #include "testMachineStore.h"
 
 #include "export/configWriter.h"
-#include "model/messageSink.h"
+#include "answeringDialog.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
 #include "model/targetContext.h"
@@ -47,8 +47,8 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
                         windowsFolder + QStringLiteral("/glConfig.xml")));
     for (int number = 1; number <= registrySettings; ++number)
         store.setDword(context.adapterKey, valueName(number), storedInRegistry);
-    QStringList messages;
-    const messageHandler previous = setMessageHandler([&messages](const QString& text) { messages.append(text); });
+    const answeringDialog dialog;
+    const QStringList& messages = dialog.messages;
 
     heldStoreLock lock(store.registryFile());
     QVERIFY(lock.isHeld());
@@ -73,7 +73,6 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
     core->values().setNumber(edited, 99);
     QVERIFY(core->values().isWrittenBySave(edited));
     const saveResult result = writeConfiguration(*core, context);
-    setMessageHandler(previous);
 
     QCOMPARE(result.status, fileOk);
     for (int setting = 0; setting < registrySettings; ++setting) {
@@ -82,6 +81,14 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
         QVERIFY(store.storedValue(context.adapterKey, valueName(setting + 1), &type, &data));
         const quint32 expected = setting == edited ? 99 : storedInRegistry;
         QCOMPARE(data, QByteArray::fromRawData(reinterpret_cast<const char*>(&expected), 4));
+    }
+    // The file's values of the settings not read stay in the file: they never reached the registry.
+    QFile saved(windowsFolder + QStringLiteral("/glConfig.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedFile = saved.readAll();
+    for (int number = 1; number <= registrySettings; ++number) {
+        const QByteArray element = QStringLiteral("<RegOpt%1>%2</RegOpt%1>").arg(number).arg(50 + number).toUtf8();
+        QVERIFY2(savedFile.contains(element) == (number - 1 != edited), element.constData());
     }
 }
 

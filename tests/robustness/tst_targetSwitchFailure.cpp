@@ -2,7 +2,6 @@
 #include "saveFixture.h"
 
 #include "app/drvTuner.h"
-#include "app/processValues.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -41,7 +40,7 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     QFETCH(bool, fifo);
     panelMachine machine;
     machine.putDescription(panelMachine::fixture(QStringLiteral("file-setting-only.xml")));
-    const QString propertyPath = applicationDirectory() + QStringLiteral("/.drvTunerProp");
+    const QString propertyPath = machine.programFolderPath() + QStringLiteral("/.drvTunerProp");
     if (fifo)
         QCOMPARE(::mkfifo(QFile::encodeName(propertyPath).constData(), 0600), 0);
     else

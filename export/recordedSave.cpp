@@ -1,0 +1,137 @@
+#include "export/recordedSave.h"
+
+#include "export/configWriter.h"
+#include "export/historyStore.h"
+#include "machine/registry.h"
+#include "model/settingsCore.h"
+#include "model/targetContext.h"
+
+#include <QSysInfo>
+
+#include <string>
+
+namespace {
+// A registry value as the history keeps it: a text value as it is, a 4-byte one as its bytes in
+// hex, lowest first, as they stand in the registry. Null when there is none.
+QString registryStored(int valueType, const QString& readText)
+{
+    if (readText.isNull() || valueType == textValueType)
+        return readText;
+    const quint32 number = quint32(readText.toInt());
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(number & 0xffu, 2, 16, QLatin1Char('0'))
+        .arg((number >> 8) & 0xffu, 2, 16, QLatin1Char('0'))
+        .arg((number >> 16) & 0xffu, 2, 16, QLatin1Char('0'))
+        .arg((number >> 24) & 0xffu, 2, 16, QLatin1Char('0'));
+}
+
+// The value the setting had as loaded or last saved; a registry value read just now counts first.
+QString storedValueText(const settingValues& values, int setting, const QString& registryText)
+{
+    const QString taken = registryText.isNull() ? QString() : values.valueTextFor(setting, registryText);
+    return taken.isNull() ? values.loadedValueText(setting) : taken;
+}
+
+// What the save is about to write where it differs from what stands in the registry and the file now.
+QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, const targetContext& context)
+{
+    QList<std::pair<int, historyChange>> changes;
+    const settingValues& values = core.values();
+    registryReader registry(context.machine);
+    settingValues::valueTextBuffer buffer;
+    for (int setting : core.allSettings()) {
+        if (!values.isWrittenBySave(setting))
+            continue;
+        const settingDescription& described = values.description(setting);
+        const bool inRegistry = !described.registryKey.isEmpty();
+        // A save rewrites every file setting it holds; most stay as stored and are told apart
+        // without making a text.
+        const QString& storedText = values.storedText(setting);
+        if (!inRegistry && !storedText.isNull() && values.valueTextView(setting, buffer) == storedText)
+            continue;
+        historyChange change;
+        change.mangledName = described.mangledName;
+        change.name = described.shownName();
+        change.inRegistry = inRegistry;
+        change.newValueText = values.valueText(setting);
+        if (inRegistry) {
+            change.place = described.registryKey;
+            change.registryType = described.registryType;
+            QString readText;
+            if (!registry.read(context.adapterKey, described.registryKey, described.registryType, &readText))
+                readText = QString();
+            change.oldStored = registryStored(described.registryType, readText);
+            std::string written;
+            change.newStored = described.registryType == textValueType || !registryTextAsRead(described.registryType, change.newValueText, written)
+                                   ? change.newValueText
+                                   : registryStored(described.registryType, QString::fromStdString(written));
+            if (change.oldStored == change.newStored && !change.oldStored.isNull())
+                continue;
+            change.oldValueText = storedValueText(values, setting, readText);
+        } else {
+            change.place = described.mangledName;
+            change.oldStored = storedText;
+            change.oldValueText = values.loadedValueText(setting);
+            change.newStored = change.newValueText;
+        }
+        changes.append({setting, change});
+    }
+    return changes;
+}
+
+bool wasWritten(const saveResult& result, int setting, bool inRegistry)
+{
+    if (result.fileOpenFailed || !result.registryRefused.isEmpty())
+        return false;
+    if (inRegistry)
+        return !result.registryNotSaved.contains(setting);
+    return !result.fileReplaceFailed && !result.fileNotSaved.contains(setting) && !result.fileKeptPrevious.contains(setting);
+}
+
+QString userName()
+{
+    for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
+        const QString user = qEnvironmentVariable(variable);
+        if (!user.isEmpty())
+            return user;
+    }
+    return QStringLiteral("(unknown)");
+}
+
+QString computerName(const targetContext& context)
+{
+    return context.machine.computer.empty() ? QSysInfo::machineHostName()
+                                            : QString::fromLocal8Bit(context.machine.computer.c_str());
+}
+}  // namespace
+
+QString recordedSave::historyMessage() const
+{
+    if (historyProblem.isEmpty())
+        return QString();
+    return QStringLiteral("The save was made, but the history of saves could not keep it: ") + historyProblem +
+           QLatin1Char('.');
+}
+
+recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
+{
+    const QList<std::pair<int, historyChange>> changes = changesToWrite(core, context);
+    recordedSave saved;
+    saved.result = writeConfiguration(core, context);
+
+    historyEntry entry;
+    for (const auto& [setting, change] : changes)
+        if (wasWritten(saved.result, setting, change.inRegistry))
+            entry.changes.append(change);
+    if (entry.changes.isEmpty())
+        return saved;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.program = program;
+    entry.user = userName();
+    entry.computer = computerName(context);
+    entry.adapter = context.adapterKey;
+    entry.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
+                                                                             : QStringLiteral("OpenGL");
+    addHistoryEntry(context, historyFolder(core, context), entry, saved.historyProblem);
+    return saved;
+}
