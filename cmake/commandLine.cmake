@@ -5,14 +5,17 @@ add_library(drvTunerCliProgram STATIC
   app/cli/cliProgram.cpp app/cli/cliProgram.h
   app/cli/checkCommand.cpp app/cli/checkCommand.h
   app/cli/computerList.cpp app/cli/computerList.h
+  app/cli/countedText.cpp app/cli/countedText.h
   app/cli/commandStart.cpp app/cli/commandStart.h
   app/cli/computerRunner.cpp app/cli/computerRunner.h
   app/cli/exitCode.h
   app/cli/changeCommands.cpp app/cli/changeCommands.h
   app/cli/cliSession.cpp app/cli/cliSession.h
   app/cli/exportCommand.cpp app/cli/exportCommand.h
-  app/cli/fleetApply.cpp app/cli/fleetApply.h
+  app/cli/fleetCommand.cpp app/cli/fleetCommand.h
   app/cli/generateCommand.cpp app/cli/generateCommand.h
+  app/cli/inputFile.cpp app/cli/inputFile.h
+  app/cli/nearestNames.cpp app/cli/nearestNames.h
   app/cli/historyCommand.cpp app/cli/historyCommand.h
   app/cli/outputFile.cpp app/cli/outputFile.h
   app/cli/pageChoice.cpp app/cli/pageChoice.h
@@ -21,7 +24,8 @@ add_library(drvTunerCliProgram STATIC
   app/cli/sessionSave.cpp app/cli/sessionSave.h
   app/cli/settingInput.cpp app/cli/settingInput.h
   app/cli/settingLookup.cpp app/cli/settingLookup.h
-  app/cli/settingReport.cpp app/cli/settingReport.h)
+  app/cli/settingReport.cpp app/cli/settingReport.h
+  app/cli/textTable.cpp app/cli/textTable.h)
 if(NOT WIN32)
   # The store commands set up the substitute machine store, which only the Linux build has.
   target_sources(drvTunerCliProgram PRIVATE app/cli/storeCommand.cpp app/cli/storeCommand.h)
@@ -48,8 +52,8 @@ if(BUILD_TESTING)
   endforeach()
   if(NOT WIN32)
     # The commands on a machine store; apply to several computers runs the drvTunerCli beside it, and
-    # the writes' tests run it for its exit code and streams.
-    foreach(storeTest tst_cliCommands tst_cliWrites)
+    # the writes' and the conventions' tests run it for its exit code and streams.
+    foreach(storeTest tst_cliCommands tst_cliWrites tst_cliConventions)
       add_executable(${storeTest} tests/cli/${storeTest}.cpp tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
       target_link_libraries(${storeTest} PRIVATE drvTunerCliProgram testCore)
       add_dependencies(${storeTest} drvTunerCli)

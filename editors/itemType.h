@@ -19,11 +19,12 @@ public:
     itemType(settingValues& values, int setting, saveFlagHolder* panel);
     ~itemType() override;
 
-    virtual QString valueText();
-    virtual void setValueText(const QString& text);
-    virtual void restoreDefault();
-    virtual QString typeName();
-    virtual const QString& displayName();
+    // The same for every kind: each works on the setting's value in the settings' values.
+    QString valueText();
+    void setValueText(const QString& text);
+    void restoreDefault();
+    QString typeName();
+    const QString& displayName();
 
     QWidget* widget() const { return editorWidget; }
     const QString& mangledName() const;

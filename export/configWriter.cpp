@@ -52,6 +52,20 @@ bool keepBackup(const QString& nativePath)
     return QFile::copy(nativePath, backupPath);
 }
 
+// A registry setting whose registry value could not be read at loading is left out of the save, so
+// its value never moves from the file into the registry: the element the previous file held for it
+// stays as it was, or the value it carried would be lost.
+void keepElementOfUnreadRegistryValue(const settingsCore& core, int setting, configElementWriter& elements)
+{
+    const settingValues& values = core.values();
+    if (!values.keepsUnreadRegistryValue(setting))
+        return;
+    const QString& mangledName = core.description().settings[std::size_t(setting)].mangledName;
+    const QString& storedText = values.storedText(setting);
+    if (!storedText.isNull() && isStorableInXml(mangledName, storedText))
+        elements.add(mangledName, storedText);
+}
+
 // A page's part of the save: writes the modified settings of `settings`: registry ones under the
 // context's adapter key, the others as `elements` of the file, each while its name and text are at
 // hand. Records those not stored in `result`.
@@ -62,8 +76,10 @@ void exportItems(const settingsCore& core, const QList<int>& settings, configEle
     const std::vector<std::string>& registryNames = core.registryValueNames();
     settingValues::valueTextBuffer buffer;
     for (int setting : settings) {
-        if (!values.isWrittenBySave(setting))
+        if (!values.isWrittenBySave(setting)) {
+            keepElementOfUnreadRegistryValue(core, setting, elements);
             continue;
+        }
         const settingDescription& described = core.description().settings[std::size_t(setting)];
         const QStringView valueText = values.valueTextView(setting, buffer);
         const std::string& registryName = registryNames[std::size_t(setting)];

@@ -9,6 +9,7 @@ struct profileEntry {
     QString displayName;  // for the reader of the file only; never matched
     QString valueText;
     int line = 0;         // where it stood in the file read; 0 for an entry not read from a file
+    QString choiceLabel;  // a combo box's chosen label, so that reordered choices are noticed; else empty
 };
 
 struct profile {

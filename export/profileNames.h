@@ -13,4 +13,5 @@ inline const QString setting = QStringLiteral("Setting");
 inline const QString mangledName = QStringLiteral("MangledName");
 inline const QString name = QStringLiteral("Name");
 inline const QString value = QStringLiteral("Value");
+inline const QString label = QStringLiteral("Label");
 }  // namespace profileNames

@@ -88,7 +88,8 @@ bool profileParser::readSetting()
                     + QStringLiteral(" is given twice; first on line %1").arg(*first));
     entryLines.insert(mangledName, line);
     result.content.entries.append({mangledName, attributes.value(profileNames::name).toString(),
-                                   attributes.value(profileNames::value).toString(), line});
+                                   attributes.value(profileNames::value).toString(), line,
+                                   attributes.value(profileNames::label).toString()});
     // A Setting holds nothing: text or elements inside it are refused.
     reader.readNext();
     if (reader.isWhitespace())

@@ -34,7 +34,7 @@ QString checkedEntries(const profile& content)
         if (seen.contains(entry.mangledName))
             return QStringLiteral("the setting ") + entry.mangledName + QStringLiteral(" is given twice");
         seen.insert(entry.mangledName);
-        for (const QString* text : {&entry.mangledName, &entry.displayName, &entry.valueText}) {
+        for (const QString* text : {&entry.mangledName, &entry.displayName, &entry.valueText, &entry.choiceLabel}) {
             if (!isXmlText(*text))
                 return QStringLiteral("the setting ") + entry.mangledName
                     + QStringLiteral(" holds characters a profile cannot carry");
@@ -63,6 +63,8 @@ profileWriteResult writeProfile(const profile& content)
         writer.writeAttribute(profileNames::mangledName, entry.mangledName);
         writer.writeAttribute(profileNames::name, entry.displayName);
         writer.writeAttribute(profileNames::value, entry.valueText);
+        if (!entry.choiceLabel.isEmpty())
+            writer.writeAttribute(profileNames::label, entry.choiceLabel);
     }
     writer.writeEndElement();
     writer.writeEndDocument();

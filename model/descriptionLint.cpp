@@ -2,52 +2,17 @@
 
 #include "model/names.h"
 #include "model/nestingLimit.h"
-#include "model/xmlReadLimits.h"
+
+#include "xml/xmlCharacters.h"
+#include "xml/xmlDocument.h"
+#include "xml/xmlNode.h"
 
 #include <QByteArray>
-#include <QDomDocument>
-#include <QDomElement>
 #include <QHash>
 
 #include <algorithm>
 
 namespace {
-bool inRanges(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges)
-{
-    for (const auto& [low, high] : ranges) {
-        if (c >= low && c <= high)
-            return true;
-    }
-    return false;
-}
-
-bool isNameStartChar(char32_t c)
-{
-    return c == U'_' || inRanges(c, {{U'A', U'Z'}, {U'a', U'z'}, {0xC0, 0xD6}, {0xD8, 0xF6}, {0xF8, 0x2FF},
-                                     {0x370, 0x37D}, {0x37F, 0x1FFF}, {0x200C, 0x200D}, {0x2070, 0x218F},
-                                     {0x2C00, 0x2FEF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD},
-                                     {0x10000, 0xEFFFF}});
-}
-
-bool isNameChar(char32_t c)
-{
-    return isNameStartChar(c) || c == U'-' || c == U'.' || c == 0xB7
-        || inRanges(c, {{U'0', U'9'}, {0x300, 0x36F}, {0x203F, 0x2040}});
-}
-
-// An XML name without a colon: every XML reader takes it as an element name, namespace-aware or not.
-bool isElementName(const QString& name)
-{
-    const QList<uint> codePoints = name.toUcs4();
-    if (codePoints.isEmpty() || !isNameStartChar(codePoints.front()))
-        return false;
-    for (uint c : codePoints) {
-        if (!isNameChar(c))
-            return false;
-    }
-    return true;
-}
-
 // Digits only, after an optional plus sign: a decimal number, however large.
 bool isDecimalDigits(const QString& text)
 {
@@ -63,22 +28,22 @@ public:
     QList<lintFinding> run(const QByteArray& description);
 
 private:
-    void walkContainer(const QDomElement& container, int depth);
-    void walkGroup(const QDomElement& group, int depth);
-    bool withinNestingLimit(const QDomElement& element, int depth);
-    void checkItem(const QDomElement& item);
-    void checkMangledName(const QDomElement& item, const QString& label);
-    void checkRegistryKey(const QDomElement& item, const QString& label);
-    void checkSpinBox(const QDomElement& itemType, const QString& label);
-    void checkLineEdit(const QDomElement& itemType, const QString& label);
-    void checkComboBox(const QDomElement& itemType, const QString& label);
-    void checkBits(const QDomElement& itemType, const QString& label);
-    void walkBitContainer(const QDomElement& container, int depth, bool inGroup, const QString& label);
-    void checkBitPosition(const QDomElement& bitItem, int position, bool valid, int bitCount, const QString& label);
+    void walkContainer(const xmlNode& container, int depth);
+    void walkGroup(const xmlNode& group, int depth);
+    bool withinNestingLimit(const xmlNode& element, int depth);
+    void checkItem(const xmlNode& item);
+    void checkMangledName(const xmlNode& item, const QString& label);
+    void checkRegistryKey(const xmlNode& item, const QString& label);
+    void checkSpinBox(const xmlNode& itemType, const QString& label);
+    void checkLineEdit(const xmlNode& itemType, const QString& label);
+    void checkComboBox(const xmlNode& itemType, const QString& label);
+    void checkBits(const xmlNode& itemType, const QString& label);
+    void walkBitContainer(const xmlNode& container, int depth, bool inGroup, const QString& label);
+    void checkBitPosition(const xmlNode& bitItem, int position, bool valid, int bitCount, const QString& label);
 
-    void add(lintFinding::severity level, const QDomNode& node, const QString& code, const QString& message);
-    void error(const QDomNode& node, const QString& code, const QString& message);
-    void warning(const QDomNode& node, const QString& code, const QString& message);
+    void add(lintFinding::severity level, const xmlNode& node, const QString& code, const QString& message);
+    void error(const xmlNode& node, const QString& code, const QString& message);
+    void warning(const xmlNode& node, const QString& code, const QString& message);
 
     QList<lintFinding> findings;
     QHash<QString, int> mangledNameLines;
@@ -88,41 +53,26 @@ private:
 
 QList<lintFinding> linter::run(const QByteArray& description)
 {
-    // QDomDocument would take minutes or its stack over a tag of very many attributes or deep nesting.
-    if (const qint64 line = lineWithTooManyAttributes(description)) {
-        findings.append({lintFinding::severity::error, int(line), QStringLiteral("too-many-attributes"),
-                         QStringLiteral("a tag holds more than %1 attributes; the description was not checked")
-                             .arg(maxAttributesPerTag)});
+    xmlDocument document;
+    if (!document.read(description)) {
+        const xmlPosition fault = document.faultPosition();
+        findings.append({lintFinding::severity::error, fault.line, QStringLiteral("malformed-xml"),
+                         QStringLiteral("not well-formed XML (column %1): %2").arg(fault.column).arg(document.faultMessage())});
         return findings;
     }
-    if (const qint64 line = lineNestedTooDeepForDom(description)) {
-        findings.append({lintFinding::severity::error, int(line), QStringLiteral("document-too-deep"),
-                         QStringLiteral("elements nest deeper than %1 levels; the description was not checked")
-                             .arg(maxDomDepth)});
-        return findings;
-    }
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(description, &message, &line, &column)) {
-        findings.append({lintFinding::severity::error, line, QStringLiteral("malformed-xml"),
-                         QStringLiteral("not well-formed XML (column %1): %2").arg(column).arg(message)});
-        return findings;
-    }
-    const QDomElement root = document.documentElement();
+    const xmlNode root = document.documentElement();
     if (root.firstChildElement(names::tab).isNull())
         warning(root, QStringLiteral("no-pages"), QStringLiteral("no Tab element: the panel shows no pages"));
-    for (QDomElement page = root.firstChildElement(names::tab); !page.isNull();
+    for (xmlNode page = root.firstChildElement(names::tab); !page.isNull();
          page = page.nextSiblingElement(names::tab))
         walkContainer(page, 0);
     return findings;
 }
 
 // A Tab or a Layout: Items, Groups, Layouts and Depends in any order.
-void linter::walkContainer(const QDomElement& container, int depth)
+void linter::walkContainer(const xmlNode& container, int depth)
 {
-    for (QDomElement child = container.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (xmlNode child = container.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         if (name == names::item) {
             checkItem(child);
@@ -137,11 +87,11 @@ void linter::walkContainer(const QDomElement& container, int depth)
     }
 }
 
-void linter::walkGroup(const QDomElement& group, int depth)
+void linter::walkGroup(const xmlNode& group, int depth)
 {
     if (!withinNestingLimit(group, depth))
         return;
-    for (QDomElement child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (xmlNode child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         if (name == names::item)
             checkItem(child);
@@ -155,7 +105,7 @@ void linter::walkGroup(const QDomElement& group, int depth)
     }
 }
 
-bool linter::withinNestingLimit(const QDomElement& element, int depth)
+bool linter::withinNestingLimit(const xmlNode& element, int depth)
 {
     if (depth <= maxNestingDepth)
         return true;
@@ -166,13 +116,13 @@ bool linter::withinNestingLimit(const QDomElement& element, int depth)
     return false;
 }
 
-void linter::checkItem(const QDomElement& item)
+void linter::checkItem(const xmlNode& item)
 {
     const QString label = QStringLiteral("Item ") + quoted(item.attribute(names::name));
     checkMangledName(item, label);
     checkRegistryKey(item, label);
 
-    const QDomElement itemType = item.firstChildElement(names::itemType);
+    const xmlNode itemType = item.firstChildElement(names::itemType);
     if (itemType.isNull()) {
         error(item, QStringLiteral("unknown-kind"), label + QStringLiteral(" has no ItemType and is left out"));
         return;
@@ -191,7 +141,7 @@ void linter::checkItem(const QDomElement& item)
               label + QStringLiteral(": unknown editor kind ") + quoted(kind) + QStringLiteral("; the Item is left out"));
 }
 
-void linter::checkMangledName(const QDomElement& item, const QString& label)
+void linter::checkMangledName(const xmlNode& item, const QString& label)
 {
     if (!item.hasAttribute(names::mangledName)) {
         warning(item, QStringLiteral("no-mangled-name"),
@@ -201,7 +151,7 @@ void linter::checkMangledName(const QDomElement& item, const QString& label)
     }
     QString mangled = item.attribute(names::mangledName);
     mangled.remove(QLatin1Char(' '));  // as the panel does
-    if (!isElementName(mangled)) {
+    if (!isXmlElementName(mangled)) {
         error(item, QStringLiteral("bad-mangled-name"),
               label + QStringLiteral(": MangledName ") + quoted(item.attribute(names::mangledName))
                   + QStringLiteral(" cannot be an XML element name"));
@@ -214,15 +164,15 @@ void linter::checkMangledName(const QDomElement& item, const QString& label)
                   + QStringLiteral(" is already used on line %1").arg(*first));
         return;
     }
-    mangledNameLines.insert(mangled, item.lineNumber());
+    mangledNameLines.insert(mangled, item.position().line);
 }
 
-void linter::checkRegistryKey(const QDomElement& item, const QString& label)
+void linter::checkRegistryKey(const xmlNode& item, const QString& label)
 {
     const QString key = item.attribute(names::registryKey);
     if (key.isEmpty())
         return;
-    const QString type = item.attribute(names::registryType, QStringLiteral("REG_DWORD"));
+    const QString type = item.hasAttribute(names::registryType) ? item.attribute(names::registryType) : QStringLiteral("REG_DWORD");
     if (type != QLatin1String("REG_DWORD") && type != QLatin1String("REG_BINARY"))
         warning(item, QStringLiteral("unknown-registry-type"),
                 label + QStringLiteral(": RegistryType ") + quoted(type) + QStringLiteral(" is taken as REG_DWORD"));
@@ -234,10 +184,10 @@ void linter::checkRegistryKey(const QDomElement& item, const QString& label)
                   + QStringLiteral(" is already used on line %1").arg(*first));
         return;
     }
-    registryKeyLines.insert(folded, item.lineNumber());
+    registryKeyLines.insert(folded, item.position().line);
 }
 
-void linter::checkSpinBox(const QDomElement& itemType, const QString& label)
+void linter::checkSpinBox(const xmlNode& itemType, const QString& label)
 {
     for (const QString& limit : {names::min, names::max}) {
         if (!itemType.hasAttribute(limit))
@@ -252,7 +202,7 @@ void linter::checkSpinBox(const QDomElement& itemType, const QString& label)
               label + QStringLiteral(": Min %1 is above Max %2").arg(minimum).arg(maximum));
         return;
     }
-    const QDomElement value = itemType.firstChildElement(names::value);
+    const xmlNode value = itemType.firstChildElement(names::value);
     if (value.isNull() || !value.hasAttribute(names::defaultMarker))
         return;
     const int defaultValue = value.text().toInt(nullptr, 10);
@@ -262,11 +212,11 @@ void linter::checkSpinBox(const QDomElement& itemType, const QString& label)
                   + QStringLiteral(" lies outside Min..Max %1..%2").arg(minimum).arg(maximum));
 }
 
-void linter::checkLineEdit(const QDomElement& itemType, const QString& label)
+void linter::checkLineEdit(const xmlNode& itemType, const QString& label)
 {
     if (itemType.attribute(names::format) != names::intFormat)
         return;
-    const QDomElement value = itemType.firstChildElement(names::value);
+    const xmlNode value = itemType.firstChildElement(names::value);
     if (value.isNull() || value.text().isEmpty())
         return;
     bool isNumber = false;
@@ -289,14 +239,14 @@ void linter::checkLineEdit(const QDomElement& itemType, const QString& label)
                                 : QStringLiteral(" lies below Min %1").arg(minimum)));
 }
 
-void linter::checkComboBox(const QDomElement& itemType, const QString& label)
+void linter::checkComboBox(const xmlNode& itemType, const QString& label)
 {
     if (itemType.firstChildElement(names::value).isNull())
         error(itemType, QStringLiteral("default-past-last-choice"),
               label + QStringLiteral(": combo box without choices; its default lies past the last choice"));
 }
 
-void linter::checkBits(const QDomElement& itemType, const QString& label)
+void linter::checkBits(const xmlNode& itemType, const QString& label)
 {
     bitPositionLines.clear();
     if (!itemType.hasAttribute(names::number)) {
@@ -318,7 +268,7 @@ void linter::checkBits(const QDomElement& itemType, const QString& label)
         bitCount = 0;
     }
     // Start states: a BitItem's Position counts the boxes from the left.
-    for (QDomElement bitItem = itemType.firstChildElement(names::bitItem); !bitItem.isNull();
+    for (xmlNode bitItem = itemType.firstChildElement(names::bitItem); !bitItem.isNull();
          bitItem = bitItem.nextSiblingElement(names::bitItem)) {
         if (!bitItem.hasAttribute(names::position))
             continue;
@@ -328,9 +278,9 @@ void linter::checkBits(const QDomElement& itemType, const QString& label)
     }
 }
 
-void linter::walkBitContainer(const QDomElement& container, int depth, bool inGroup, const QString& label)
+void linter::walkBitContainer(const xmlNode& container, int depth, bool inGroup, const QString& label)
 {
-    for (QDomElement child = container.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (xmlNode child = container.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         if (name == names::bitItem) {
             bool isNumber = true;
@@ -351,7 +301,7 @@ void linter::walkBitContainer(const QDomElement& container, int depth, bool inGr
     }
 }
 
-void linter::checkBitPosition(const QDomElement& bitItem, int position, bool valid, int bitCount, const QString& label)
+void linter::checkBitPosition(const xmlNode& bitItem, int position, bool valid, int bitCount, const QString& label)
 {
     if (!valid || position < 0 || position >= bitCount) {
         error(bitItem, QStringLiteral("bit-position-out-of-range"),
@@ -365,20 +315,20 @@ void linter::checkBitPosition(const QDomElement& bitItem, int position, bool val
               label + QStringLiteral(": BitItem Position %1 is already used on line %2").arg(position).arg(*first));
         return;
     }
-    bitPositionLines.insert(position, bitItem.lineNumber());
+    bitPositionLines.insert(position, bitItem.position().line);
 }
 
-void linter::add(lintFinding::severity level, const QDomNode& node, const QString& code, const QString& message)
+void linter::add(lintFinding::severity level, const xmlNode& node, const QString& code, const QString& message)
 {
-    findings.append({level, node.lineNumber() > 0 ? node.lineNumber() : 0, code, message});
+    findings.append({level, node.position().line, code, message});
 }
 
-void linter::error(const QDomNode& node, const QString& code, const QString& message)
+void linter::error(const xmlNode& node, const QString& code, const QString& message)
 {
     add(lintFinding::severity::error, node, code, message);
 }
 
-void linter::warning(const QDomNode& node, const QString& code, const QString& message)
+void linter::warning(const xmlNode& node, const QString& code, const QString& message)
 {
     add(lintFinding::severity::warning, node, code, message);
 }

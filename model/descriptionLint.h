@@ -7,7 +7,7 @@
 class QByteArray;
 
 // Checks a description for what the panel would load wrongly or silently drop, in document order.
-// Errors: malformed XML, a tag of too many attributes or elements nested too deep to read, unknown
+// Errors: malformed XML (with its line and column), unknown
 // editor kinds, duplicate MangledNames or RegistryKeys, MangledNames that cannot be element names,
 // defaults outside their range or choices, Number above 32, bit positions out of range or repeated,
 // a Layout inside a Group, nesting past the limit. Warnings: a setting without MangledName, Depend

@@ -3,7 +3,7 @@
 #include "machine/registryTypes.h"
 #include "model/detachedText.h"
 #include "model/hexText.h"
-#include "model/lightNode.h"
+#include "xml/xmlNode.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
 #include "model/randomName.h"
@@ -17,19 +17,19 @@ namespace {
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
-// The parser reads a QDomDocument or a lightDocument, whose nodes answer the same questions; `xmlElement`
-// below is QDomElement or lightNode.
+// The parser reads a QDomDocument or a xmlDocument, whose nodes answer the same questions; `xmlElement`
+// below is QDomElement or xmlNode.
 
-// An attribute's value to look at once: a lightNode's without a copy, a QDomElement's as it gives it.
+// An attribute's value to look at once: a xmlNode's without a copy, a QDomElement's as it gives it.
 QString valueToRead(const QDomElement& element, const QString& name) { return element.attribute(name); }
-QStringView valueToRead(const lightNode& element, const QString& name) { return element.attributeView(name); }
+QStringView valueToRead(const xmlNode& element, const QString& name) { return element.attributeView(name); }
 
-// An attribute's value that a setting keeps, in storage of its own (see detachedText): a lightNode
+// An attribute's value that a setting keeps, in storage of its own (see detachedText): a xmlNode
 // makes it from the document's text, a QDomElement's is copied out of its document.
 QString valueToKeep(const QDomElement& element, const QString& name) { return detachedText(element.attribute(name)); }
-QString valueToKeep(const lightNode& element, const QString& name) { return element.attribute(name); }
+QString valueToKeep(const xmlNode& element, const QString& name) { return element.attribute(name); }
 
-// Calls `use` with the element's text as a QStringView: a lightNode's without a copy when it lies
+// Calls `use` with the element's text as a QStringView: a xmlNode's without a copy when it lies
 // in one piece, a QDomElement's as it gives it.
 template <typename user>
 auto withText(const QDomElement& element, user use)
@@ -38,7 +38,7 @@ auto withText(const QDomElement& element, user use)
     return use(QStringView(text));
 }
 template <typename user>
-auto withText(const lightNode& element, user use)
+auto withText(const xmlNode& element, user use)
 {
     const QStringView piece = element.textPiece();
     if (!piece.isNull())
@@ -62,7 +62,7 @@ bool keepValueIfPresent(const QDomElement& element, const QString& name, QString
     kept = valueToKeep(element, name);
     return true;
 }
-bool keepValueIfPresent(const lightNode& element, const QString& name, QString& kept)
+bool keepValueIfPresent(const xmlNode& element, const QString& name, QString& kept)
 {
     const QStringView value = element.attributeView(name);
     if (value.isNull())
@@ -444,4 +444,4 @@ descriptionData descriptionOf(const xmlElement& root)
 
 descriptionData parseDescription(const QDomElement& root) { return descriptionOf(root); }
 
-descriptionData parseDescription(const lightNode& root) { return descriptionOf(root); }
+descriptionData parseDescription(const xmlNode& root) { return descriptionOf(root); }

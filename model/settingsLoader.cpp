@@ -6,17 +6,15 @@
 #include "machine/registry.h"
 #include "model/descriptionParser.h"
 #include "model/fileRefusal.h"
-#include "model/lightDocument.h"
-#include "model/lightNode.h"
+#include "xml/xmlDocument.h"
+#include "xml/xmlNode.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
 #include "model/unshownValues.h"
 #include "model/userDialog.h"
-#include "model/xmlReadLimits.h"
 
-#include <QDomDocument>
 #include <QFile>
 
 namespace {
@@ -25,30 +23,12 @@ const QString registryUnreadMessage = QStringLiteral(
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
 
-// How far a file was read: whole, up to damage, or not at all (`refusal` says why).
-struct fileRead {
-    enum class outcome { whole, damaged, refused } result = outcome::whole;
-    QString refusal;
-};
-
-// Why a file that is not plain XML is not handed to QDomDocument, which would take minutes or the
-// stack over it; empty when it may be.
-QString domRefusal(const QByteArray& bytes)
-{
-    if (const qint64 line = lineWithTooManyAttributes(bytes))
-        return QStringLiteral("Line %1 holds a tag with more than %2 attributes.").arg(line).arg(maxAttributesPerTag);
-    if (const qint64 line = lineNestedTooDeepForDom(bytes))
-        return QStringLiteral("Line %1 nests elements deeper than %2 levels.").arg(line).arg(maxDomDepth);
-    return QString();
-}
-
-// Reads the description or the configuration file whole: by a lightDocument, by QDomDocument only
-// when it has a DTD or entities, or is not plain XML and has a tag of very many attributes, and then
-// only within the bounds QDomDocument takes. Hands the root element, of either kind, to `takeRoot`;
-// when damaged, the root holds what came before the damage; when refused, `takeRoot` is not called.
+// Reads the description or the configuration file whole, once, and hands its root element to
+// `takeRoot`. Returns why the file is not well-formed, with the line and column of the fault (the
+// root then holds what came before it); empty when it is, or when the file did not open.
 // `content` receives the bytes read (left empty when the file did not open).
 template <typename rootTaker>
-fileRead readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
+QString readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -56,23 +36,17 @@ fileRead readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<
     const QByteArray bytes = file.readAll();
     if (content)
         *content = bytes;
-    lightDocument light;
-    const lightDocument::outcome outcome = light.read(bytes);
-    if (outcome != lightDocument::outcome::unsupported) {
-        takeRoot(light.documentElement());
-        return {outcome == lightDocument::outcome::wellFormed ? fileRead::outcome::whole : fileRead::outcome::damaged, {}};
-    }
-    const QString refusal = domRefusal(bytes);
-    if (!refusal.isEmpty())
-        return {fileRead::outcome::refused, refusal};
-    QDomDocument document;
-    const bool wellFormed = document.setContent(bytes, false);
+    xmlDocument document;
+    const bool wellFormed = document.read(bytes);
     takeRoot(document.documentElement());
-    return {wellFormed ? fileRead::outcome::whole : fileRead::outcome::damaged, {}};
+    if (wellFormed)
+        return {};
+    const xmlPosition fault = document.faultPosition();
+    return QStringLiteral("Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
 }
 
 // The elements of the configuration file's "Private", and its bytes.
-fileRead loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
+QString loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
 {
     return readXmlFile(
         fileName, [&stored](const auto& root) { stored = storedElementIndex(root.firstChildElement(names::privateSection)); },
@@ -80,7 +54,7 @@ fileRead loadConfiguration(const QString& fileName, storedElementIndex& stored, 
 }
 
 // The description as plain data.
-fileRead readDescription(const QString& fileName, descriptionData& description)
+QString readDescription(const QString& fileName, descriptionData& description)
 {
     return readXmlFile(fileName, [&description](const auto& root) { description = parseDescription(root); });
 }
@@ -108,16 +82,10 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
                     refusalReason(descriptionAccess));
-    else {
-        const fileRead read = readDescription(descriptionPath, description);
-        if (read.result == fileRead::outcome::damaged)
-            showMessage(QStringLiteral("The description file ") + descriptionPath +
-                        QStringLiteral(" is not well-formed and could not be read whole. Only the pages and settings "
-                                       "before the damage are shown."));
-        else if (read.result == fileRead::outcome::refused)
-            showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
-                        read.refusal);
-    }
+    else if (const QString fault = readDescription(descriptionPath, description); !fault.isEmpty())
+        showMessage(QStringLiteral("The description file ") + descriptionPath +
+                    QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
+                    QStringLiteral(" Only the pages and settings before the damage are shown."));
 
     auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;
@@ -137,19 +105,16 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
                     refusalReason(configAccess));
     } else if (!nativeConfigPath.isEmpty()) {  // empty: it maps to no file here, nothing to read
         std::optional<QByteArray> content;
-        const fileRead read = loadConfiguration(nativeConfigPath, stored, content);
+        const QString fault = loadConfiguration(nativeConfigPath, stored, content);
         core->setConfigContent(content);
-        if (read.result != fileRead::outcome::whole) {
+        if (!fault.isEmpty()) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);
-            const QString what = read.result == fileRead::outcome::damaged
-                ? QStringLiteral(" is not well-formed and could not be read whole. Settings after the damage "
-                                 "show their registry value or default.")
-                : QStringLiteral(" was not read. ") + read.refusal +
-                    QStringLiteral(" Settings show their registry value or default.");
-            showMessage(QStringLiteral("The configuration file ") + configPath + what +
-                        QStringLiteral(" The first save keeps a copy of the old file as ") + configPath +
-                        QStringLiteral(".bak."));
+            showMessage(QStringLiteral("The configuration file ") + configPath +
+                        QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
+                        QStringLiteral(" Settings after the damage show their registry value or default. The first "
+                                       "save keeps a copy of the old file as ") +
+                        configPath + QStringLiteral(".bak."));
         }
     }
     for (const QString& message : core->description().messages)

@@ -1,12 +1,12 @@
 #include "model/storedElementIndex.h"
 
-#include "model/lightNode.h"
+#include "xml/xmlNode.h"
 
 #include <QDomElement>
 
 storedElementIndex::storedElementIndex(const QDomNode& configPrivate) { readElements(configPrivate); }
 
-storedElementIndex::storedElementIndex(const lightNode& configPrivate) { readElements(configPrivate); }
+storedElementIndex::storedElementIndex(const xmlNode& configPrivate) { readElements(configPrivate); }
 
 template <class node>
 void storedElementIndex::readElements(const node& configPrivate)

@@ -6,7 +6,7 @@
 #include <vector>
 
 class QDomNode;
-class lightNode;
+class xmlNode;
 
 // The child elements of the previous configuration file's "Private" element in document order, by
 // name and text, with the first of each name as firstChildElement finds it, so that each setting
@@ -17,7 +17,7 @@ public:
     // No elements: no file, or one without "Private".
     storedElementIndex() = default;
     explicit storedElementIndex(const QDomNode& configPrivate);
-    explicit storedElementIndex(const lightNode& configPrivate);
+    explicit storedElementIndex(const xmlNode& configPrivate);
 
     int count() const { return int(elements.size()); }
     const QString& name(int element) const { return elements[std::size_t(element)].name; }

@@ -23,6 +23,7 @@ package=${packages[0]}
 expected=()
 for program in "${programs[@]}"; do
     expected+=("usr/bin/$program" "usr/share/man/man1/$program.1.gz")
+    [ "$program" = drvTunerCli ] && expected+=(usr/share/bash-completion/completions/drvTunerCli)
 done
 expected+=(usr/share/drvTuner/glDescription.xml usr/share/drvTuner/glesDescription.xml
            usr/share/applications/drvTuner.desktop usr/share/icons/hicolor/scalable/apps/drvTuner.svg
@@ -58,6 +59,14 @@ for program in "${programs[@]}"; do
     zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q "^\.TH \"$program\" \"1\" .*\"drvTuner $version\"" \
         || fail "the manual page of $program has no title line with the version $version"
 done
+completion="$root/usr/share/bash-completion/completions/drvTunerCli"
+if [ -f "$completion" ]; then
+    # Sourced, it completes a command and an option's values.
+    # shellcheck disable=SC1090
+    words=$(bash -c 'source "$1"; COMP_WORDS=(drvTunerCli li); COMP_CWORD=1; _drvTunerCli; echo "${COMPREPLY[*]}";
+                     COMP_WORDS=(drvTunerCli list --format t); COMP_CWORD=3; _drvTunerCli; echo "${COMPREPLY[*]}"' _ "$completion")
+    [ "$words" = $'list\ntsv table' ] || fail "the bash completion completes \"li\" and \"--format t\" as: $words"
+fi
 desktop-file-validate "$root/usr/share/applications/drvTuner.desktop" || fail "the installed desktop entry is not valid"
 xmllint --noout "$root/usr/share/icons/hicolor/scalable/apps/drvTuner.svg" || fail "the icon is not well-formed"
 cmp -s "$root/usr/share/drvTuner/glDescription.xml" "$sourceFolder/samples/glDescription.xml" \

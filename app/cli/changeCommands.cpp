@@ -11,6 +11,7 @@
 #include "app/cli/settingReport.h"
 #include "export/profile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +72,17 @@ int finish(cliSession& session, const cliOptions& options, const QList<valueChan
     QJsonObject report;
     const QList<valueChange> changed = changedOnly(session.values(), changes);
     printChanges(session.values(), changed, options.json ? quiet : out, report);
+    // Values that are stored already need no save: nothing is written, and the store stays untouched.
+    if (changed.isEmpty()) {
+        report.insert(QStringLiteral("unchanged"), true);
+        report.insert(QStringLiteral("dryRun"), options.dryRun);
+        if (options.json)
+            out << QJsonDocument(report).toJson(QJsonDocument::Indented);
+        else
+            out << QCoreApplication::translate("drvTunerCli", "Unchanged: every value is stored already; nothing was written.")
+                << '\n';
+        return exitCode::done;
+    }
     const int code = saveSession(session, options, out, err, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);
@@ -80,6 +92,31 @@ int finish(cliSession& session, const cliOptions& options, const QList<valueChan
 valueChange before(const settingValues& values, int setting)
 {
     return {setting, valueShown(values, setting), values.valueText(setting)};
+}
+
+// The value text of a profile entry: for a combo box whose label the profile keeps, the index of that
+// label among this description's choices, so that reordered choices keep their meaning. False with
+// the difference on `err` when no choice has the label.
+bool choiceByLabel(const settingDescription& described, const profileEntry& entry, QString& valueText, QTextStream& err)
+{
+    valueText = entry.valueText;
+    if (entry.choiceLabel.isEmpty() || described.kind != editorKind::comboBox)
+        return true;
+    const qsizetype index = described.choices.indexOf(entry.choiceLabel);
+    if (index >= 0) {
+        valueText = QString::number(index);
+        return true;
+    }
+    QStringList listed;
+    for (qsizetype choice = 0; choice < described.choices.size(); ++choice)
+        listed.append(QStringLiteral("%1 \"%2\"").arg(choice).arg(described.choices.at(choice)));
+    err << QCoreApplication::translate("drvTunerCli",
+                                       "Error: line %1: %2: the profile chose %3 \"%4\", and the description has no "
+                                       "such choice: %5.")
+               .arg(entry.line)
+               .arg(entry.mangledName, entry.valueText, entry.choiceLabel, listed.join(QStringLiteral(", ")))
+        << '\n';
+    return false;
 }
 
 // Applies the profile's entries to the session: every entry checked, unknown names reported
@@ -101,10 +138,15 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
             accepted = accepted && !strict;
             continue;
         }
-        if (values.valueText(found) == entry.valueText)
+        QString valueText;
+        if (!choiceByLabel(values.description(found), entry, valueText, err)) {
+            accepted = false;
+            continue;
+        }
+        if (values.valueText(found) == valueText)
             continue;
         changes.append(before(values, found));
-        const QString refusal = applyInput(values, found, entry.valueText, valueForm::valueText);
+        const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << "Error: line " << entry.line << ": " << entry.mangledName << " = \"" << entry.valueText << "\": "
                 << displayName(values.description(found)) << ' ' << refusal << ".\n";
@@ -219,8 +261,10 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     QString discarded;
     QTextStream quiet(&discarded);
     QJsonObject report;
-    printChanges(session.values(), changedOnly(session.values(), changes), options.json ? quiet : out, report);
+    const QList<valueChange> changed = changedOnly(session.values(), changes);
+    printChanges(session.values(), changed, options.json ? quiet : out, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);
-    return accepted ? exitCode::done : exitCode::badInput;
+    // As diff(1): 1 when applying would change something (or an entry was refused), 0 when not.
+    return accepted && changed.isEmpty() ? exitCode::done : exitCode::badInput;
 }

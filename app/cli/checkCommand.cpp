@@ -1,7 +1,9 @@
 #include "app/cli/checkCommand.h"
 
 #include "app/cli/cliOptions.h"
+#include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
+#include "app/cli/inputFile.h"
 #include "model/targetFiles.h"
 #include "model/descriptionLint.h"
 
@@ -33,8 +35,8 @@ void writeText(const QString& path, const QList<lintFinding>& findings, QTextStr
     for (const lintFinding& finding : findings)
         out << path << ':' << finding.line << ": " << severityText(finding.level) << ": " << finding.message << " ["
             << finding.code << "]\n";
-    out << countFindings(findings, lintFinding::severity::error) << " errors, "
-        << countFindings(findings, lintFinding::severity::warning) << " warnings\n";
+    out << countedText(countFindings(findings, lintFinding::severity::error), "1 error", "%1 errors") << ", "
+        << countedText(countFindings(findings, lintFinding::severity::warning), "1 warning", "%1 warnings") << '\n';
 }
 
 void writeJson(const QString& path, const QList<lintFinding>& findings, QTextStream& out)
@@ -63,12 +65,14 @@ int runCheckCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     if (path.isEmpty())
         path = defaultDescriptionPath(options.oes);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read the description " << path << ": " << file.errorString() << '\n';
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, bytes, error)) {
+        err << "Cannot read the description " << inputName(path) << ": " << error << '\n';
         return exitCode::badInput;
     }
-    const QList<lintFinding> findings = lintDescription(file.readAll());
+    path = inputName(path);
+    const QList<lintFinding> findings = lintDescription(bytes);
     if (options.json)
         writeJson(path, findings, out);
     else

@@ -19,6 +19,8 @@ struct cliOptions {
     QString description;     // --description FILE; empty for the panel's search order
     QString page;            // --page NAME
     QString regFile;         // export --reg FILE
+    QString format;          // --format tsv|table|json; empty: table on a terminal, else tsv
+    bool outToTerminal = false;  // standard output is a terminal (set by the program, not an argument)
 };
 
 // The outcome of parsing: options to run, a text to print (help, version), or an argument error.
@@ -36,3 +38,6 @@ cliParseResult parseCliArguments(const QStringList& arguments);
 
 // The commands the program knows, in the order the help lists them.
 const QStringList& cliCommands();
+
+// The values --format takes.
+const QStringList& outputFormats();

@@ -5,7 +5,7 @@
 #include "app/cli/cliOptions.h"
 #include "app/cli/exitCode.h"
 #include "app/cli/exportCommand.h"
-#include "app/cli/fleetApply.h"
+#include "app/cli/fleetCommand.h"
 #include "app/cli/generateCommand.h"
 #include "app/cli/historyCommand.h"
 #include "app/cli/readCommands.h"
@@ -14,6 +14,10 @@
 #endif
 #include "model/userDialog.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTextStream>
 
@@ -47,6 +51,30 @@ private:
     userDialog* previous;
 };
 
+// {"error": {"exitCode": N, "message": TEXT}}: what a failed command tells a script that asked for JSON.
+QByteArray errorDocument(const QString& message, int code)
+{
+    const QJsonObject error{{QStringLiteral("exitCode"), code}, {QStringLiteral("message"), message}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Indented);
+}
+
+// {"exitCode": N, "lines": [...]}: the lines of a command that tells its result in words (export to
+// a file, generate, store), as one document.
+QByteArray linesDocument(const QString& results, int code)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("exitCode"), code},
+                                     {QStringLiteral("lines"), QJsonArray::fromStringList(
+                                                                   results.split(QLatin1Char('\n'), Qt::SkipEmptyParts))}})
+        .toJson(QJsonDocument::Indented);
+}
+
+// export to standard output: its output is the file itself, which stays as it is.
+bool writesFileToOutput(const cliOptions& options)
+{
+    return options.command == QLatin1String("export") &&
+           (options.arguments.value(0) == QLatin1String("-") || options.regFile == QLatin1String("-"));
+}
+
 using commandFunction = int (*)(const cliOptions&, QTextStream&, QTextStream&);
 
 commandFunction commandNamed(const QString& command)
@@ -76,20 +104,23 @@ int runCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
     const bool severalComputers = options.computers.size() > 1 || !options.computersFile.isEmpty();
     if (!severalComputers)
         return function(options, out, err);
-    if (options.command != QLatin1String("apply")) {
-        err << "Only apply works on several computers at once.\n";
+    if (!runsOnSeveralComputers(options.command)) {
+        err << QCoreApplication::translate("drvTunerCli", "Only get, list, diff and apply work on several computers at once.")
+            << '\n';
         return exitCode::badInput;
     }
     QStringList computers;
     if (!fleetComputers(options, computers, err))
         return exitCode::badInput;
-    return runFleetApply(options, computers, out, err);
+    return runFleetCommand(options, computers, out, err);
 }
 }  // namespace
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, bool outToTerminal)
 {
-    const cliParseResult parsed = parseCliArguments(arguments);
+    cliParseResult parsed = parseCliArguments(arguments);
+    // A script that asked for JSON reads an error as JSON too, even one in the arguments.
+    const bool json = parsed.options.json || arguments.mid(1).contains(QStringLiteral("--json"));
     switch (parsed.result) {
     case cliParseResult::outcome::help:
     case cliParseResult::outcome::version:
@@ -97,12 +128,38 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return exitCode::done;
     case cliParseResult::outcome::badArguments:
         err << parsed.text << '\n';
+        if (json)
+            out << errorDocument(parsed.text, exitCode::badInput);
         return exitCode::badInput;
     case cliParseResult::outcome::run:
         break;
     }
-    const noticesTo notices(err);
-    const int code = runCommand(parsed.options, out, err);
+    parsed.options.outToTerminal = outToTerminal;
+    if (!json) {
+        const noticesTo notices(err);
+        const int code = runCommand(parsed.options, out, err);
+        out.flush();
+        err.flush();
+        return code;
+    }
+    // With --json the messages still go to standard error; a command that failed without a
+    // document of its own gets one that holds them.
+    QString results;
+    QString messages;
+    int code = exitCode::done;
+    {
+        QTextStream resultStream(&results);
+        QTextStream messageStream(&messages);
+        const noticesTo notices(messageStream);
+        code = runCommand(parsed.options, resultStream, messageStream);
+    }
+    err << messages;
+    if (code != exitCode::done && results.isEmpty())
+        out << errorDocument(messages.trimmed(), code);
+    else if (writesFileToOutput(parsed.options) || !QJsonDocument::fromJson(results.toUtf8()).isNull())
+        out << results;
+    else
+        out << linesDocument(results, code);
     out.flush();
     err.flush();
     return code;

@@ -3,6 +3,7 @@
 #include "app/cli/cliOptions.h"
 #include "app/cli/exitCode.h"
 #include "machine/adapters.h"
+#include "machine/registry.h"
 #include "machine/targetComputer.h"
 #include "model/randomName.h"
 #include "model/settingsLoader.h"
@@ -20,9 +21,19 @@ QString programFolder()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 }
 
+// The adapter's description as its driver key names it ("DriverDesc"); empty when it has none.
+QString adapterDescription(const machineTarget& target, const QString& key)
+{
+    QString text;
+    if (!registryRead(target, key, QStringLiteral("DriverDesc"), textValueType, &text))
+        return QString();
+    return text;
+}
+
 // The adapter --adapter names: its place in the panel's device list (from 0), else the one whose
-// shown text contains TEXT; -1 with `err` told why when none or several fit.
-int chooseAdapter(const QString& wanted, const QStringList& keys, int primary, QTextStream& err)
+// shown text or description contains TEXT; -1 with `err` told why when none or several fit.
+int chooseAdapter(const machineTarget& target, const QString& wanted, const QStringList& keys, int primary,
+                  QTextStream& err)
 {
     if (wanted.isEmpty())
         return primary < 0 ? 0 : primary;
@@ -35,15 +46,23 @@ int chooseAdapter(const QString& wanted, const QStringList& keys, int primary, Q
             << keys.size() - 1 << ").\n";
         return -1;
     }
+    QStringList descriptions;
+    for (const QString& key : keys)
+        descriptions.append(adapterDescription(target, key));
     QList<int> fitting;
     for (int index = 0; index < keys.size(); ++index)
-        if (adapterDisplayText(keys.at(index)).contains(wanted, Qt::CaseInsensitive))
+        if (adapterDisplayText(keys.at(index)).contains(wanted, Qt::CaseInsensitive) ||
+            descriptions.at(index).contains(wanted, Qt::CaseInsensitive))
             fitting.append(index);
     if (fitting.size() == 1)
         return fitting.first();
     err << (fitting.isEmpty() ? "No adapter matches \"" : "Several adapters match \"") << wanted << "\". Adapters:\n";
-    for (int index = 0; index < keys.size(); ++index)
-        err << "  " << index << ": " << adapterDisplayText(keys.at(index)) << '\n';
+    for (int index = 0; index < keys.size(); ++index) {
+        err << "  " << index << ": " << adapterDisplayText(keys.at(index));
+        if (!descriptions.at(index).isEmpty())
+            err << " (" << descriptions.at(index) << ')';
+        err << '\n';
+    }
     return -1;
 }
 }  // namespace
@@ -92,7 +111,7 @@ int openSession(const cliOptions& options, QTextStream& err, cliSession& session
         err << "Unable to retrieve adapters of " << computerText << ".\n";
         return exitCode::writeFailed;
     }
-    const int adapter = chooseAdapter(options.adapter, adapterKeys, primary, err);
+    const int adapter = chooseAdapter(session.context.machine, options.adapter, adapterKeys, primary, err);
     if (adapter < 0)
         return exitCode::badInput;
     session.context.adapterKey = adapterKeys.at(adapter);

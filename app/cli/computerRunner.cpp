@@ -1,5 +1,9 @@
 #include "app/cli/computerRunner.h"
 
+#include "app/cli/countedText.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
@@ -77,8 +81,11 @@ QString resultLine(const computerResult& result)
     return result.computer + (result.ok ? QStringLiteral(": done: ") : QStringLiteral(": failed: ")) + result.message;
 }
 
-QString resultSummary(const QList<computerResult>& results)
+QString resultSummary(const QList<computerResult>& results, const char* wording)
 {
     const auto done = std::count_if(results.begin(), results.end(), [](const computerResult& r) { return r.ok; });
-    return QStringLiteral("%1 computers: %2 done, %3 failed").arg(results.size()).arg(done).arg(results.size() - done);
+    return QCoreApplication::translate("drvTunerCli", wording)
+        .arg(countedText(results.size(), "1 computer", "%1 computers"))
+        .arg(done)
+        .arg(results.size() - done);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ struct computerResult {
     QString computer;
     bool ok = false;
     QString message;  // what was done, or why it failed
+    int exitCode = 0;  // the computer's own run's exit code, where it had one
+    QString output;    // everything that run wrote to standard output
 };
 
 // Runs `work` once per computer on at most `maxWorkers` threads at a time. `report` gets each
@@ -24,5 +27,7 @@ QList<computerResult> runOnComputers(const QStringList& computers, int maxWorker
 // One line per computer: "NAME: done: MESSAGE" or "NAME: failed: MESSAGE".
 QString resultLine(const computerResult& result);
 
-// "N computers: D done, F failed".
-QString resultSummary(const QList<computerResult>& results);
+// "N computers: D done, F failed", or `wording` with the same three numbers (%1 the computers
+// counted in words, %2 those whose run succeeded, %3 those that failed).
+inline constexpr const char* doneSummary = QT_TRANSLATE_NOOP("drvTunerCli", "%1: %2 done, %3 failed");
+QString resultSummary(const QList<computerResult>& results, const char* wording = doneSummary);

@@ -44,7 +44,9 @@ int exportProfile(const cliSession& session, const cliOptions& options, const QS
     const settingValues& values = session.core->values();
     for (int setting : session.core->allSettings()) {
         const settingDescription& described = values.description(setting);
-        content.entries.append({described.mangledName, displayName(described), values.valueText(setting), 0});
+        const int choice = described.kind == editorKind::comboBox ? values.valueText(setting).toInt() : -1;
+        content.entries.append({described.mangledName, displayName(described), values.valueText(setting), 0,
+                                described.choices.value(choice)});
     }
     const profileWriteResult written = writeProfile(content);
     if (!written.ok()) {

@@ -5,6 +5,7 @@
 #include "app/cli/exitCode.h"
 #include "codegen/sourceGenerator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -34,14 +35,19 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
     if (const int code = openDescription(options, err, session); code != exitCode::done)
         return code;
     const QString folder = QDir(options.arguments.value(0, QStringLiteral("."))).absolutePath();
+    if (options.dryRun) {
+        out << "Would write " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
+        return exitCode::done;
+    }
+    // A folder that is not there yet is created, with its parents.
+    if (!QDir().mkpath(folder)) {
+        err << QCoreApplication::translate("drvTunerCli", "Cannot create the folder %1.").arg(folder) << '\n';
+        return exitCode::writeFailed;
+    }
     const currentFolder inFolder(folder);
     if (!inFolder.isChanged()) {
         err << "The folder " << folder << " does not exist.\n";
         return exitCode::badInput;
-    }
-    if (options.dryRun) {
-        out << "Would write " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
-        return exitCode::done;
     }
     if (!generateSourceFiles(session.description(), session.context)) {
         err << "Cannot write " << session.context.sourceBaseName() << ".h and .cpp whole into " << folder

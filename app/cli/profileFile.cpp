@@ -1,21 +1,22 @@
 #include "app/cli/profileFile.h"
 
+#include "app/cli/inputFile.h"
 #include "export/profileReader.h"
 #include "export/profile.h"
 
-#include <QFile>
 #include <QTextStream>
 
 bool readProfileFile(const QString& path, profile& content, QTextStream& err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read the profile " << path << ": " << file.errorString() << '\n';
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, bytes, error)) {
+        err << "Cannot read the profile " << inputName(path) << ": " << error << '\n';
         return false;
     }
-    profileReadResult read = readProfile(file.readAll());
+    profileReadResult read = readProfile(bytes);
     if (!read.ok()) {
-        err << path << ':' << read.errorLine << ": " << read.error << '\n';
+        err << inputName(path) << ':' << read.errorLine << ": " << read.error << '\n';
         return false;
     }
     content = std::move(read.content);

@@ -6,6 +6,7 @@
 #include "app/cli/exitCode.h"
 #include "app/cli/settingLookup.h"
 #include "app/cli/settingReport.h"
+#include "app/cli/textTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,11 +20,20 @@ bool fitsFilter(const settingDescription& described, const QString& filter)
            displayName(described).contains(filter, Qt::CaseInsensitive);
 }
 
-void printSettings(const cliSession& session, const QList<int>& settings, bool json, QTextStream& out)
+void printSettings(const cliSession& session, const QList<int>& settings, const cliOptions& options, QTextStream& out)
 {
     const settingValues& values = session.core->values();
     const QList<QString> pages = pageNames(session.description());
-    if (json) {
+    // People at a terminal get aligned columns; a pipe gets tab-separated lines unless asked.
+    const bool table = options.format == QLatin1String("table") || (options.format.isEmpty() && options.outToTerminal);
+    if (table && !options.json) {
+        QList<QStringList> rows;
+        for (int setting : settings)
+            rows.append(settingTableRow(values, setting, pages.at(setting)));
+        writeTextTable(settingTableHeader(), rows, out);
+        return;
+    }
+    if (options.json) {
         QJsonArray list;
         for (int setting : settings)
             list.append(settingJson(values, setting, pages.at(setting)));
@@ -68,8 +78,9 @@ int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err
             continue;
         shown.append(setting);
     }
-    printSettings(session, shown, options.json, out);
-    return exitCode::done;
+    printSettings(session, shown, options, out);
+    // As grep: a filter that fits no setting is a failed search.
+    return shown.isEmpty() ? exitCode::badInput : exitCode::done;
 }
 
 int runGetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
@@ -93,6 +104,6 @@ int runGetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
     }
     if (!allFound)
         return exitCode::badInput;
-    printSettings(session, settings, options.json, out);
+    printSettings(session, settings, options, out);
     return exitCode::done;
 }

@@ -2,17 +2,19 @@
 
 #include "app/cli/cliOptions.h"
 #include "app/cli/cliSession.h"
+#include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
 #include "export/recordedSave.h"
 #include "export/storeChanges.h"
 #include "machine/administrator.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 #include <QTextStream>
 
 namespace {
-// What a save writes: registry values and file elements, as "NAME = TEXT".
+// What a save writes: registry values and file elements, each {"name": NAME, "valueText": TEXT}.
 void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& file)
 {
     const settingValues& values = session.core->values();
@@ -20,11 +22,19 @@ void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& 
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = values.description(setting);
-        if (described.registryKey.isEmpty())
-            file.append(described.mangledName + QStringLiteral(" = ") + values.valueText(setting));
-        else
-            registry.append(described.registryKey + QStringLiteral(" = ") + values.valueText(setting));
+        const bool inFile = described.registryKey.isEmpty();
+        const QJsonObject write{{QStringLiteral("name"), inFile ? described.mangledName : described.registryKey},
+                                {QStringLiteral("valueText"), values.valueText(setting)}};
+        (inFile ? file : registry).append(write);
     }
+}
+
+// "NAME = TEXT", as a dry run lists a write.
+QString writeLine(const QJsonValue& write)
+{
+    const QJsonObject object = write.toObject();
+    return object.value(QStringLiteral("name")).toString() + QStringLiteral(" = ") +
+           object.value(QStringLiteral("valueText")).toString();
 }
 
 // Names what another program changed since loading: the file, and the registry values by name.
@@ -43,6 +53,18 @@ QString changedSinceLoadMessage(const cliSession& session, const storeChangesFou
                           "the stored values, or add --force to overwrite them.");
 }
 }  // namespace
+
+QString savedLine(qsizetype registryCount, const QString& adapterKey, qsizetype fileCount, const QString& configPath)
+{
+    const QString values = countedText(registryCount, "1 registry value", "%1 registry values");
+    const QString elements = countedText(fileCount, "1 element", "%1 elements");
+    if (fileCount == 0)
+        return QCoreApplication::translate("drvTunerCli", "Saved %1 under %2.").arg(values, adapterKey);
+    if (registryCount == 0)
+        return QCoreApplication::translate("drvTunerCli", "Saved %1 to %2.").arg(elements, configPath);
+    return QCoreApplication::translate("drvTunerCli", "Saved %1 under %2 and %3 to %4.")
+        .arg(values, adapterKey, elements, configPath);
+}
 
 int checkWriteRights(const cliOptions& options, QTextStream& err)
 {
@@ -66,12 +88,14 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
     report.insert(QStringLiteral("dryRun"), options.dryRun);
     if (options.dryRun) {
         if (!options.json) {
-            out << "Would write under " << session.context.adapterKey << ":\n";
-            for (const auto& line : registry)
-                out << "  " << line.toString() << '\n';
-            out << "Would write " << configPath << " with:\n";
-            for (const auto& line : file)
-                out << "  " << line.toString() << '\n';
+            if (!registry.isEmpty())
+                out << "Would write under " << session.context.adapterKey << ":\n";
+            for (const auto& write : registry)
+                out << "  " << writeLine(write) << '\n';
+            if (!file.isEmpty())
+                out << "Would write " << configPath << " with:\n";
+            for (const auto& write : file)
+                out << "  " << writeLine(write) << '\n';
         }
         return exitCode::done;
     }
@@ -102,7 +126,6 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
         return result.registryRefused.isEmpty() ? exitCode::writeFailed : exitCode::badInput;
     }
     if (!options.json)
-        out << "Saved " << registry.size() << " registry values under " << session.context.adapterKey << " and "
-            << file.size() << " elements to " << configPath << ".\n";
+        out << savedLine(registry.size(), session.context.adapterKey, file.size(), configPath) << '\n';
     return exitCode::done;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QString>
 
 class QTextStream;
 struct cliOptions;
@@ -15,3 +16,6 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
 // The administrator test before a write: notAdministrator (and the reason on `err`) when it fails
 // and the command is not a dry run; done otherwise.
 int checkWriteRights(const cliOptions& options, QTextStream& err);
+
+// The line a save prints: the registry values and file elements written, leaving out a part of none.
+QString savedLine(qsizetype registryCount, const QString& adapterKey, qsizetype fileCount, const QString& configPath);

@@ -64,6 +64,11 @@ QString applySpinBox(settingValues& values, int setting, const QString& input)
 QString applyLineEdit(settingValues& values, int setting, const QString& input)
 {
     const settingDescription& described = values.description(setting);
+    // An empty text is this setting's value only where it is its default: nothing is stored then.
+    if (input.isEmpty() && values.defaultValueText(setting).isEmpty()) {
+        values.restoreDefault(setting);
+        return QString();
+    }
     if (input.isEmpty())
         return QStringLiteral("takes a text that is not empty");
     // The panel's one-line field takes no line break; a text that holds one as read from the

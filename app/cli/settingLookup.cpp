@@ -1,5 +1,6 @@
 #include "app/cli/settingLookup.h"
 
+#include "app/cli/nearestNames.h"
 #include "app/cli/settingReport.h"
 #include "model/descriptionData.h"
 
@@ -43,6 +44,25 @@ bool containing(const QString& text, const QString& name, Qt::CaseSensitivity se
 {
     return text.contains(name, sensitivity);
 }
+// " Did you mean NAME?" for the settings whose MangledName, else RegistryKey, else display name is
+// nearest to a mistyped name; empty when none is near.
+QString nearestSetting(const descriptionData& description, const QString& name)
+{
+    QStringList mangledNames;
+    QStringList registryKeys;
+    QStringList displayNames;
+    for (const settingDescription& described : description.settings) {
+        mangledNames.append(described.mangledName);
+        registryKeys.append(described.registryKey);
+        displayNames.append(displayName(described));
+    }
+    for (const QStringList* names : {&mangledNames, &registryKeys, &displayNames}) {
+        const QStringList nearest = nearestNames(name, *names);
+        if (!nearest.isEmpty())
+            return didYouMean(nearest);
+    }
+    return QString();
+}
 }  // namespace
 
 settingMatch findSetting(const descriptionData& description, const QString& name)
@@ -66,7 +86,7 @@ settingMatch findSetting(const descriptionData& description, const QString& name
     for (int setting = 0; setting < count; ++setting)
         if (namedBy(description.settings[std::size_t(setting)], name, Qt::CaseInsensitive, containing))
             similar.append(setting);
-    QString error = QStringLiteral("No setting is named \"") + name + QStringLiteral("\".");
+    QString error = QStringLiteral("No setting is named \"") + name + QStringLiteral("\".") + nearestSetting(description, name);
     if (!similar.isEmpty())
         error += QStringLiteral(" Settings with similar names:\n") + candidateList(description, similar);
     return {-1, error};

@@ -5,6 +5,10 @@
 #include "model/settingValues.h"
 #include "model/valueWords.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
 
@@ -62,7 +66,11 @@ QString valueWords(const settingValues& values, int setting)
 
 QString valueShown(const settingValues& values, int setting)
 {
-    return valueShownAsListed(values.description(setting), values.valueText(setting));
+    const QString text = values.valueText(setting);
+    // An empty value is shown as the empty text it is, so that "a -> " does not look cut off.
+    if (text.isEmpty())
+        return QStringLiteral("\"\"");
+    return valueShownAsListed(values.description(setting), text);
 }
 
 QString layerWord(const settingValues& values, int setting)
@@ -140,5 +148,57 @@ QJsonObject settingJson(const settingValues& values, int setting, const QString&
                        {QStringLiteral("differs"), values.differsFromDefault(setting)}};
     const settingPlace place = placeOfSetting(described);
     object.insert(place.inRegistry ? QStringLiteral("registryValue") : QStringLiteral("fileElement"), place.name);
+    object.insert(QStringLiteral("stored"), place.inRegistry ? QStringLiteral("registry") : QStringLiteral("file"));
+    object.insert(QStringLiteral("default"), valueInListWords(described, values.defaultValueText(setting)));
+    object.insert(QStringLiteral("disabled"), !described.enabled);
+    // What the setting takes, by kind: its choices, its range, its bits.
+    if (described.kind == editorKind::comboBox) {
+        QJsonArray choices;
+        for (qsizetype index = 0; index < described.choices.size(); ++index)
+            choices.append(QJsonObject{{QStringLiteral("label"), described.choices.at(index)},
+                                       {QStringLiteral("number"), int(index)}});
+        object.insert(QStringLiteral("choices"), choices);
+    }
+    if (described.kind == editorKind::spinBox) {
+        object.insert(QStringLiteral("min"), values.lowestNumber(setting));
+        object.insert(QStringLiteral("max"), std::max(described.maximum, values.lowestNumber(setting)));
+    }
+    if (described.kind == editorKind::lineEdit && described.hasValidatorBottom)
+        object.insert(QStringLiteral("min"), described.validatorBottom);
+    if (described.kind == editorKind::lineEdit && described.hasValidatorTop)
+        object.insert(QStringLiteral("max"), described.validatorTop);
+    if (described.kind == editorKind::bits) {
+        QJsonArray bits;
+        for (const bitDescription& bit : described.bitItems)
+            bits.append(QJsonObject{{QStringLiteral("position"), bit.position}, {QStringLiteral("name"), bit.label}});
+        object.insert(QStringLiteral("bits"), bits);
+    }
     return object;
+}
+
+QStringList settingTableHeader()
+{
+    return {QCoreApplication::translate("drvTunerCli", "PAGE"),  QCoreApplication::translate("drvTunerCli", "NAME"),
+            QCoreApplication::translate("drvTunerCli", "MANGLED NAME"), QCoreApplication::translate("drvTunerCli", "VALUE"),
+            QCoreApplication::translate("drvTunerCli", "DEFAULT"), QCoreApplication::translate("drvTunerCli", "FROM"),
+            QCoreApplication::translate("drvTunerCli", "STORED")};
+}
+
+QStringList settingTableRow(const settingValues& values, int setting, const QString& page)
+{
+    const settingDescription& described = values.description(setting);
+    const settingPlace place = placeOfSetting(described);
+    const QString value = valueShown(values, setting);
+    const QString defaultText = values.defaultValueText(setting);
+    const QString defaultWords = valueInListWords(described, defaultText);
+    const QString shownDefault = defaultText.isEmpty() ? QStringLiteral("\"\"")
+                                 : defaultWords == defaultText ? defaultText
+                                                               : defaultWords + QStringLiteral(" (") + defaultText + QLatin1Char(')');
+    return {page,
+            displayName(described),
+            described.mangledName,
+            values.differsFromDefault(setting) ? value + QStringLiteral(" *") : value,
+            shownDefault,
+            layerWord(values, setting),
+            (place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")) + place.name};
 }

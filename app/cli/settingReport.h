@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct descriptionData;
 struct settingDescription;
@@ -33,4 +34,8 @@ QList<QString> pageNames(const descriptionData& description);
 // A backslash, tab, line break or other control character in a field is escaped as in JSON.
 QString settingLineHeader();
 void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);
+// The columns of `list` and `get` as a table for people: the value marked with " *" where it differs
+// from the default, and the default beside it.
+QStringList settingTableHeader();
+QStringList settingTableRow(const settingValues& values, int setting, const QString& page);
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page);

@@ -1,13 +1,18 @@
 #include "app/cli/storeCommand.h"
 
 #include "app/cli/cliOptions.h"
+#include "app/cli/countedText.h"
 #include "app/cli/exitCode.h"
+#include "app/cli/inputFile.h"
 #include "export/registryFileReader.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSeeding.h"
 #include "machine/targetComputer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -32,6 +37,14 @@ QString storeRoot() { return storeFolders::root(processMachineTarget()); }
 int initStore(const QString& computer, const QStringList& adapterNames, bool dryRun, QTextStream& out,
               QTextStream& err)
 {
+    // A computer that is there already is a refused argument: nothing was tried.
+    const QString existing = storeFolders::computerFolder(processMachineTarget(), computer);
+    if (!existing.isEmpty() && QFile::exists(existing + QStringLiteral("/registry.db"))) {
+        err << QCoreApplication::translate("drvTunerCli", "The store of %1 exists already: %2. Remove it to start over.")
+                   .arg(computer, existing + QStringLiteral("/registry.db"))
+            << '\n';
+        return exitCode::badInput;
+    }
     QStringList keys;
     const QStringList names = adapterNames.isEmpty() ? QStringList{defaultAdapterName} : adapterNames;
     const QString failure = dryRun ? initComputerRefusal(storeRoot(), computer)
@@ -50,14 +63,15 @@ int initStore(const QString& computer, const QStringList& adapterNames, bool dry
 
 int importFile(const QString& computer, const QString& path, bool dryRun, QTextStream& out, QTextStream& err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read " << path << ": " << file.errorString() << '\n';
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, bytes, error)) {
+        err << "Cannot read " << inputName(path) << ": " << error << '\n';
         return exitCode::badInput;
     }
-    const registryFileReadResult read = readRegistryFile(file.readAll());
+    const registryFileReadResult read = readRegistryFile(bytes);
     if (!read.ok()) {
-        err << path << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
+        err << inputName(path) << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
         return exitCode::badInput;
     }
     storeContent content;
@@ -70,8 +84,19 @@ int importFile(const QString& computer, const QString& path, bool dryRun, QTextS
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << (dryRun ? "Would import " : "Imported ") << content.values.size() << " values under " << read.content.keys.size() << " keys into "
-        << computer << ".\n";
+    out << QCoreApplication::translate("drvTunerCli", dryRun ? "Would import %1 under %2 into %3." : "Imported %1 under %2 into %3.")
+               .arg(countedText(content.values.size(), "1 value", "%1 values"),
+                    countedText(read.content.keys.size(), "1 key", "%1 keys"), computer)
+        << '\n';
+    return exitCode::done;
+}
+// The computers of the store, one a line in name order: the folders that hold a registry.
+int listComputers(QTextStream& out)
+{
+    const QDir root(storeRoot());
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo(root.filePath(name) + QStringLiteral("/registry.db")).isFile())
+            out << name << '\n';
     return exitCode::done;
 }
 }  // namespace
@@ -88,6 +113,9 @@ int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& er
         return initStore(computer, options.arguments.mid(1), options.dryRun, out, err);
     if (action == QLatin1String("import") && options.arguments.size() == 2)
         return importFile(computer, options.arguments.at(1), options.dryRun, out, err);
-    err << "Use store init [ADAPTER...] or store import FILE.reg.\n";
+    if (action == QLatin1String("list") && options.arguments.size() == 1)
+        return listComputers(out);
+    err << QCoreApplication::translate("drvTunerCli", "Use store init [ADAPTER...], store import FILE.reg or store list.")
+        << '\n';
     return exitCode::badInput;
 }

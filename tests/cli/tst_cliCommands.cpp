@@ -153,7 +153,10 @@ void tst_cliCommands::namesResolve()
     if (mangledName.isEmpty()) {
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains(errorPart), qPrintable(run.err));
-        QVERIFY(run.out.isEmpty());
+        // With --json the error comes as a document of its own, and no settings.
+        const QJsonObject error = QJsonDocument::fromJson(run.out.toUtf8()).object().value("error").toObject();
+        QCOMPARE(error.value("exitCode").toInt(), 1);
+        QVERIFY(error.value("message").toString().contains(errorPart));
         return;
     }
     QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -318,8 +321,9 @@ void tst_cliCommands::diffTellsOldAndNew()
     QVERIFY(cli({"export", profilePath, "--computer", "A"}).code == 0);
     const machineState before = stateOf(store, "B");
 
+    // As diff(1): 1 when there are differences.
     const cliRun diff = cli({"diff", profilePath, "--computer", "B"});
-    QVERIFY2(diff.code == 0, qPrintable(diff.err));
+    QVERIFY2(diff.code == 1, qPrintable(diff.err));
     QCOMPARE(diff.out, QString("TexQuality: Medium (1) -> High (2)\nAnisotropy: 1 -> 8\n"));
     QVERIFY(stateOf(store, "B") == before);
 }
@@ -361,8 +365,9 @@ void tst_cliCommands::storeImportLoadsARegistryFile()
     const cliRun missing = cli({"store", "import", regPath, "--computer", "C"});
     QCOMPARE(missing.code, 2);
     QVERIFY(missing.err.contains("store init"));
+    // A computer that is there already is a refused argument, not a failed write.
     const cliRun twice = cli({"store", "init", "--computer", "B"});
-    QCOMPARE(twice.code, 2);
+    QCOMPARE(twice.code, 1);
     QVERIFY(twice.err.contains("exists already"));
 }
 
@@ -400,14 +405,13 @@ void tst_cliCommands::hostileConfigurationFiles_data()
     QTest::addRow("200,000 levels inside Private") << stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
     QTest::addRow("200,000 levels inside the root")
         << stored + "</Private><deep>" + deep + "</deep></OpenGL>" << "5" << "";
-    QTest::addRow("200,000 levels and a DOCTYPE: not read")
-        << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "3"
-        << "nests elements deeper than 256 levels";
+    QTest::addRow("200,000 levels and a DOCTYPE: read")
+        << "<!DOCTYPE OpenGL>\n" + stored + "<deep>" + deep + "</deep></Private></OpenGL>" << "5" << "";
     QTest::addRow("1,000,000 attributes on one element")
         << stored + "<wide" + attributes + ">1</wide></Private></OpenGL>" << "5" << "";
-    QTest::addRow("1,000,000 attributes, the last one repeated: not read")
-        << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "3"
-        << "Line 1 holds a tag with more than 1000 attributes.";
+    QTest::addRow("1,000,000 attributes, the last one repeated: read up to the damage")
+        << stored + "<wide" + attributes + " a7=\"\">1</wide></Private></OpenGL>" << "5"
+        << "Attribute 'a7' redefined.";
     QTest::addRow("1,000 attributes, the last one repeated: read up to the damage")
         << stored + "<wide" + attributes.left(attributes.indexOf(" a999=")) + " a7=\"\">1</wide></Private></OpenGL>" << "5"
         << "not well-formed";
@@ -456,8 +460,10 @@ void tst_cliCommands::dryRunWritesNothing()
     const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(report.value("dryRun").toBool(), true);
-    QCOMPARE(report.value("registryValues").toArray(), QJsonArray{"OGL_Anisotropy = 8"});
-    QVERIFY(report.value("fileElements").toArray().contains("MaxFrames = 4"));
+    // Each write as an object of its name and text.
+    const QJsonArray registryWrites{QJsonObject{{"name", "OGL_Anisotropy"}, {"valueText", "8"}}};
+    QCOMPARE(report.value("registryValues").toArray(), registryWrites);
+    QVERIFY(report.value("fileElements").toArray().contains(QJsonObject{{"name", "MaxFrames"}, {"valueText", "4"}}));
     QCOMPARE(report.value("changes").toArray().size(), 2);
     QVERIFY(stateOf(store, "A") == before);
 }
@@ -492,7 +498,7 @@ void tst_cliCommands::severalComputersOneUnreachable()
     QCOMPARE(run.code, 2);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines.at(0).startsWith("B: done: Saved 1 registry values"), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).startsWith("B: done: Saved 1 registry value under"), qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).startsWith("NOPE: failed: exit code 2: Unable to retrieve adapters of NOPE."), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith("C: done"), qPrintable(lines.at(2)));
     QCOMPARE(lines.at(3), QString("3 computers: 2 done, 1 failed"));
@@ -593,7 +599,7 @@ void tst_cliCommands::registryValueFromFileKeptBySet()
 
     const cliRun run = cliOn(registryDescription, {"set", "--computer", "A", "zeta=1"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
-    QVERIFY2(run.out.contains("Saved 1 registry values"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("Saved 1 registry value under"), qPrintable(run.out));
     int type = 0;
     QByteArray data;
     QVERIFY(store.storedValue(adapterKey, "Level", &type, &data, "A"));

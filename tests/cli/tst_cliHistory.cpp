@@ -169,7 +169,7 @@ void tst_cliHistory::historyThatCannotBeWrittenDoesNotStopTheSave()
     const cliRun run = cli({"set", "Anisotropy=8", "MaxFrames=6"});
     QCOMPARE(run.code, 0);
     QVERIFY2(run.err.contains("The save was made, but the history of saves could not keep it"), qPrintable(run.err));
-    QVERIFY2(run.out.contains("Saved 1 registry values"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("Saved 1 registry value under"), qPrintable(run.out));
     QCOMPARE(valueTextOf("Anisotropy"), QString("8"));
     QCOMPARE(valueTextOf("MaxFrames"), QString("6"));
     const cliRun json = cli({"set", "MaxFrames=7", "--json"});

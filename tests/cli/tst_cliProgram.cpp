@@ -60,8 +60,8 @@ void tst_cliProgram::exitCodes_data()
     QTest::addRow("diff with two profiles") << QStringList{"diff", "a.xml", "b.xml"} << 1 << "one profile file";
     QTest::addRow("generate into two folders") << QStringList{"generate", "a", "b"} << 1 << "at most one folder";
     QTest::addRow("store without its action") << QStringList{"store"} << 1 << "store init";
-    QTest::addRow("several computers to list") << QStringList{"list", "--computer", "a", "--computer", "b"} << 1
-                                               << "Only apply";
+    QTest::addRow("several computers to set") << QStringList{"set", "--computer", "a", "--computer", "b", "A=1"} << 1
+                                              << "Only get, list, diff and apply";
 }
 
 void tst_cliProgram::exitCodes()
@@ -87,8 +87,8 @@ void tst_cliProgram::checkReportsFindingsWithFileAndLine()
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.at(0).startsWith(path + QStringLiteral(":9: error: ")), qPrintable(lines.at(0)));
     QVERIFY2(lines.at(0).endsWith(QLatin1String("[duplicate-mangled-name]")), qPrintable(lines.at(0)));
-    QCOMPARE(lines.at(1), QStringLiteral("1 errors, 0 warnings"));
-    QVERIFY(runWith({"--help"}).out.contains(QLatin1String("check [FILE]")));
+    QCOMPARE(lines.at(1), QStringLiteral("1 error, 0 warnings"));
+    QVERIFY(runWith({"--help"}).out.contains(QLatin1String("check [FILE|-]")));
     QVERIFY(runWith({"--version"}).out.startsWith(QLatin1String("drvTunerCli ")));
 }
 

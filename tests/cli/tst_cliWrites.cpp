@@ -174,10 +174,10 @@ void tst_cliWrites::dryRunWritesNothing_data()
 
     QTest::addRow("store init") << QStringList{"store", "init", "--computer", "B", "Graphics"} << 0
                                 << "Would create B in";
-    QTest::addRow("store init of an existing computer") << QStringList{"store", "init", "--computer", "A"} << 2
+    QTest::addRow("store init of an existing computer") << QStringList{"store", "init", "--computer", "A"} << 1
                                                         << "exists already";
     QTest::addRow("store import") << QStringList{"store", "import", "$DIR/one.reg", "--computer", "A"} << 0
-                                  << "Would import 1 values under 1 keys into A.";
+                                  << "Would import 1 value under 1 key into A.";
     QTest::addRow("store import into no computer") << QStringList{"store", "import", "$DIR/one.reg", "--computer", "C"}
                                                    << 2 << "run store init first";
     QTest::addRow("export") << QStringList{"export", "$DIR/a.xml", "--computer", "A"} << 0
@@ -342,9 +342,12 @@ void tst_cliWrites::lineEditTakesOneLine()
     }
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(valueTextOfA("ShaderCache"), text);
-    // The change from the text with its line break is told on one line, as is the save.
+    // The change from the text with its line break is told on one line, as is the save; the text
+    // it holds already is no change.
     for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
-        QVERIFY2(line.startsWith("ShaderCache: kept\\ntext -> ") || line.startsWith("Saved "), qPrintable(run.out));
+        QVERIFY2(line.startsWith("ShaderCache: kept\\ntext -> ") || line.startsWith("Saved ") ||
+                     line.startsWith("Unchanged: "),
+                 qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(tst_cliWrites)

@@ -91,6 +91,7 @@ void tst_computerRunner::emptyListAndZeroWorkers()
     QVERIFY(runOnComputers({}, 4, work).isEmpty());
     QCOMPARE(runOnComputers({"only"}, 0, work).size(), 1);
     QCOMPARE(resultSummary({}), QStringLiteral("0 computers: 0 done, 0 failed"));
+    QCOMPARE(resultSummary({{"A", true, ""}}), QStringLiteral("1 computer: 1 done, 0 failed"));
 }
 
 QTEST_GUILESS_MAIN(tst_computerRunner)

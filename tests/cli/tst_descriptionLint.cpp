@@ -46,8 +46,8 @@ private slots:
     void shippedSamplesHaveNoErrors_data();
     void shippedSamplesHaveNoErrors();
     void hostileDescriptionsGiveFindingsNotCrashes();
-    void hostileShapesAreRefusedBeforeTheyAreRead_data();
-    void hostileShapesAreRefusedBeforeTheyAreRead();
+    void hostileShapesAreChecked_data();
+    void hostileShapesAreChecked();
 };
 
 void tst_descriptionLint::findingsPerFixture_data()
@@ -146,30 +146,29 @@ void tst_descriptionLint::hostileDescriptionsGiveFindingsNotCrashes()
     QCOMPARE(summarized(lintDescription(QByteArray())), QStringList{"error:1:malformed-xml"});
 }
 
-void tst_descriptionLint::hostileShapesAreRefusedBeforeTheyAreRead_data()
+void tst_descriptionLint::hostileShapesAreChecked_data()
 {
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QString>("refusal");  // the one finding; empty: checked as usual
 
     const QByteArray doctype("<!DOCTYPE Description>\n");
-    QTest::addRow("200,000 levels") << nestedDescription("", 200000) << "error:3:document-too-deep";
-    QTest::addRow("200,000 levels with a DOCTYPE") << nestedDescription(doctype, 200000) << "error:4:document-too-deep";
-    QTest::addRow("200,000 levels, cut off") << nestedDescription("", 200000, false) << "error:3:document-too-deep";
-    QTest::addRow("256 levels: the deepest read") << nestedDescription(doctype, 254) << "";
-    QTest::addRow("257 levels") << nestedDescription(doctype, 255) << "error:4:document-too-deep";
+    QTest::addRow("200,000 levels") << nestedDescription("", 200000) << "";
+    QTest::addRow("200,000 levels with a DOCTYPE") << nestedDescription(doctype, 200000) << "";
+    QTest::addRow("200,000 levels, cut off") << nestedDescription("", 200000, false) << "error:3:malformed-xml";
+    QTest::addRow("257 levels") << nestedDescription(doctype, 255) << "";
 
     QByteArray attributes;
     for (int at = 0; at < 200000; ++at)
         attributes += " a" + QByteArray::number(at) + "=\"=\"";
     QTest::addRow("200,000 attributes on a Tab")
-        << "<Description>\n\n<Tab Name=\"Wide\"" + attributes + "/></Description>\n" << "error:3:too-many-attributes";
+        << "<Description>\n\n<Tab Name=\"Wide\"" + attributes + "/></Description>\n" << "";
     QTest::addRow("1,000 attributes on a Tab, = in their values")
         << "<Description>\n<Tab" + attributes.left(attributes.indexOf(" a1000=")) + "/></Description>\n" << "";
 }
 
-// However deep a description nests or however many attributes a tag has, the check answers: past
-// what it reads, one finding says so.
-void tst_descriptionLint::hostileShapesAreRefusedBeforeTheyAreRead()
+// However deep a description nests or however many attributes a tag has, the check reads it whole
+// and answers; one that is cut off is told as such.
+void tst_descriptionLint::hostileShapesAreChecked()
 {
     QFETCH(QByteArray, description);
     QFETCH(QString, refusal);

@@ -51,10 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool keptAsCopy = QFile::exists(copyPath);
     if (keptAsCopy)
         fuzzCheck(readFile(copyPath) == previous, "a previous file kept as a copy is kept unchanged");
+    // Past this point the previous file is compared element by element, which needs it read whole:
+    // QDom keeps what it read before an error, and that part is not what the copy promises.
     QDomDocument previousDoc;
-    if (!previousDoc.setContent(previous))
+    if (!previousDoc.setContent(previous)) {
         fuzzCheck(keptAsCopy, "a previous file that cannot be read whole is kept as a copy");
-    else if (keptAsCopy)
+        return 0;
+    }
+    if (keptAsCopy)
         return 0;
     QSet<QString> savedNames;
     for (QDomElement e = privateOf(saved).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())

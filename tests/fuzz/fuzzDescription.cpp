@@ -2,10 +2,10 @@
 #include "fuzzCheck.h"
 #include "fuzzCore.h"
 
-#include "lightTreeComparison.h"
-#include "model/lightDocument.h"
-#include "model/lightNode.h"
+#include "xmlTreeComparison.h"
 #include "model/settingsCore.h"
+#include "xml/xmlDocument.h"
+#include "xml/xmlNode.h"
 
 #include <QDomDocument>
 
@@ -28,19 +28,15 @@ void checkSpinBoxes(const settingsCore& core)
     }
 }
 
-// The light reader, plain or not, judges and keeps what QDomDocument does.
-void checkLightReader(const QByteArray& bytes)
+// The reader judges and keeps what QDomDocument does.
+void checkReader(const QByteArray& bytes)
 {
     QDomDocument dom;
-    const bool wellFormed = dom.setContent(bytes, false);
-    lightDocument light;
-    const lightDocument::outcome outcome = light.read(bytes);
-    if (outcome == lightDocument::outcome::unsupported)
-        return;
-    fuzzCheck((outcome == lightDocument::outcome::wellFormed) == wellFormed,
-              "the light reader finds a description well-formed exactly when QDomDocument does");
-    fuzzCheck(lightTreeDifference(dom.documentElement(), light.documentElement()).isEmpty(),
-              "the light reader keeps the tree QDomDocument keeps");
+    const bool wellFormed = readAsCompared(dom, bytes);
+    xmlDocument document;
+    fuzzCheck(document.read(bytes) == wellFormed, "the reader finds a description well-formed exactly when QDomDocument does");
+    fuzzCheck(xmlTreeDifference(dom.documentElement(), document.documentElement()).isEmpty(),
+              "the reader keeps the tree QDomDocument keeps");
 }
 }  // namespace
 
@@ -54,7 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    checkLightReader(bytes);
+    checkReader(bytes);
     environment->putDescription(bytes);
     const std::unique_ptr<settingsCore> core = environment->load();
     checkSpinBoxes(*core);

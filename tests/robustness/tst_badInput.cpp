@@ -82,8 +82,8 @@ private slots:
     void comboWithTenThousandEntries();
     void previousConfigurationFile_data();
     void previousConfigurationFile();
-    void descriptionNotReadIsNamed_data();
-    void descriptionNotReadIsNamed();
+    void hostileDescriptionsRead_data();
+    void hostileDescriptionsRead();
 };
 
 void tst_badInput::description_data()
@@ -109,8 +109,8 @@ void tst_badInput::description_data()
         << deeplyNestedDescription(10000) << QStringList{"Deep"} << QStringList{"after"} << false;
     QTest::addRow("200,000 levels in a tool tip: read")
         << toolTipNested("", 200000) << QStringList{"Deep"} << QStringList{"tip"} << false;
-    QTest::addRow("200,000 levels with a DOCTYPE: not read")
-        << toolTipNested("<!DOCTYPE Description>\n", 200000) << QStringList() << QStringList() << false;
+    QTest::addRow("200,000 levels with a DOCTYPE: read")
+        << toolTipNested("<!DOCTYPE Description>\n", 200000) << QStringList{"Deep"} << QStringList{"tip"} << false;
     QTest::addRow("256 levels with a DOCTYPE: read")
         << toolTipNested("<!DOCTYPE Description>\n", 252) << QStringList{"Deep"} << QStringList{"tip"} << false;
     QTest::addRow("200,000 attributes on an Item")
@@ -207,9 +207,9 @@ void tst_badInput::previousConfigurationFile_data()
     const QByteArray deep = QByteArray("<x>").repeated(200000) + "7" + QByteArray("</x>").repeated(200000);
     QTest::addRow("200,000 levels in an element: its text kept")
         << "<OpenGL><Private><deep>" + deep + "</deep></Private></OpenGL>" << "" << QStringList{"deep=7", "vsync=1"};
-    QTest::addRow("200,000 levels and a DOCTYPE: told, kept as .bak, defaults saved")
-        << "<!DOCTYPE OpenGL>\n<OpenGL><Private><deep>" + deep + "</deep></Private></OpenGL>"
-        << "nests elements deeper than 256 levels" << QStringList{"vsync=1"};
+    QTest::addRow("200,000 levels and a DOCTYPE: its text kept")
+        << "<!DOCTYPE OpenGL>\n<OpenGL><Private><deep>" + deep + "</deep></Private></OpenGL>" << ""
+        << QStringList{"deep=7", "vsync=1"};
 }
 
 // A previous file that cannot be read whole is said, kept beside the new one, and nothing it held
@@ -238,29 +238,27 @@ void tst_badInput::previousConfigurationFile()
     }
 }
 
-void tst_badInput::descriptionNotReadIsNamed_data()
+void tst_badInput::hostileDescriptionsRead_data()
 {
     QTest::addColumn<QByteArray>("description");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("pages");
 
-    QTest::addRow("257 levels with a DOCTYPE")
-        << toolTipNested("<!DOCTYPE Description>\n", 253) << "Line 2 nests elements deeper than 256 levels.";
+    QTest::addRow("257 levels with a DOCTYPE") << toolTipNested("<!DOCTYPE Description>\n", 253) << QStringList{"Deep"};
     QTest::addRow("200,000 attributes and a CDATA section")
-        << itemWithAttributes(200000).replace("<ItemType", "<![CDATA[ ]]><ItemType")
-        << "Line 1 holds a tag with more than 1000 attributes.";
+        << itemWithAttributes(200000).replace("<ItemType", "<![CDATA[ ]]><ItemType") << QStringList{"Wide"};
 }
 
-// A description the panel does not read is named with the reason, and the panel starts empty.
-void tst_badInput::descriptionNotReadIsNamed()
+// A description of any depth or width in any form is read, without a notice.
+void tst_badInput::hostileDescriptionsRead()
 {
     QFETCH(QByteArray, description);
-    QFETCH(QString, reason);
+    QFETCH(QStringList, pages);
     panelMachine machine;
     machine.putDescription(description);
     const auto panel = machine.startPanel();
 
-    QCOMPARE(pageNames(*panel), QStringList());
-    QCOMPARE(machine.messages().filter(QStringLiteral(" was not read. ") + reason).size(), 1);
+    QCOMPARE(pageNames(*panel), pages);
+    QCOMPARE(machine.messages(), QStringList());
 }
 
 QTEST_MAIN(tst_badInput)

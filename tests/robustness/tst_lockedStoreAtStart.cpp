@@ -82,6 +82,14 @@ void tst_lockedStoreAtStart::loadWaitsOnceAndSaveLeavesUnreadValues()
         const quint32 expected = setting == edited ? 99 : storedInRegistry;
         QCOMPARE(data, QByteArray::fromRawData(reinterpret_cast<const char*>(&expected), 4));
     }
+    // The file's values of the settings not read stay in the file: they never reached the registry.
+    QFile saved(windowsFolder + QStringLiteral("/glConfig.xml"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedFile = saved.readAll();
+    for (int number = 1; number <= registrySettings; ++number) {
+        const QByteArray element = QStringLiteral("<RegOpt%1>%2</RegOpt%1>").arg(number).arg(50 + number).toUtf8();
+        QVERIFY2(savedFile.contains(element) == (number - 1 != edited), element.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_lockedStoreAtStart)

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "model/lightDocument.h"
+#include "xml/xmlDocument.h"
 
 #include <QString>
 #include <QStringView>
 
-// One node of a lightDocument, with the part of QDomNode's and QDomElement's interface that the
-// description parser uses; a null node answers as a null QDomNode does. Valid while its document is.
-class lightNode {
+// One node of an xmlDocument, with the part of QDomNode's and QDomElement's interface that the
+// description parser, the linter and the configuration file's index use; a null node answers as a
+// null QDomNode does. Valid while its document is.
+class xmlNode {
 public:
-    lightNode() = default;
+    xmlNode() = default;
+    xmlNode(const xmlDocument* document, int index) : document(document), index(index) {}
 
     bool isNull() const { return !document; }
-    lightNode firstChild() const;
-    lightNode nextSibling() const;
+    xmlNode firstChild() const;
+    xmlNode nextSibling() const;
     // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
     QString nodeName() const;
     // The node itself when it is an element, else a null node.
-    lightNode toElement() const;
+    xmlNode toElement() const;
     // An element's name; empty for any other node.
     QString tagName() const;
     bool hasAttribute(const QString& name) const;
@@ -26,8 +28,8 @@ public:
     // The same as it lies in the document, without a copy; a null view when the element has no
     // such attribute. Valid while the document is.
     QStringView attributeView(const QString& name) const;
-    lightNode firstChildElement(const QString& name = QString()) const;
-    lightNode nextSiblingElement(const QString& name = QString()) const;
+    xmlNode firstChildElement(const QString& name = QString()) const;
+    xmlNode nextSiblingElement(const QString& name = QString()) const;
     // The texts and CDATA sections inside the element, in document order; null for a null node.
     QString text() const;
     // The same as it lies in the document, without a copy, when it is in one piece: the element
@@ -35,17 +37,16 @@ public:
     // for a null node or no element, a null view: text() joins the pieces then. Valid while the
     // document is.
     QStringView textPiece() const;
+    // Where the node starts (an element: its '<'); line 0 for a null node.
+    xmlPosition position() const;
 
 private:
-    friend class lightDocument;
-
-    lightNode(const lightDocument* document, int index) : document(document), index(index) {}
-    const lightDocument::nodeRecord& record() const { return document->nodes[std::size_t(index)]; }
+    const xmlDocument::nodeRecord& record() const { return document->node(index); }
     // This node when it is an element named `name` (any element for a null name), else the next such sibling.
-    lightNode elementFromHere(const QString& name) const;
-    const lightDocument::attributeRecord* findAttribute(const QString& name) const;
+    xmlNode elementFromHere(const QString& name) const;
+    const xmlDocument::attributeRecord* findAttribute(const QString& name) const;
     void appendText(QString& text) const;
 
-    const lightDocument* document = nullptr;
+    const xmlDocument* document = nullptr;
     int index = -1;
 };

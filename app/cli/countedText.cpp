@@ -1,0 +1,9 @@
+#include "app/cli/countedText.h"
+
+#include <QCoreApplication>
+
+QString countedText(qsizetype count, const char* one, const char* many)
+{
+    return count == 1 ? QCoreApplication::translate("drvTunerCli", one)
+                      : QCoreApplication::translate("drvTunerCli", many).arg(count);
+}

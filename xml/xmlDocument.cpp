@@ -1,0 +1,155 @@
+#include "xml/xmlDocument.h"
+
+#include "xml/xmlNode.h"
+#include "xml/xmlReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+xmlDocument::xmlDocument() { recentNames.fill(-1); }
+
+bool xmlDocument::read(const QByteArray& file)
+{
+    // The texts kept never hold more characters than the file has bytes.
+    constexpr qsizetype largestFile = (qsizetype(1) << 31) - 1;
+    if (file.size() >= largestFile) {
+        fault = QStringLiteral("The file is 2 GB or larger.");
+        return false;
+    }
+    source = utf8TextOf(file);
+    const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start, source.end - source.start);
+    // Every node but a text starts with '<' and every attribute has its '=': room for them at once
+    // spares a large description the copies of arrays grown step by step, and their fresh pages.
+    // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
+    const auto roomFor = [&text](char mark) {
+        constexpr std::size_t mostReserved = std::size_t(1) << 20;
+        // memchr leaps over the bytes between marks, which a loop comparing each byte does not.
+        std::size_t found = 0;
+        if (text.isEmpty())
+            return found;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        while (found < mostReserved && (at = static_cast<const char*>(std::memchr(at, mark, std::size_t(end - at))))) {
+            ++found;
+            ++at;
+        }
+        return found;
+    };
+    nodes.reserve(roomFor('<'));
+    attributes.reserve(roomFor('='));
+    // Room for the texts at once, bounded: they take a part of the file, decoded.
+    texts.reserve(std::min(text.size() / 2, qsizetype(1) << 24));
+    xmlBuilder& builder = *this;
+    const xmlFault found = xmlReader(builder).read(text);
+    fault = found.message;
+    faultOffset = source.start + found.offset;
+    // A text cut short by what could not be decoded ends there, not where the reader stopped.
+    if (!source.error.isEmpty() && (fault.isEmpty() || faultOffset >= source.end)) {
+        fault = source.error;
+        faultOffset = source.errorOffset;
+    }
+    return fault.isEmpty();
+}
+
+void xmlDocument::startElement(QByteArrayView name, qsizetype offset)
+{
+    const int element = appendNode(nodeKind::element, nameIndex(name), textSpan(), offset);
+    if (openElements.empty())
+        root = element;
+    nodeRecord& record = nodes[std::size_t(element)];
+    record.firstAttribute = int(attributes.size());
+    openElements.push_back(element);
+}
+
+void xmlDocument::attribute(QByteArrayView name, QStringView value)
+{
+    attributes.push_back({nameIndex(name), keepText(value)});
+    ++nodes[std::size_t(openElements.back())].attributeCount;
+}
+
+void xmlDocument::endElement() { openElements.pop_back(); }
+
+void xmlDocument::text(textKind kind, QStringView text, qsizetype offset)
+{
+    const nodeKind stored = kind == textKind::text  ? nodeKind::text
+                            : kind == textKind::cdata ? nodeKind::cdata
+                                                      : nodeKind::comment;
+    appendNode(stored, -1, keepText(text), offset);
+}
+
+void xmlDocument::processingInstruction(QByteArrayView target, QStringView data, qsizetype offset)
+{
+    appendNode(nodeKind::processingInstruction, nameIndex(target), keepText(data), offset);
+}
+
+int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype offset)
+{
+    const int index = int(nodes.size());
+    nodeRecord node;
+    node.kind = kind;
+    node.name = name;
+    node.value = value;
+    node.offset = quint32(source.start + offset);
+    nodes.push_back(node);
+    if (!openElements.empty()) {
+        nodeRecord& parent = nodes[std::size_t(openElements.back())];
+        if (parent.lastChild < 0)
+            parent.firstChild = index;
+        else
+            nodes[std::size_t(parent.lastChild)].nextSibling = index;
+        parent.lastChild = index;
+    }
+    return index;
+}
+
+int xmlDocument::nameIndex(QByteArrayView name)
+{
+    std::size_t slot = 0;
+    if (!name.isEmpty())
+        slot = (std::size_t(name.size()) * 31 + std::size_t(static_cast<unsigned char>(name.front())) * 7 +
+                static_cast<unsigned char>(name.back())) %
+               recentNames.size();
+    int& known = recentNames[slot];
+    const auto sameName = [&name](const QByteArray& seen) {
+        return seen.size() == name.size() && std::equal(name.begin(), name.end(), seen.cbegin());
+    };
+    if (known < 0 || !sameName(nameBytes[std::size_t(known)])) {
+        known = int(nameTable.size());
+        nameTable.push_back(QString::fromUtf8(name));
+        nameBytes.push_back(name.toByteArray());
+    }
+    return known;
+}
+
+xmlDocument::textSpan xmlDocument::keepText(QStringView text)
+{
+    const textSpan span{quint32(texts.size()), quint32(text.size())};
+    texts.append(text);
+    return span;
+}
+
+QStringView xmlDocument::view(const textSpan& span) const
+{
+    // constData() is never null, so that an empty value reads as an empty text, not a null one.
+    return QStringView(texts.constData() + span.start, qsizetype(span.length));
+}
+
+xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }
+
+xmlPosition xmlDocument::positionOf(qsizetype offset) const
+{
+    const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
+    const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
+    if (lineStarts.empty()) {
+        lineStarts.push_back(0);
+        for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
+            lineStarts.push_back(i + 1);
+    }
+    const auto line = std::upper_bound(lineStarts.begin(), lineStarts.end(), at) - 1;
+    const QByteArrayView before = text.sliced(*line, at - *line);
+    // UTF-16 characters: one per byte that starts a character, two for those beyond the Basic Multilingual Plane.
+    qsizetype column = 1;
+    for (const char c : before)
+        column += ((static_cast<unsigned char>(c) & 0xC0) != 0x80) + (static_cast<unsigned char>(c) >= 0xF0);
+    return {int(line - lineStarts.begin()) + 1, int(column)};
+}

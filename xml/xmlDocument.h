@@ -1,0 +1,113 @@
+#pragma once
+
+#include "xml/xmlBuilder.h"
+#include "xml/xmlEncoding.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+class xmlNode;
+
+// Where a node or a fault lies: line and column, both from 1; the column counts UTF-16 characters.
+struct xmlPosition {
+    int line = 0;
+    int column = 0;
+};
+
+// An XML document read whole into flat storage, once, in any encoding: the elements, attributes,
+// texts, CDATA sections, comments and processing instructions that QDomDocument::setContent keeps
+// (without namespace processing), at a fraction of its cost, with where each node starts.
+//
+// Values and texts are not strings of their own: each is a piece of one buffer that holds them all,
+// decoded, one after the other; the markup and the white space between elements are not kept. So
+// reading a large description allocates a handful of blocks instead of one per value.
+class xmlDocument : private xmlBuilder {
+public:
+    enum class nodeKind : unsigned char { element, text, cdata, comment, processingInstruction };
+
+    // A value or text: `length` characters from `start` of the texts. Small, as there is one per
+    // attribute and node: the texts hold no more characters than the file has bytes.
+    struct textSpan {
+        quint32 start = 0;
+        quint32 length = 0;
+    };
+
+    struct nodeRecord {
+        nodeKind kind = nodeKind::element;
+        int name = -1;  // the element's tag name or the processing instruction's target
+        int firstChild = -1;
+        int lastChild = -1;
+        int nextSibling = -1;
+        int firstAttribute = 0;
+        int attributeCount = 0;
+        quint32 offset = 0;  // where the node starts in the text read
+        textSpan value;      // the text of a text, CDATA section, comment or processing instruction
+    };
+
+    struct attributeRecord {
+        int name = -1;
+        textSpan value;
+    };
+
+    xmlDocument();
+
+    // Reads `file` into an empty document: true when it is well-formed. Otherwise the document
+    // keeps what was read before the fault, as QDomDocument does, and faultMessage() and
+    // faultPosition() tell what and where the fault is. A file of 2 GB or more is not read: the
+    // document counts its texts' places in 32 bits.
+    bool read(const QByteArray& file);
+    const QString& faultMessage() const { return fault; }
+    xmlPosition faultPosition() const { return positionOf(faultOffset); }
+
+    // The root element; a null node when none was read.
+    xmlNode documentElement() const;
+    xmlPosition positionOf(qsizetype offset) const;
+
+    // The storage, as xmlNode reads it.
+    const nodeRecord& node(int index) const { return nodes[std::size_t(index)]; }
+    int nodeCount() const { return int(nodes.size()); }
+    const attributeRecord& attributeAt(int index) const { return attributes[std::size_t(index)]; }
+    const QString& nameAt(int index) const { return nameTable[std::size_t(index)]; }
+    QStringView view(const textSpan& span) const;
+    // Whether the name at `index` is `name`: compared in place, as the parser asks this for every
+    // attribute and child it looks for.
+    bool hasName(int index, QStringView name) const
+    {
+        const QString& known = nameTable[std::size_t(index)];
+        return known.size() == name.size() && std::equal(name.begin(), name.end(), known.cbegin());
+    }
+
+private:
+    void startElement(QByteArrayView name, qsizetype offset) override;
+    void attribute(QByteArrayView name, QStringView value) override;
+    void endElement() override;
+    void text(textKind kind, QStringView text, qsizetype offset) override;
+    void processingInstruction(QByteArrayView target, QStringView data, qsizetype offset) override;
+
+    // Appends a node as the last child of the open element (none: the root) and returns its index.
+    int appendNode(nodeKind kind, int name, textSpan value, qsizetype offset);
+    // The name's index in the name table; a name seen shortly before shares that one's entry: a
+    // description repeats a handful of names.
+    int nameIndex(QByteArrayView name);
+    textSpan keepText(QStringView text);
+
+    xmlText source;
+    QString texts;  // every value and text, decoded
+    std::vector<nodeRecord> nodes;
+    std::vector<attributeRecord> attributes;
+    std::vector<QString> nameTable;
+    std::vector<QByteArray> nameBytes;  // the same as written, to find a name again
+    // Recently seen names by a hash of their length and ends: their index in the name table, or -1.
+    std::array<int, 256> recentNames;
+    std::vector<int> openElements;
+    int root = -1;
+    QString fault;
+    qsizetype faultOffset = 0;
+    // Where each line of the text read starts, found when a position is first asked for.
+    mutable std::vector<qsizetype> lineStarts;
+};
