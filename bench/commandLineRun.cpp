@@ -7,7 +7,7 @@
 #include "runTimes.h"
 #include "workload.h"
 
-#include "app/cli/cliProgram.h"
+#include "cli/cliProgram.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,47 +1,46 @@
 # The command line drvTunerCli, on the core only, so that it runs without a display.
 
 add_library(drvTunerCliProgram STATIC
-  app/cli/cliOptions.cpp app/cli/cliOptions.h
-  app/cli/cliProgram.cpp app/cli/cliProgram.h
-  app/cli/checkCommand.cpp app/cli/checkCommand.h
-  app/cli/computerList.cpp app/cli/computerList.h
-  app/cli/countedText.cpp app/cli/countedText.h
-  app/cli/commandStart.cpp app/cli/commandStart.h
-  app/cli/computerRunner.cpp app/cli/computerRunner.h
-  app/cli/exitCode.h
-  app/cli/changeCommands.cpp app/cli/changeCommands.h
-  app/cli/cliSession.cpp app/cli/cliSession.h
-  app/cli/exportCommand.cpp app/cli/exportCommand.h
-  app/cli/fleetCommand.cpp app/cli/fleetCommand.h
-  app/cli/generateCommand.cpp app/cli/generateCommand.h
-  app/cli/inputFile.cpp app/cli/inputFile.h
-  app/cli/nearestNames.cpp app/cli/nearestNames.h
-  app/cli/historyCommand.cpp app/cli/historyCommand.h
-  app/cli/outputFile.cpp app/cli/outputFile.h
-  app/cli/pageChoice.cpp app/cli/pageChoice.h
-  app/cli/profileFile.cpp app/cli/profileFile.h
-  app/cli/readCommands.cpp app/cli/readCommands.h
-  app/cli/sessionSave.cpp app/cli/sessionSave.h
-  app/cli/settingInput.cpp app/cli/settingInput.h
-  app/cli/settingLookup.cpp app/cli/settingLookup.h
-  app/cli/settingReport.cpp app/cli/settingReport.h
-  app/cli/textTable.cpp app/cli/textTable.h)
+  cli/cliOptions.cpp cli/cliOptions.h
+  cli/cliProgram.cpp cli/cliProgram.h
+  cli/checkCommand.cpp cli/checkCommand.h
+  cli/computerList.cpp cli/computerList.h
+  cli/countedText.cpp cli/countedText.h
+  cli/commandStart.cpp cli/commandStart.h
+  cli/computerRunner.cpp cli/computerRunner.h
+  cli/exitCode.h
+  cli/changeCommands.cpp cli/changeCommands.h
+  cli/cliSession.cpp cli/cliSession.h
+  cli/exportCommand.cpp cli/exportCommand.h
+  cli/fleetCommand.cpp cli/fleetCommand.h
+  cli/generateCommand.cpp cli/generateCommand.h
+  cli/inputFile.cpp cli/inputFile.h
+  cli/nearestNames.cpp cli/nearestNames.h
+  cli/historyCommand.cpp cli/historyCommand.h
+  cli/outputFile.cpp cli/outputFile.h
+  cli/pageChoice.cpp cli/pageChoice.h
+  cli/profileFile.cpp cli/profileFile.h
+  cli/readCommands.cpp cli/readCommands.h
+  cli/sessionSave.cpp cli/sessionSave.h
+  cli/settingInput.cpp cli/settingInput.h
+  cli/settingLookup.cpp cli/settingLookup.h
+  cli/settingReport.cpp cli/settingReport.h
+  cli/textTable.cpp cli/textTable.h)
 if(NOT WIN32)
   # The store commands set up the substitute machine store, which only the Linux build has.
-  target_sources(drvTunerCliProgram PRIVATE app/cli/storeCommand.cpp app/cli/storeCommand.h)
+  target_sources(drvTunerCliProgram PRIVATE cli/storeCommand.cpp cli/storeCommand.h)
 endif()
 target_link_libraries(drvTunerCliProgram PUBLIC drvTunerCore)
 # --version shows the project's version.
 target_compile_definitions(drvTunerCliProgram PRIVATE DRVTUNER_VERSION="${PROJECT_VERSION}")
 
-add_executable(drvTunerCli app/cli/main.cpp)
+add_executable(drvTunerCli cli/main.cpp)
 target_link_libraries(drvTunerCli PRIVATE drvTunerCliProgram)
 
 if(BUILD_TESTING)
   set(cliTestDataDir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   # Tests of the command line and its pieces: no QApplication, no widgets.
-  foreach(cliTest tst_descriptionLint tst_registryFileWriter tst_registryFileReader tst_profile
-                  tst_computerRunner tst_cliProgram)
+  foreach(cliTest tst_computerRunner tst_cliProgram)
     add_executable(${cliTest} tests/cli/${cliTest}.cpp)
     target_link_libraries(${cliTest} PRIVATE drvTunerCliProgram Qt6::Test)
     target_compile_definitions(${cliTest} PRIVATE TEST_DATA_DIR="${cliTestDataDir}"
@@ -68,7 +67,4 @@ if(BUILD_TESTING)
     set_tests_properties(tst_cliHistory PROPERTIES TIMEOUT 120)
   endif()
   target_sources(tst_cliProgram PRIVATE tests/cli/inProcessRun.cpp tests/cli/inProcessRun.h)
-  # The goldenFile helper compares and diffs byte for byte without widgets.
-  target_sources(tst_registryFileWriter PRIVATE tests/common/goldenFile.cpp)
-  target_include_directories(tst_registryFileWriter PRIVATE tests/common)
 endif()

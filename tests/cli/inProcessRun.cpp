@@ -1,6 +1,6 @@
 #include "inProcessRun.h"
 
-#include "app/cli/cliProgram.h"
+#include "cli/cliProgram.h"
 
 #include <QTextStream>
 

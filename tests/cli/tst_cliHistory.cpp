@@ -1,4 +1,4 @@
-#include "app/cli/cliProgram.h"
+#include "cli/cliProgram.h"
 #include "testMachineStore.h"
 
 #include <QDir>

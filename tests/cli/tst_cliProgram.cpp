@@ -1,5 +1,5 @@
-#include "app/cli/cliOptions.h"
-#include "app/cli/cliProgram.h"
+#include "cli/cliOptions.h"
+#include "cli/cliProgram.h"
 #include "inProcessRun.h"
 
 #include <QJsonArray>

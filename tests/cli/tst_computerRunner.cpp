@@ -1,5 +1,5 @@
-#include "app/cli/computerList.h"
-#include "app/cli/computerRunner.h"
+#include "cli/computerList.h"
+#include "cli/computerRunner.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/cli/textTable.h"
+#include "cli/textTable.h"
 
 #include <QTextStream>
 

@@ -1,9 +1,9 @@
-#include "app/cli/checkCommand.h"
+#include "cli/checkCommand.h"
 
-#include "app/cli/cliOptions.h"
-#include "app/cli/countedText.h"
-#include "app/cli/exitCode.h"
-#include "app/cli/inputFile.h"
+#include "cli/cliOptions.h"
+#include "cli/countedText.h"
+#include "cli/exitCode.h"
+#include "cli/inputFile.h"
 #include "model/targetFiles.h"
 #include "model/descriptionLint.h"
 

@@ -1,4 +1,4 @@
-#include "app/cli/computerList.h"
+#include "cli/computerList.h"
 
 #include <QByteArray>
 #include <QSet>

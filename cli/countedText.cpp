@@ -1,4 +1,4 @@
-#include "app/cli/countedText.h"
+#include "cli/countedText.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "app/cli/cliOptions.h"
+#include "cli/cliOptions.h"
 
-#include "app/cli/nearestNames.h"
+#include "cli/nearestNames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

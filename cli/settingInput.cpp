@@ -1,6 +1,6 @@
-#include "app/cli/settingInput.h"
+#include "cli/settingInput.h"
 
-#include "app/cli/settingReport.h"
+#include "cli/settingReport.h"
 #include "export/xmlStorable.h"
 #include "machine/registry.h"
 #include "model/settingValues.h"

@@ -1,16 +1,16 @@
-#include "app/cli/cliProgram.h"
+#include "cli/cliProgram.h"
 
-#include "app/cli/changeCommands.h"
-#include "app/cli/checkCommand.h"
-#include "app/cli/cliOptions.h"
-#include "app/cli/exitCode.h"
-#include "app/cli/exportCommand.h"
-#include "app/cli/fleetCommand.h"
-#include "app/cli/generateCommand.h"
-#include "app/cli/historyCommand.h"
-#include "app/cli/readCommands.h"
+#include "cli/changeCommands.h"
+#include "cli/checkCommand.h"
+#include "cli/cliOptions.h"
+#include "cli/exitCode.h"
+#include "cli/exportCommand.h"
+#include "cli/fleetCommand.h"
+#include "cli/generateCommand.h"
+#include "cli/historyCommand.h"
+#include "cli/readCommands.h"
 #ifndef _WIN32
-#include "app/cli/storeCommand.h"
+#include "cli/storeCommand.h"
 #endif
 #include "model/userDialog.h"
 

@@ -1,7 +1,7 @@
-#include "app/cli/cliSession.h"
+#include "cli/cliSession.h"
 
-#include "app/cli/cliOptions.h"
-#include "app/cli/exitCode.h"
+#include "cli/cliOptions.h"
+#include "cli/exitCode.h"
 #include "machine/adapters.h"
 #include "machine/targetComputer.h"
 #include "model/randomName.h"

@@ -1,4 +1,4 @@
-#include "app/cli/inputFile.h"
+#include "cli/inputFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/cli/outputFile.h"
+#include "cli/outputFile.h"
 
 #include <QFile>
 #include <QFileInfo>

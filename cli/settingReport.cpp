@@ -1,4 +1,4 @@
-#include "app/cli/settingReport.h"
+#include "cli/settingReport.h"
 
 #include "model/descriptionData.h"
 #include "model/settingPlace.h"

@@ -1,12 +1,12 @@
-#include "app/cli/readCommands.h"
+#include "cli/readCommands.h"
 
-#include "app/cli/cliOptions.h"
-#include "app/cli/cliSession.h"
-#include "app/cli/commandStart.h"
-#include "app/cli/exitCode.h"
-#include "app/cli/settingLookup.h"
-#include "app/cli/settingReport.h"
-#include "app/cli/textTable.h"
+#include "cli/cliOptions.h"
+#include "cli/cliSession.h"
+#include "cli/commandStart.h"
+#include "cli/exitCode.h"
+#include "cli/settingLookup.h"
+#include "cli/settingReport.h"
+#include "cli/textTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

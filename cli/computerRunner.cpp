@@ -1,6 +1,6 @@
-#include "app/cli/computerRunner.h"
+#include "cli/computerRunner.h"
 
-#include "app/cli/countedText.h"
+#include "cli/countedText.h"
 
 #include <QCoreApplication>
 

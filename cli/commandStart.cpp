@@ -1,10 +1,10 @@
-#include "app/cli/commandStart.h"
+#include "cli/commandStart.h"
 
-#include "app/cli/cliOptions.h"
-#include "app/cli/cliSession.h"
-#include "app/cli/exitCode.h"
-#include "app/cli/pageChoice.h"
-#include "app/cli/sessionSave.h"
+#include "cli/cliOptions.h"
+#include "cli/cliSession.h"
+#include "cli/exitCode.h"
+#include "cli/pageChoice.h"
+#include "cli/sessionSave.h"
 
 int openCommandSession(const cliOptions& options, sessionUse use, QTextStream& err, cliSession& session,
                        QList<int>* pageSettings)

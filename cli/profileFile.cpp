@@ -1,6 +1,6 @@
-#include "app/cli/profileFile.h"
+#include "cli/profileFile.h"
 
-#include "app/cli/inputFile.h"
+#include "cli/inputFile.h"
 #include "export/profileReader.h"
 #include "export/profile.h"
 

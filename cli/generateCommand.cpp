@@ -1,8 +1,8 @@
-#include "app/cli/generateCommand.h"
+#include "cli/generateCommand.h"
 
-#include "app/cli/cliOptions.h"
-#include "app/cli/cliSession.h"
-#include "app/cli/exitCode.h"
+#include "cli/cliOptions.h"
+#include "cli/cliSession.h"
+#include "cli/exitCode.h"
 #include "codegen/sourceGenerator.h"
 
 #include <QCoreApplication>

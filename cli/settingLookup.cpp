@@ -1,7 +1,7 @@
-#include "app/cli/settingLookup.h"
+#include "cli/settingLookup.h"
 
-#include "app/cli/nearestNames.h"
-#include "app/cli/settingReport.h"
+#include "cli/nearestNames.h"
+#include "cli/settingReport.h"
 #include "model/descriptionData.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/cli/nearestNames.h"
+#include "cli/nearestNames.h"
 
 #include <QCoreApplication>
 

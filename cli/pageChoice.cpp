@@ -1,4 +1,4 @@
-#include "app/cli/pageChoice.h"
+#include "cli/pageChoice.h"
 
 #include "model/descriptionData.h"
 
