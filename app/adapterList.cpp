@@ -14,13 +14,36 @@ bool drvTuner::fillAdapterList()
             if (i == primaryAdapterIndex)
                 text += QStringLiteral(" -- Primary Device");
             deviceCombo->addItem(text);
+            const QString description = ::adapterDescription(machine, adapterNames.at(i));
+            adapterDescriptions.append(description);
+            // The entry keeps the key; the driver's name for the adapter is a hover away.
+            deviceCombo->setItemData(int(i), description.isEmpty() ? adapterNames.at(i) : description + QLatin1Char('\n') + adapterNames.at(i),
+                                     Qt::ToolTipRole);
         }
+        const auto showToolTip = [this](int index) { deviceCombo->setToolTip(deviceCombo->itemData(index, Qt::ToolTipRole).toString()); };
+        connect(deviceCombo, &QComboBox::currentIndexChanged, deviceCombo, showToolTip);
+        showToolTip(deviceCombo->currentIndex());
         return true;
     }
     primaryAdapterIndex = 0;
     const QString failure = QStringLiteral("Unable to retrieve adapters");
     adapterNames.append(failure);
+    adapterDescriptions.append(QString());
     deviceCombo->addItem(failure);
     deviceCombo->setEnabled(false);
     return false;
+}
+
+QString drvTuner::adapterDescription(int index) const
+{
+    if (index < 0 || index >= adapterNames.size())
+        return QString();
+    const QString& description = adapterDescriptions.value(index);
+    const QString key = adapterDisplayText(adapterNames.at(index));
+    if (description.isEmpty())
+        return tr("adapter %1").arg(key);
+    // Two adapters of one kind are told apart by their keys.
+    if (adapterDescriptions.count(description) > 1)
+        return tr("adapter \"%1\" (%2)").arg(description, key);
+    return tr("adapter \"%1\"").arg(description);
 }

@@ -40,11 +40,11 @@ void adapterSwitch::adapterChosen(int index)
     if (index < 0 || index >= keys.size() || index == loadedIndex || !panel.settings())
         return;
     if (hasUnsavedRegistryChanges()) {
-        const QString from = adapterDisplayText(keys.at(loadedIndex));
-        const QString to = adapterDisplayText(keys.at(index));
+        const QString from = panel.adapterDescription(loadedIndex);
+        const QString to = panel.adapterDescription(index);
         const userDialog::choice chosen = askSaveDiscardOrStay(
-            QStringLiteral("Settings stored in the registry have changes not saved to adapter %1. Save them to %1 "
-                           "before switching to %2, discard them, or stay on %1?")
+            tr("Settings stored in the registry have changes not saved to %1. Save them to it before switching to %2, "
+               "discard them, or stay on %1?")
                 .arg(from, to));
         if (chosen == userDialog::choice::stay) {
             selectQuietly(loadedIndex);

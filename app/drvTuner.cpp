@@ -9,11 +9,17 @@
 #include "app/settingsUndo.h"
 #include "app/viewState.h"
 #include "app/screenFit.h"
+#include "app/goToPageDialog.h"
+#include "app/matchCursor.h"
+#include "app/unreachableComputer.h"
 #include "codegen/sourceGenerator.h"
+#include "export/configWriter.h"
+#include "export/pendingChanges.h"
 #include "export/recordedSave.h"
 #include "export/storeChanges.h"
 #include "machine/adapters.h"
 #include "machine/fileAccess.h"
+#include "machine/filePaths.h"
 #include "machine/windowsDirectory.h"
 #include "model/randomName.h"
 #include "model/settingsCore.h"
@@ -33,6 +39,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -46,6 +54,11 @@ const QString changedSinceLoadQuestion = QStringLiteral(
     "you can start the panel again to see the stored values.");
 }  // namespace
 
+QString drvTuner::propertyFileName() const
+{
+    return programStateFolder(machine, programFolder) + QStringLiteral(".drvTunerProp");
+}
+
 drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), machine(start.machine), programFolder(start.programFolder),
       oesFromCommandLine(start.oesForThisRun)
@@ -58,9 +71,10 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
 
     auto* mainLayout = new QVBoxLayout;
-    fillAdapterList();
+    const bool adaptersFound = fillAdapterList();
 
-    auto* deviceLabel = new QLabel(QStringLiteral("Device:"));
+    auto* deviceLabel = new QLabel(tr("&Device:"));
+    deviceLabel->setBuddy(deviceCombo);
     auto* deviceRow = new QHBoxLayout;
     deviceRow->addWidget(deviceLabel);
     deviceRow->insertSpacing(1, 20);
@@ -76,6 +90,10 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     setLayout(mainLayout);
 
     createMenus();
+    // What the last save did, at the right of the menu bar, where it takes no room from the pages.
+    saveStatusLine = new QLabel;
+    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
+    menuBar->setCornerWidget(saveStatusLine, Qt::TopRightCorner);
     mainLayout->setMenuBar(menuBar);
     // The description's geometry, kept within the screen: a huge size would take the memory of a
     // window of that size.
@@ -84,6 +102,7 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
                             : QRect(windowX, windowY, windowWidth, windowHeight));
     if (saveAction)
         saveAction->setEnabled(saveFlag);
+    reportUnreachableComputer(adaptersFound);
 }
 
 drvTuner::~drvTuner()
@@ -127,6 +146,10 @@ void drvTuner::createMenus()
     connect(defaultTabAction, &QAction::triggered, this, &drvTuner::setDefaultForTab);
     QAction* pendingAction = toolsMenu->addAction(QStringLiteral("&Pending Changes..."));
     connect(pendingAction, &QAction::triggered, this, &drvTuner::showPendingChanges);
+    QAction* goToPageAction = toolsMenu->addAction(tr("&Go to Page..."));
+    goToPageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    addAction(goToPageAction);
+    connect(goToPageAction, &QAction::triggered, this, &drvTuner::goToPage);
     saveAction->setShortcut(QKeySequence::Save);
     addAction(saveAction);
     toolsMenu->addSeparator();
@@ -167,8 +190,6 @@ void drvTuner::setDefaultForTab()
     if (changed)
         setSaveFlag(true);
 }
-
-QString drvTuner::propertyFileName() const { return programFolder + QStringLiteral("/.drvTunerProp"); }
 
 QString drvTuner::configDirectory() const
 {
@@ -218,10 +239,12 @@ fileStatus drvTuner::writeConfigFile()
         setSaveFlagAndAction(true);
         return saveCancelled;
     }
+    const qsizetype changed = pendingChanges(*core, QString(), QString()).size();
     // The adapter selected now, which may differ from the one the values were read under.
     const recordedSave saved = saveWithHistory(*core, context(), QStringLiteral("drvTuner"));
     const saveResult& result = saved.result;
     viewOfSettings->recordLoaded(result.nowStored);
+    showSaveOutcome(int(changed), result.failed());
     if (!result.failed()) {
         // What was saved is in the history; undo starts anew from it.
         undo->restart(false);
@@ -234,6 +257,75 @@ fileStatus drvTuner::writeConfigFile()
     return result.status;
 }
 
+void drvTuner::showSaveOutcome(int changedSettings, bool failed)
+{
+    const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    if (failed)
+        saveStatusLine->setText(tr("The save at %1 did not write everything; the settings not saved are still marked.").arg(time));
+    else if (changedSettings == 0)
+        saveStatusLine->setText(tr("Saved at %1; every value was already stored.").arg(time));
+    else if (changedSettings == 1)
+        saveStatusLine->setText(tr("Saved 1 setting at %1.").arg(time));
+    else
+        saveStatusLine->setText(tr("Saved %1 settings at %2.").arg(changedSettings).arg(time));
+}
+
+bool drvTuner::unsavedEditsSettled(const QString& text)
+{
+    if (!saveFlag || !core)
+        return true;
+    switch (askSaveDiscardOrStay(text)) {
+    case userDialog::choice::save:
+        return writeConfigFile() == fileOk;
+    case userDialog::choice::discard:
+        return true;
+    case userDialog::choice::stay:
+        break;
+    }
+    return false;
+}
+
+void drvTuner::done(int result)
+{
+    if (!unsavedEditsSettled(tr("Some settings have changes that are not saved. Save them before closing, discard "
+                                "them, or cancel and keep working?")))
+        return;
+    QDialog::done(result);
+}
+
+void drvTuner::reportUnreachableComputer(bool adaptersFound)
+{
+    const QString notice = unreachableComputerNotice(machine, adaptersFound, configDirectory());
+    // Told once the window is up, over what it shows instead.
+    if (!notice.isEmpty())
+        QTimer::singleShot(0, this, [notice] { showMessage(notice); });
+}
+
+void drvTuner::keepWholeOnScreen()
+{
+    const QScreen* panelScreen = screen();
+    if (!panelScreen)
+        return;
+    const QRect window = geometry();
+    const QRect framed = frameGeometry();
+    const QMargins frame(window.left() - framed.left(), window.top() - framed.top(), framed.right() - window.right(),
+                         framed.bottom() - window.bottom());
+    const QRect kept = wholeOnScreen(window, frame, panelScreen->availableGeometry());
+    if (kept != window)
+        setGeometry(kept);
+}
+
+void drvTuner::goToPage()
+{
+    QStringList names;
+    for (const pageDescription& page : core->description().pages)
+        names.append(page.name);
+    auto* dialog = new goToPageDialog(names, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &goToPageDialog::pageChosen, this, [this](int page) { tabWidget->setCurrentIndex(page); });
+    dialog->open();
+}
+
 void drvTuner::createViewState()
 {
     viewOfSettings = new viewState(*core, tabWidget, pages(), files.configFileName, this);
@@ -243,6 +335,10 @@ void drvTuner::createViewState()
     searchRow->installFindShortcut(this);
     connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);
     connect(viewOfSettings, &viewState::matchesChanged, searchRow, &searchBar::showMatches);
+    auto* cursor = new matchCursor(*this, *viewOfSettings);
+    connect(searchRow, &searchBar::filterChanged, cursor, &matchCursor::reset);
+    connect(searchRow, &searchBar::nextMatchWanted, cursor, &matchCursor::showNext);
+    connect(cursor, &matchCursor::matchShown, searchRow, &searchBar::showMatchPosition);
     undo = new settingsUndo(core->values(), this);
     connect(undo, &settingsUndo::saveFlagFollows, this, &drvTuner::setSaveFlagAndAction);
     // Values an adapter switch reads anew are no edit: recording pauses around its question and reading.
@@ -261,8 +357,8 @@ void drvTuner::adapterSwitchDone(int index)
 
 void drvTuner::showPendingChanges()
 {
-    const QString adapter = QStringLiteral("adapter ") + adapterDisplayText(selectedAdapterKey());
-    auto* dialog = new pendingChangesDialog(*core, adapter, files.configFileName, this);
+    const QString adapter = adapterDescription(deviceCombo->currentIndex());
+    auto* dialog = new pendingChangesDialog(*core, adapter, files.configFileName, saveAction, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -310,6 +406,16 @@ void drvTuner::assignFileNames()
 void drvTuner::setTarget(bool oes)
 {
     const QString& word = oes ? oesWord : openGLWord;
+    auto* oesAction = qobject_cast<QAction*>(sender());
+    // The switch ends the panel: unsaved edits are saved or discarded first, or the target stays.
+    if (!unsavedEditsSettled(tr("Some settings have changes that are not saved. Save them before switching the "
+                                "target (the panel then ends), discard them, or cancel and stay?"))) {
+        if (oesAction) {
+            const QSignalBlocker blocker(oesAction);
+            oesAction->setChecked(oesTarget);
+        }
+        return;
+    }
 
     const QByteArray content = word.toLatin1();
     // Opening a FIFO for writing would wait for a reader; only a regular file (or none) is written,
@@ -321,7 +427,7 @@ void drvTuner::setTarget(bool oes)
     if (!written) {
         // The target stays as it was, and so do the panel and its edits; the entry shows that again.
         showMessage(QStringLiteral("Error: Cannot set target in .drvTunerProp!"));
-        if (auto* oesAction = qobject_cast<QAction*>(sender())) {
+        if (oesAction) {
             const QSignalBlocker blocker(oesAction);
             oesAction->setChecked(oesTarget);
         }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QMenuBar;
 class pageTabWidget;
 class QAction;
@@ -45,6 +46,8 @@ public:
     QComboBox* adapterCombo() const { return deviceCombo; }
     // The registry key of each adapter, in combo-box order.
     const QStringList& adapterKeys() const { return adapterNames; }
+    // How the user knows adapter `index`: the driver's description of it, else its key.
+    QString adapterDescription(int index) const;
     pageTabWidget* pageWidget() const { return tabWidget; }
     QAction* saveConfAction() const { return saveAction; }
     QMenuBar* panelMenuBar() const { return menuBar; }
@@ -55,6 +58,8 @@ public:
     // The marks, tool tips and search filter; applyViewState brings a built page to them.
     viewState* view() const { return viewOfSettings; }
     searchBar* search() const { return searchRow; }
+    // The line at the right of the menu bar that tells what the last save did.
+    QLabel* saveStatus() const { return saveStatusLine; }
     // Undo and redo of the values' changes since loading, the last save or an adapter switch.
     settingsUndo* undoSteps() const { return undo; }
 
@@ -67,8 +72,17 @@ public slots:
     void setSaveFlag(bool val) override;
     // Opens the list of what "&Save Conf File" would write now.
     void showPendingChanges();
+    // Asks for a page by name, with completion, and shows it.
+    void goToPage();
     // Opens the history of saves kept beside the configuration file.
     void showHistory();
+    // Moves and shrinks the shown window, frame and all, onto its screen's available area.
+    void keepWholeOnScreen();
+
+protected:
+    // Escape, the close button and "E&xit" all end here: unsaved edits are saved or discarded
+    // first, or the window stays open.
+    void done(int result) override;
 
 signals:
     // The widgets of page `index` have just been built. The current page is built during the
@@ -77,6 +91,8 @@ signals:
 
 private:
     void assignFileNames();
+    // The file that keeps the target chosen with File > OES.
+    QString propertyFileName() const;
     bool fillAdapterList();
     void loadDescription();
     void createMenus();
@@ -86,8 +102,12 @@ private:
     // After an adapter switch's question: a new undo stack when the values were read anew.
     void adapterSwitchDone(int index);
     QString selectedAdapterKey() const;
-    // The file beside the program that keeps the chosen target.
-    QString propertyFileName() const;
+    // True when nothing is pending or the user saved (successfully) or discarded it; false keeps
+    // the panel as it is. `text` says what would happen to the edits.
+    bool unsavedEditsSettled(const QString& text);
+    void showSaveOutcome(int changedSettings, bool failed);
+    // Tells at start when the remote computer's adapters or Windows folder cannot be reached.
+    void reportUnreachableComputer(bool adaptersFound);
 
     std::unique_ptr<settingsCore> core;
     targetFiles files = openGLFiles();
@@ -96,6 +116,7 @@ private:
     QString programFolder;
     QComboBox* deviceCombo = nullptr;
     QStringList adapterNames;
+    QStringList adapterDescriptions;
     int primaryAdapterIndex = 0;
     pageTabWidget* tabWidget = nullptr;
     std::unique_ptr<panelPages> pageSet;
@@ -108,6 +129,7 @@ private:
     QAction* saveAction = nullptr;
     viewState* viewOfSettings = nullptr;
     searchBar* searchRow = nullptr;
+    QLabel* saveStatusLine = nullptr;
     settingsUndo* undo = nullptr;
     bool oesTarget = false;
     bool oesFromCommandLine = false;

@@ -3,10 +3,13 @@
 #include "export/pendingChanges.h"
 #include "model/settingsCore.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,11 +17,25 @@
 namespace {
 enum column { pageColumn, settingColumn, whereColumn, storedColumn, newColumn, revertColumn, columnCount };
 
-QString valueCell(const QString& words, const QString& text)
+// A bit field's number in hexadecimal whether it was read (decimal) or made by the view (hex), so
+// that the stored and the new value read alike; any other text as it is.
+QString numberForm(const settingDescription& described, const QString& text)
 {
-    if (text.isNull() || words == text)
+    if (described.kind != editorKind::bits || text.isNull())
+        return text;
+    bool ok = false;
+    quint32 number = text.toUInt(&ok, 0);
+    if (!ok)
+        number = quint32(text.toInt(&ok, 0));
+    return ok ? QStringLiteral("0x%1").arg(number, 8, 16, QLatin1Char('0')) : text;
+}
+
+QString valueCell(const settingDescription& described, const QString& words, const QString& text)
+{
+    const QString shown = numberForm(described, text);
+    if (shown.isNull() || words == shown)
         return words;
-    return words + QStringLiteral(" (") + text + QLatin1Char(')');
+    return words + QStringLiteral(" (") + shown + QLatin1Char(')');
 }
 
 QTableWidgetItem* readOnlyItem(const QString& text)
@@ -31,8 +48,8 @@ QTableWidgetItem* readOnlyItem(const QString& text)
 }  // namespace
 
 pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& adapter, const QString& configFileName,
-                                           QWidget* parent)
-    : QDialog(parent), core(core), adapter(adapter), configFileName(configFileName)
+                                           QAction* saveAction, QWidget* parent)
+    : QDialog(parent), core(core), adapter(adapter), configFileName(configFileName), saveAction(saveAction)
 {
     setWindowTitle(QStringLiteral("Pending Changes"));
     summary = new QLabel;
@@ -41,8 +58,10 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
                                      QStringLiteral("Stored value"), QStringLiteral("New value"), QString()});
     rows->verticalHeader()->hide();
     rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The place takes the room left; the Revert buttons keep their own width.
+    // "Where" takes what room is left, so that the values and Revert stay in view; its cells show
+    // the whole text as tool tips.
     rows->horizontalHeader()->setSectionResizeMode(whereColumn, QHeaderView::Stretch);
+    rows->setTextElideMode(Qt::ElideMiddle);
     rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,10 +70,41 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
     layout->addWidget(summary);
     layout->addWidget(rows);
     layout->addWidget(buttons);
-    resize(1100, 360);
-
     connect(&core.values(), &settingValues::valueChanged, this, &pendingChangesDialog::scheduleFill);
+    if (saveAction)
+        connect(saveAction, &QAction::changed, this, &pendingChangesDialog::showSummary);
     fillRows();
+    fitToScreen();
+}
+
+void pendingChangesDialog::fitToScreen()
+{
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int maxWidth = available.width() * 9 / 10;
+    QHeaderView* header = rows->horizontalHeader();
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = margins.left() + margins.right() + 2 * rows->frameWidth() + rows->verticalScrollBar()->sizeHint().width();
+    const QAbstractItemView* view = rows;  // the size hints are public there
+    for (int column = 0; column < columnCount; ++column)
+        wanted += qMax(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    const int wantedHeight = qMin(available.height() * 2 / 3, qMax(360, sizeHint().height()));
+    resize(qBound(480, wanted, maxWidth), wantedHeight);
+}
+
+void pendingChangesDialog::showSummary()
+{
+    if (changeCount == 0)
+        summary->setText(tr("Nothing would be written: every value is as stored."));
+    else if (saveAction && !saveAction->isEnabled())
+        summary->setText(tr("Nothing was edited, so \"Save Conf File\" is not available; once it is, it also writes %1:")
+                             .arg(valuesPhrase()));
+    else
+        summary->setText(tr("\"Save Conf File\" would write %1 now:").arg(valuesPhrase()));
+}
+
+QString pendingChangesDialog::valuesPhrase() const
+{
+    return changeCount == 1 ? tr("this value") : tr("these %1 values").arg(changeCount);
 }
 
 void pendingChangesDialog::scheduleFill()
@@ -71,12 +121,8 @@ void pendingChangesDialog::scheduleFill()
 void pendingChangesDialog::fillRows()
 {
     const QList<pendingChange> changes = pendingChanges(core, adapter, configFileName);
-    if (changes.isEmpty())
-        summary->setText(QStringLiteral("Nothing would be written: every value is as stored."));
-    else if (changes.size() == 1)
-        summary->setText(QStringLiteral("\"Save Conf File\" would write this value now:"));
-    else
-        summary->setText(QStringLiteral("\"Save Conf File\" would write these %1 values now:").arg(changes.size()));
+    changeCount = int(changes.size());
+    showSummary();
     rows->setRowCount(0);
     rows->setRowCount(int(changes.size()));
     const descriptionData& description = core.description();
@@ -85,8 +131,9 @@ void pendingChangesDialog::fillRows()
         rows->setItem(row, pageColumn, readOnlyItem(withoutMnemonic(description.pages.at(std::size_t(change.page)).name)));
         rows->setItem(row, settingColumn, readOnlyItem(description.settings.at(std::size_t(change.setting)).shownName()));
         rows->setItem(row, whereColumn, readOnlyItem(change.where));
-        rows->setItem(row, storedColumn, readOnlyItem(valueCell(change.storedWords, change.storedText)));
-        rows->setItem(row, newColumn, readOnlyItem(valueCell(change.newWords, change.newText)));
+        const settingDescription& described = description.settings.at(std::size_t(change.setting));
+        rows->setItem(row, storedColumn, readOnlyItem(valueCell(described, change.storedWords, change.storedText)));
+        rows->setItem(row, newColumn, readOnlyItem(valueCell(described, change.newWords, change.newText)));
         auto* revert = new QPushButton(QStringLiteral("Revert"));
         revert->setToolTip(QStringLiteral("Puts the setting back to its stored value"));
         const int setting = change.setting;

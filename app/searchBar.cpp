@@ -9,14 +9,18 @@
 
 searchBar::searchBar(QWidget* parent) : QWidget(parent)
 {
-    auto* label = new QLabel(QStringLiteral("Search:"));
+    auto* label = new QLabel(tr("&Search:"));
     field = new searchField;
-    field->setPlaceholderText(QStringLiteral("Name, MangledName or RegistryKey"));
+    field->setPlaceholderText(tr("Find a setting"));
+    field->setToolTip(tr("Finds settings by name, registry value, tool tip, choice, group or page; "
+                         "Enter goes to the next one, Escape clears the search"));
     field->setClearButtonEnabled(true);
     label->setBuddy(field);
-    changedOnly = new QCheckBox(QStringLiteral("Changed only"));
-    changedOnly->setToolTip(QStringLiteral("Shows only settings whose value differs from the default"));
+    changedOnly = new QCheckBox(tr("&Changed only"));
+    changedOnly->setToolTip(tr("Shows only settings whose value differs from the default"));
     matches = new QLabel;
+    // Room for the longest count, so that the line does not change its width as the count changes.
+    matches->setMinimumWidth(matches->fontMetrics().horizontalAdvance(tr("%1 of %2 settings on %3 pages").arg(999).arg(999).arg(99)));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -27,6 +31,7 @@ searchBar::searchBar(QWidget* parent) : QWidget(parent)
 
     connect(field, &QLineEdit::textChanged, this, &searchBar::announceFilter);
     connect(changedOnly, &QCheckBox::toggled, this, &searchBar::announceFilter);
+    connect(field, &QLineEdit::returnPressed, this, &searchBar::nextMatchWanted);
 }
 
 void searchBar::installFindShortcut(QWidget* window)
@@ -42,13 +47,32 @@ settingFilter searchBar::filter() const { return settingFilter{field->text().tri
 
 void searchBar::showMatches(int settings, int pages)
 {
-    const settingFilter current = filter();
-    if (!current.isActive())
+    matchingSettings = settings;
+    matchingPages = pages;
+    matchPosition = 0;
+    showCount();
+}
+
+void searchBar::showMatchPosition(int position)
+{
+    matchPosition = position;
+    showCount();
+}
+
+void searchBar::showCount()
+{
+    if (!filter().isActive()) {
         matches->clear();
-    else if (settings == 0)
-        matches->setText(QStringLiteral("No setting matches"));
-    else
-        matches->setText(QStringLiteral("%1 setting(s) on %2 page(s)").arg(settings).arg(pages));
+        return;
+    }
+    if (matchingSettings == 0) {
+        matches->setText(tr("No setting matches"));
+        return;
+    }
+    const QString settings = matchingSettings == 1 ? tr("1 setting") : tr("%1 settings").arg(matchingSettings);
+    const QString pages = matchingPages == 1 ? tr("1 page") : tr("%1 pages").arg(matchingPages);
+    const QString count = tr("%1 on %2").arg(settings, pages);
+    matches->setText(matchPosition > 0 ? tr("%1 of %2").arg(matchPosition).arg(count) : count);
 }
 
 void searchBar::announceFilter() { emit filterChanged(filter()); }

@@ -18,6 +18,8 @@ public:
     // Ctrl+F in `window` puts the focus into the search line.
     void installFindShortcut(QWidget* window);
     void showMatches(int settings, int pages);
+    // Enter went to match `position` (from 1) of those counted last.
+    void showMatchPosition(int position);
     settingFilter filter() const;
 
     searchField* line() const { return field; }
@@ -26,11 +28,17 @@ public:
 
 signals:
     void filterChanged(const settingFilter& filter);
+    // Enter in the search line.
+    void nextMatchWanted();
 
 private:
     void announceFilter();
+    void showCount();
 
     searchField* field = nullptr;
     QCheckBox* changedOnly = nullptr;
     QLabel* matches = nullptr;
+    int matchingSettings = 0;
+    int matchingPages = 0;
+    int matchPosition = 0;
 };

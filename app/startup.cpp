@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstring>
 
@@ -60,5 +61,8 @@ int runPanel(int argc, char** argv)
     panel.setWindowFlags(Qt::Window);
     panel.show();
     panel.setWindowTitle(panelTitle(start.machine.computerName(), panel.isOesTarget()));
+    // Once now and once the window manager has framed the window: the frame counts too.
+    panel.keepWholeOnScreen();
+    QTimer::singleShot(250, &panel, &drvTuner::keepWholeOnScreen);
     return QApplication::exec();
 }

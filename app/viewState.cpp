@@ -2,6 +2,7 @@
 
 #include "model/settingPlace.h"
 #include "model/settingsCore.h"
+#include "model/valueWords.h"
 #include "pages/configItem.h"
 #include "pages/pageTabWidget.h"
 #include "pages/tab.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
@@ -16,14 +18,14 @@
 
 namespace {
 // A small round mark for a tab title: filled for edits not saved yet, a ring for values that only
-// differ from the default.
-QIcon pageMark(bool edited)
+// differ from the default. Drawn in the palette's colours, so that it keeps its contrast on a dark one.
+QIcon pageMark(bool edited, const QPalette& palette)
 {
     QPixmap pixmap(12, 12);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = edited ? QColor(0xc0, 0x50, 0x00) : QColor(0x20, 0x50, 0xa0);
+    const QColor color = palette.color(edited ? QPalette::Highlight : QPalette::WindowText);
     painter.setPen(QPen(color, 2));
     painter.setBrush(edited ? QBrush(color) : QBrush(Qt::NoBrush));
     painter.drawEllipse(QRectF(2, 2, 8, 8));
@@ -42,6 +44,32 @@ void setMarkFont(QWidget* widget, bool differs, bool edited)
     widget->setFont(font);
 }
 
+// Records for each setting below `node` the names of its page and groups, `names` being those above.
+void collectPlaceNames(const layoutNode& node, const QString& names, std::vector<QString>& places)
+{
+    if (node.kind == layoutNode::nodeKind::setting && node.index >= 0 && std::size_t(node.index) < places.size()) {
+        places[std::size_t(node.index)] = names;
+        return;
+    }
+    const QString inner = node.kind == layoutNode::nodeKind::group && !node.title.isEmpty()
+                              ? names + QLatin1Char('\n') + node.title
+                              : names;
+    for (const layoutNode& child : node.children)
+        collectPlaceNames(child, inner, places);
+}
+
+// Wide enough for its text (a folder, a file name), up to about 80 characters: the frame and
+// margins a line edit adds to the text are what its size hint adds to its 17 characters.
+void fitToText(QLineEdit* line)
+{
+    const QFontMetrics metrics = line->fontMetrics();
+    const int hint = line->sizeHint().width();
+    const int around = hint - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int wanted = qMin(metrics.horizontalAdvance(line->text()) + around + metrics.averageCharWidth(),
+                            metrics.averageCharWidth() * 80);
+    line->setMinimumWidth(qMax(wanted, hint));
+}
+
 // Hides or shows a placed widget; a widget not yet in a page is left alone.
 void setShown(QWidget* widget, bool shown)
 {
@@ -53,13 +81,19 @@ void setShown(QWidget* widget, bool shown)
 viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
                      QObject* parent)
     : QObject(parent), core(core), settingMarkSet(core.values()), tabs(tabs), pages(pages), configFileName(configFileName),
-      pageOfSetting(std::size_t(core.values().count()), -1), flags(std::size_t(core.values().count())),
-      counts(core.description().pages.size()), editedMark(pageMark(true)), differingMark(pageMark(false))
+      pageOfSetting(std::size_t(core.values().count()), -1), placeOfSetting(std::size_t(core.values().count())),
+      flags(std::size_t(core.values().count())),
+      counts(core.description().pages.size()), editedMark(pageMark(true, tabs ? tabs->palette() : QPalette())),
+      differingMark(pageMark(false, tabs ? tabs->palette() : QPalette()))
 {
     const auto& described = core.description().pages;
-    for (int page = 0; page < int(described.size()); ++page)
-        for (int setting : described[std::size_t(page)].settings)
+    for (int page = 0; page < int(described.size()); ++page) {
+        for (int setting : described[std::size_t(page)].settings) {
             pageOfSetting[std::size_t(setting)] = page;
+            placeOfSetting[std::size_t(setting)] = described[std::size_t(page)].name;
+        }
+        collectPlaceNames(described[std::size_t(page)].layout, described[std::size_t(page)].name, placeOfSetting);
+    }
     for (int setting = 0; setting < core.values().count(); ++setting)
         updateFlags(setting);
     for (int page = 0; page < int(counts.size()); ++page)
@@ -77,6 +111,9 @@ void viewState::applyViewState(int index)
     for (int setting : core.description().pages[std::size_t(index)].settings)
         showSetting(page, setting);
     showGroups(page);
+    // Bold labels and line edits fitted to their text may want more room than the page was given.
+    if (page->isBuilt())
+        page->resize(page->size().expandedTo(page->sizeHint()));
 }
 
 bool viewState::updateFlags(int setting)
@@ -86,7 +123,8 @@ bool viewState::updateFlags(int setting)
     flag.differs = settingMarkSet.differsFromDefault(setting);
     flag.edited = settingMarkSet.isEdited(setting);
     flag.shown = !currentFilter.isActive()
-                 || currentFilter.matches(core.values().description(setting), settingMarkSet, setting);
+                 || currentFilter.matches(core.values().description(setting), settingMarkSet, setting,
+                                         placeOfSetting[std::size_t(setting)]);
     const int page = pageOfSetting[std::size_t(setting)];
     if (page >= 0) {
         pageCounts& count = counts[std::size_t(page)];
@@ -152,8 +190,13 @@ void viewState::showSetting(tab* page, int setting) const
     QWidget* control = item->itemKind() == configItem::bitsKind ? static_cast<QWidget*>(item->groupBox()) : item->widget();
     QLabel* label = page->labelOf(setting);
     setMarkFont(label ? static_cast<QWidget*>(label) : control, flag.differs, flag.edited);
+    const QString toolTip = toolTipOf(setting);
     if (control)
-        control->setToolTip(toolTipOf(setting));
+        control->setToolTip(toolTip);
+    if (label)
+        label->setToolTip(toolTip);
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        fitToText(line);
     setShown(label, flag.shown);
     setShown(control, flag.shown);
 }
@@ -265,5 +308,6 @@ QString viewState::toolTipOf(int setting) const
     const settingValues& values = core.values();
     const settingDescription& described = values.description(setting);
     return described.toolTip + QLatin1Char('\n') + settingPlaceText(described, QStringLiteral("the selected adapter"), configFileName)
-           + QLatin1Char('\n') + valueSourceText(values.layer(setting));
+           + QLatin1Char('\n') + valueSourceText(values.layer(setting)) + QLatin1Char('\n')
+           + tr("Default: %1").arg(valueInWords(described, values.defaultValueText(setting)));
 }

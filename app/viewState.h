@@ -37,6 +37,9 @@ public:
 
     int matchingSettings() const;
     int matchingPages() const;
+    // The setting passes the filter (every one does without a filter).
+    bool isShown(int setting) const { return flags[std::size_t(setting)].shown; }
+    const settingFilter& filter() const { return currentFilter; }
 
 signals:
     // The filter or a value changed which settings and pages match.
@@ -78,6 +81,8 @@ private:
     QString configFileName;
     settingFilter currentFilter;
     std::vector<int> pageOfSetting;
+    // The names of each setting's page and of the groups around it, as the search finds them.
+    std::vector<QString> placeOfSetting;
     std::vector<settingFlags> flags;
     std::vector<pageCounts> counts;
     // Drawn once: a save or Set Default All changes the counts of a page once per setting.

@@ -3,7 +3,6 @@
 #include "cli/cliOptions.h"
 #include "cli/exitCode.h"
 #include "machine/adapters.h"
-#include "machine/registry.h"
 #include "machine/targetComputer.h"
 #include "model/randomName.h"
 #include "model/settingsLoader.h"
@@ -19,15 +18,6 @@ namespace {
 QString programFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
-}
-
-// The adapter's description as its driver key names it ("DriverDesc"); empty when it has none.
-QString adapterDescription(const machineTarget& target, const QString& key)
-{
-    QString text;
-    if (!registryRead(target, key, QStringLiteral("DriverDesc"), textValueType, &text))
-        return QString();
-    return text;
 }
 
 // The adapter --adapter names: its place in the panel's device list (from 0), else the one whose

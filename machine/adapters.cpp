@@ -2,6 +2,7 @@
 
 #include "machine/adapterKeys.h"
 #include "machine/deviceMapAdapters.h"
+#include "machine/registry.h"
 
 bool enumerateAdapters(const machineTarget& target, int* primaryIndex, QStringList& names)
 {
@@ -22,4 +23,12 @@ QString adapterDisplayText(const QString& entry)
     if (match < 0)
         return entry;
     return entry.right(entry.size() - match - videoFolder.size());
+}
+
+QString adapterDescription(const machineTarget& target, const QString& key)
+{
+    QString description;
+    if (!registryRead(target, key, QStringLiteral("DriverDesc"), textValueType, &description))
+        return QString();
+    return description.trimmed();
 }

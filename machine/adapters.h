@@ -12,3 +12,7 @@ bool enumerateAdapters(const machineTarget& target, int* primaryIndex, QStringLi
 
 // The part of an adapter key shown in the device combo box.
 QString adapterDisplayText(const QString& entry);
+
+// The driver's description of the adapter under `key` (its "DriverDesc" text value); empty when
+// the registry holds none.
+QString adapterDescription(const machineTarget& target, const QString& key);

@@ -3,12 +3,19 @@
 #include "model/settingDescription.h"
 #include "model/settingMarks.h"
 
-bool settingFilter::matches(const settingDescription& described, const settingMarks& marks, int setting) const
+#include <algorithm>
+
+bool settingFilter::matches(const settingDescription& described, const settingMarks& marks, int setting,
+                            const QString& placeNames) const
 {
     if (changedOnly && !marks.differsFromDefault(setting))
         return false;
     if (text.isEmpty())
         return true;
-    return described.name.contains(text, Qt::CaseInsensitive) || described.mangledName.contains(text, Qt::CaseInsensitive)
-           || described.registryKey.contains(text, Qt::CaseInsensitive);
+    const auto holds = [this](const QString& candidate) { return candidate.contains(text, Qt::CaseInsensitive); };
+    return holds(described.name) || holds(described.mangledName) || holds(described.registryKey)
+           || holds(described.toolTip) || holds(placeNames)
+           || std::any_of(described.choices.begin(), described.choices.end(), holds)
+           || std::any_of(described.bitItems.begin(), described.bitItems.end(),
+                          [&holds](const bitDescription& bit) { return holds(bit.label) || holds(bit.toolTip); });
 }

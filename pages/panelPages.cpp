@@ -15,6 +15,8 @@ panelPages::panelPages(settingsCore& core, pageTabWidget* tabWidget, saveFlagHol
     // all those still waiting, so making them all at once would cost the square of the pages.
     tabWidget->setPageMaker([this](int index) {
         auto* scrollArea = new QScrollArea;
+        // Tab goes from the tabs straight to the page's first editor.
+        scrollArea->setFocusPolicy(Qt::NoFocus);
         scrollArea->setWidget(tabs.at(index));
         return scrollArea;
     });

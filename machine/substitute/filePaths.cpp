@@ -57,3 +57,8 @@ QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
         mapped += QLatin1Char('/');
     return mapped;
 }
+
+QString programStateFolder(const machineTarget& target, const QString&)
+{
+    return storeFolders::root(target) + QLatin1Char('/');
+}

@@ -9,3 +9,5 @@ QString nativeFilePath(const machineTarget& target, const QString& windowsPath)
 {
     return pathAllowedForTarget(target, windowsPath) ? windowsPath : QString();
 }
+
+QString programStateFolder(const machineTarget&, const QString& programFolder) { return programFolder; }

@@ -1,5 +1,5 @@
-#include "app/adapterSwitch.h"
 #include "app/drvTuner.h"
+#include "app/goToPageDialog.h"
 #include "app/pendingChangesDialog.h"
 #include "app/searchBar.h"
 #include "app/searchField.h"
@@ -14,13 +14,20 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -93,10 +100,16 @@ private slots:
     void marksAfterLoadEditDefaultAndSave();
     void toolTipLines();
     void labelsAndBitBoxesNamed();
+    void lineEditShowsItsWholeText();
     void search_data();
     void search();
     void searchKeys();
+    void enterGoesToTheNextMatch();
+    void goToPageByName_data();
+    void goToPageByName();
     void pendingChangesAndRevert();
+    void adaptersByDescriptionAndBitsInHex();
+    void saveTold();
     void pendingChangesNamedAndCounted();
     void toolTipAfterRefusedSave();
     void adapterSwitch_data();
@@ -187,16 +200,20 @@ void tst_changesView::toolTipLines()
     panel = machine->startPanel();
     QCOMPARE(control(*panel, "Vertical sync")->toolTip(),
              QStringLiteral("Waits for the vertical blank.\nRegistry: OGL_VSync (REG_DWORD) of the selected adapter\n"
-                            "Value from the registry"));
+                            "Value from the registry\nDefault: not checked"));
     QCOMPARE(control(*panel, "Filtering")->toolTip(),
-             QStringLiteral("filtering\nFile: element filtering of glConfig.xml\nValue from the configuration file"));
+             QStringLiteral("filtering\nFile: element filtering of glConfig.xml\nValue from the configuration file\n"
+                            "Default: Bilinear"));
     QCOMPARE(control(*panel, "Sample counts")->toolTip(),
-             QStringLiteral("sampleMask\nRegistry: OGL_SampleMask (REG_BINARY) of the selected adapter\nValue from the default"));
+             QStringLiteral("sampleMask\nRegistry: OGL_SampleMask (REG_BINARY) of the selected adapter\nValue from the default\n"
+                            "Default: no bit set"));
+    // The label in front of a control tells the same.
+    QCOMPARE(markedWidget(*panel, "Filtering")->toolTip(), control(*panel, "Filtering")->toolTip());
 
     static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
-    QVERIFY(control(*panel, "Vertical sync")->toolTip().endsWith("\nValue changed here, not saved yet"));
+    QVERIFY(control(*panel, "Vertical sync")->toolTip().contains("\nValue changed here, not saved yet\n"));
     panel->writeConfigFile();
-    QVERIFY(control(*panel, "Vertical sync")->toolTip().endsWith("\nValue from the registry"));
+    QVERIFY(control(*panel, "Vertical sync")->toolTip().contains("\nValue from the registry\n"));
 }
 
 void tst_changesView::labelsAndBitBoxesNamed()
@@ -208,6 +225,27 @@ void tst_changesView::labelsAndBitBoxesNamed()
     for (const QCheckBox* box : itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>())
         names.append(box->accessibleName());
     QCOMPARE(names, (QStringList{"1x (Sample counts bit 0)", "2x (Sample counts bit 1)", "4x (Sample counts bit 2)"}));
+}
+
+void tst_changesView::lineEditShowsItsWholeText()
+{
+    const QString path = QStringLiteral("%LOCALAPPDATA%\\Vendor\\Driver\\Logs\\opengl-debug-output.log");
+    machine->putConfigFile("<OpenGL><Private><logFile>" + path.toUtf8() + "</logFile></Private></OpenGL>");
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->resize(900, 600);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    panel->pageWidget()->setCurrentIndex(1);
+    auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
+    QCOMPARE(log->text(), path);
+    // The whole text is in view: the field is as wide as the text and what a field puts around its
+    // text (what its size hint adds to 17 characters).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QFontMetrics metrics = log->fontMetrics();
+    const int around = log->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    QVERIFY2(log->width() >= metrics.horizontalAdvance(path) + around,
+             qPrintable(QString("%1 < %2 + %3").arg(log->width()).arg(metrics.horizontalAdvance(path)).arg(around)));
 }
 
 void tst_changesView::search_data()
@@ -228,6 +266,13 @@ void tst_changesView::search_data()
     QTest::addRow("no match") << "nowhere" << false << QStringList{} << QList<bool>{false, false} << 0;
     QTest::addRow("changed only") << "" << true << QStringList{"Vertical sync", "Filtering"} << QList<bool>{true, false} << 0;
     QTest::addRow("changed only and text") << "filter" << true << QStringList{"Filtering"} << QList<bool>{true, false} << 0;
+    QTest::addRow("page name: the whole page") << "BITS" << false << QStringList{"Sample counts", "Log file"}
+                                               << QList<bool>{false, true} << 1;
+    QTest::addRow("group name") << "limits" << false << QStringList{"Frames ahead"} << QList<bool>{true, false} << 0;
+    QTest::addRow("choice label") << "trilinear" << false << QStringList{"Filtering"} << QList<bool>{true, false} << 0;
+    QTest::addRow("bit label") << "4x" << false << QStringList{"Sample counts"} << QList<bool>{false, true} << 1;
+    QTest::addRow("tool tip text") << "vertical blank" << false << QStringList{"Vertical sync"} << QList<bool>{true, false}
+                                   << 0;
 }
 
 void tst_changesView::search()
@@ -291,6 +336,76 @@ void tst_changesView::searchKeys()
     QCOMPARE(panel->result(), int(QDialog::Rejected));
 }
 
+void tst_changesView::enterGoesToTheNextMatch()
+{
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    searchField* line = panel->search()->line();
+    QCOMPARE(line->placeholderText(), QStringLiteral("Find a setting"));
+    QLabel* count = panel->search()->matchLabel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int lineWidth = line->width();
+
+    QTest::keyClick(panel.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(line));
+    QTest::keyClicks(line, "bits");
+    QCOMPARE(count->text(), QStringLiteral("2 settings on 1 page"));
+    const QStringList expected{"1 of 2 settings on 1 page", "2 of 2 settings on 1 page", "1 of 2 settings on 1 page"};
+    const QStringList marked{"Sample counts", "Log file", "Sample counts"};
+    for (int press = 0; press < expected.size(); ++press) {
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(count->text(), expected.at(press));
+        QCOMPARE(panel->pageWidget()->currentIndex(), 1);
+        // The match is marked in the palette's selection colour; the focus stays in the search line.
+        QCOMPARE(markedWidget(*panel, marked.at(press))->backgroundRole(), QPalette::Highlight);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(line));
+    }
+    QCOMPARE(markedWidget(*panel, "Log file")->backgroundRole(), QPalette::Window);
+    // The count has its room from the start: the search line keeps its width.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(line->width(), lineWidth);
+
+    // A new search starts again from the first match, without a mark.
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QCOMPARE(markedWidget(*panel, "Sample counts")->backgroundRole(), QPalette::Window);
+}
+
+void tst_changesView::goToPageByName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");  // -1: the dialog stays open, the page as it was
+
+    QTest::addRow("whole name, other case") << "bits" << 1;
+    QTest::addRow("part of a name") << "ai" << 0;
+    QTest::addRow("no page") << "nowhere" << -1;
+}
+
+void tst_changesView::goToPageByName()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    panel->pageWidget()->setCurrentIndex(page == 0 ? 1 : 0);
+    const int before = panel->pageWidget()->currentIndex();
+
+    QTest::keyClick(panel.get(), Qt::Key_G, Qt::ControlModifier);
+    QPointer<goToPageDialog> dialog = panel->findChild<goToPageDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::keyClicks(dialog->nameLine(), typed);
+    QCOMPARE(dialog->nameLine()->completer()->completionCount() > 0, page >= 0);
+    dialog->nameLine()->completer()->popup()->hide();
+    QTest::keyClick(dialog->nameLine(), Qt::Key_Return);
+
+    QCOMPARE(panel->pageWidget()->currentIndex(), page >= 0 ? page : before);
+    QCOMPARE(dialog && dialog->isVisible(), page < 0);
+}
+
 void tst_changesView::pendingChangesAndRevert()
 {
     panel = machine->startPanel();
@@ -336,6 +451,66 @@ void tst_changesView::pendingChangesAndRevert()
     QVERIFY(!machine->store.storedValue(machine->adapterKey, "OGL_FramesAhead", nullptr, nullptr));
 }
 
+void tst_changesView::adaptersByDescriptionAndBitsInHex()
+{
+    machine->store.setText(machine->adapterKey, QStringLiteral("DriverDesc"), "Test Graphics");
+    machine->store.setText(secondAdapterKey, QStringLiteral("DriverDesc"), "Test Compute");
+    machine->store.setBinary(machine->adapterKey, QStringLiteral("OGL_SampleMask"), QByteArray::fromHex("03000000"));
+    answeringDialog answers;
+    const QStringList& questions = answers.questions;
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+
+    // The entry keeps the key; the tool tip names the adapter as the driver does.
+    QComboBox* adapters = panel->adapterCombo();
+    QCOMPARE(adapters->itemText(0), QStringLiteral("{4D36E968-E325-11CE-BFC1-08002BE10318}\\0000 -- Primary Device"));
+    QVERIFY(adapters->toolTip().startsWith(QStringLiteral("Test Graphics\n")));
+
+    panel->pageWidget()->setCurrentIndex(1);
+    QTest::mouseClick(itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>().first(), Qt::LeftButton);
+    toolsEntry(*panel, "&Pending Changes...")->trigger();
+    auto* dialog = panel->findChild<pendingChangesDialog*>();
+    QVERIFY(dialog);
+    QTableWidget* table = dialog->table();
+    QTRY_COMPARE(table->rowCount(), 1);
+    // Stored and new value of a bit field in one number form.
+    QCOMPARE(tableRow(table, 0), (QStringList{"Bits", "Sample counts",
+                                              "Registry: OGL_SampleMask (REG_BINARY) of adapter \"Test Graphics\"",
+                                              "1x, 2x (0x00000003)", "2x (0x00000002)"}));
+    // Wide enough for every column, within the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->width() <= dialog->screen()->availableGeometry().width());
+    QVERIFY2(table->viewport()->width() >= table->horizontalHeader()->length(), qPrintable(QString("%1 %2 %3 %4").arg(table->viewport()->width()).arg(table->horizontalHeader()->length()).arg(dialog->width()).arg(dialog->screen()->availableGeometry().width())));
+    dialog->close();
+
+    adapters->setCurrentIndex(1);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains(QStringLiteral("not saved to adapter \"Test Graphics\". Save them to it before "
+                                                       "switching to adapter \"Test Compute\"")),
+             qPrintable(questions.first()));
+}
+
+void tst_changesView::saveTold()
+{
+    panel = machine->startPanel();
+    QVERIFY(panel->saveStatus()->text().isEmpty());
+    static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
+    QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
+    panel->writeConfigFile();
+    QVERIFY2(panel->saveStatus()->text().startsWith(QStringLiteral("Saved 2 settings at ")), qPrintable(panel->saveStatus()->text()));
+
+    // A save that fails keeps its message and says so in the line.
+    QVERIFY(QFile::remove(machine->windowsFolder + QStringLiteral("/glConfig.xml")));
+    QVERIFY(QDir().mkpath(machine->windowsFolder + QStringLiteral("/glConfig.xml")));
+    static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
+    const qsizetype messagesBefore = machine->messages().size();
+    QCOMPARE(panel->writeConfigFile() == fileOk, false);
+    QTRY_COMPARE(machine->messages().size(), messagesBefore + 1);
+    QVERIFY(panel->saveStatus()->text().contains(QStringLiteral("did not write everything")));
+}
+
 void tst_changesView::pendingChangesNamedAndCounted()
 {
     machine->putDescription(panelMachine::fixture(QStringLiteral("registry-values-from-file.xml")));
@@ -366,12 +541,12 @@ void tst_changesView::toolTipAfterRefusedSave()
     machine->putConfigFile("<OpenGL><Private><logFile>old.log</logFile></Private></OpenGL>");
     panel = machine->startPanel();
     auto* log = static_cast<QLineEdit*>(control(*panel, "Log file"));
-    QVERIFY(log->toolTip().endsWith("\nValue from the configuration file"));
+    QVERIFY2(log->toolTip().contains("\nValue from the configuration file\n"), qPrintable(log->toolTip()));
     // A blank text the file cannot carry: the save refuses it and the file keeps "old.log".
     log->setText("   ");
     emit log->editingFinished();
     QCOMPARE(panel->writeConfigFile(), fileWriteError);
-    QVERIFY2(log->toolTip().endsWith("\nValue changed here, not saved yet"), qPrintable(log->toolTip()));
+    QVERIFY2(log->toolTip().contains("\nValue changed here, not saved yet\n"), qPrintable(log->toolTip()));
 }
 
 void tst_changesView::adapterSwitch_data()

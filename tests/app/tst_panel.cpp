@@ -54,7 +54,7 @@ void tst_panel::layoutAndMenus()
     drvTuner panel(testPanelStart(programFolder.path()));
     QCOMPARE(panel.objectName(), QStringLiteral("drvTunerClass"));
     QCOMPARE(panel.geometry(), QRect(200, 200, 600, 600));
-    QVERIFY(panel.findChild<QLabel*>() && panel.findChild<QLabel*>()->text() == "Device:");
+    QVERIFY(panel.findChild<QLabel*>() && panel.findChild<QLabel*>()->text() == "&Device:");
     QVERIFY(panel.adapterCombo());
     QCOMPARE(panel.pageWidget()->count(), 0);
     QCOMPARE(panel.pageWidget()->elideMode(), Qt::ElideRight);
@@ -66,7 +66,7 @@ void tst_panel::layoutAndMenus()
     QCOMPARE(menus.at(1)->text(), QStringLiteral("&Tools"));
     QCOMPARE(entryTexts(menus.at(1)->menu()),
              (QStringList{"&Create Kelp Source", "&Save Conf File", "Set &Default All", "Set Default for &Tab",
-                          "&Pending Changes...", "", "&Undo", "&Redo"}));
+                          "&Pending Changes...", "&Go to Page...", "", "&Undo", "&Redo"}));
     QVERIFY(!toolsEntry(panel, "&Create Kelp Source")->isEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "modalCloser.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -129,10 +130,22 @@ void tst_startup::opensTheWindowAsConfigured()
             }
         }
     });
-    QCOMPARE(runPanel(argv.count(), argv.values()), 0);
+    QRect available;
+    {
+        // The store holds no computer "host": the panel says so at start.
+        modalCloser closer;
+        QCOMPARE(runPanel(argv.count(), argv.values()), 0);
+        QCOMPARE(closer.texts().size(), 1);
+        QVERIFY(closer.texts().first().startsWith(QStringLiteral("The computer host could not be reached")));
+        available = QGuiApplication::primaryScreen()->availableGeometry();
+    }
     QCOMPARE(title, QStringLiteral("drvTuner [host]"));
     QVERIFY(visible);
-    QCOMPARE(geometry, QRect(200, 200, 600, 600));
+    // The description's 600 by 600 at 200, 200 (or the layout's least size), moved up or left as far
+    // as it takes to end on the screen.
+    QVERIFY(geometry.width() >= 600 && geometry.height() >= 600);
+    QVERIFY(geometry.x() >= available.left() && geometry.x() <= 200);
+    QVERIFY(geometry.y() >= available.top() && geometry.y() <= 200);
 }
 
 QTEST_MAIN(tst_startup)

@@ -83,7 +83,9 @@ void tst_target::decision()
     QFETCH(bool, entryPresent);
 
     QTemporaryDir programFolder;
-    const QString propertyPath = programFolder.filePath(".drvTunerProp");
+    // Kept in the machine store's folder, which the package owns, never in the program's folder.
+    const QString propertyPath = storeRoot.filePath(".drvTunerProp");
+    QFile::remove(propertyPath);
     if (!propertyContent.isNull()) {
         QFile file(propertyPath);
         QVERIFY(file.open(QIODevice::WriteOnly));

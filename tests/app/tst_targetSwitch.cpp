@@ -49,9 +49,12 @@ void tst_targetSwitch::switchWritesTheWordAndEnds()
     QFETCH(QStringList, messages);
 
     QTemporaryDir programFolder;
-    const QString propertyPath = programFolder.filePath(".drvTunerProp");
+    // Kept in the machine store's folder, which the package owns: an installed panel never writes
+    // into its program folder.
+    const QString propertyPath = storeRoot.filePath(".drvTunerProp");
+    QFile::remove(propertyPath);
     if (before == "dir") {
-        QVERIFY(QDir(programFolder.path()).mkdir(".drvTunerProp"));
+        QVERIFY(QDir(storeRoot.path()).mkdir(".drvTunerProp"));
     } else if (!before.isNull()) {
         QFile file(propertyPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -82,6 +85,7 @@ void tst_targetSwitch::switchWritesTheWordAndEnds()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), after);
     }
+    QVERIFY(!QFileInfo::exists(programFolder.filePath(".drvTunerProp")));
 }
 
 QTEST_MAIN(tst_targetSwitch)

@@ -1,4 +1,3 @@
-#include "app/adapterSwitch.h"
 #include "app/drvTuner.h"
 #include "editors/itemType.h"
 #include "pages/configItem.h"

@@ -99,7 +99,7 @@ void tst_fileRefusal::refusedWithItsName()
         QVERIFY(makeFifo(QDir::current().filePath(refusedPath)));
         break;
     case trap::propertyFifo:
-        refusedPath = machine.programFolderPath() + QStringLiteral("/.drvTunerProp");
+        refusedPath = machine.store.root() + QStringLiteral("/.drvTunerProp");
         QVERIFY(makeFifo(refusedPath));
         break;
     }

@@ -1,3 +1,4 @@
+#include "answeringDialog.h"
 #include "panelMachine.h"
 #include "saveFixture.h"
 
@@ -40,15 +41,18 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     QFETCH(bool, fifo);
     panelMachine machine;
     machine.putDescription(panelMachine::fixture(QStringLiteral("file-setting-only.xml")));
-    const QString propertyPath = machine.programFolderPath() + QStringLiteral("/.drvTunerProp");
+    const QString propertyPath = machine.store.root() + QStringLiteral("/.drvTunerProp");
     if (fifo)
         QCOMPARE(::mkfifo(QFile::encodeName(propertyPath).constData(), 0600), 0);
     else
         QVERIFY(QDir().mkdir(propertyPath));
+    // The edit is given up before the switch; the switch then fails.
+    answeringDialog dialog;
+    dialog.chosen = userDialog::choice::discard;
     const auto panel = machine.startPanel();
     panel->show();
     editSettings(*panel, {QStringLiteral("vsync")});
-    const qsizetype startMessages = machine.messages().size();
+    const qsizetype startMessages = dialog.messages.size();
     QAction* oesEntry = nullptr;
     for (QAction* action : panel->panelMenuBar()->actions().first()->menu()->actions())
         if (action->text() == QStringLiteral("OES"))
@@ -60,7 +64,7 @@ void tst_targetSwitchFailure::errorOnlyAndKeepsRunning()
     QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
     QCOMPARE(QApplication::exec(), 7);
 
-    QCOMPARE(machine.messages().mid(startMessages), QStringList{QStringLiteral("Error: Cannot set target in .drvTunerProp!")});
+    QCOMPARE(dialog.messages.mid(startMessages), QStringList{QStringLiteral("Error: Cannot set target in .drvTunerProp!")});
     QVERIFY(!oesEntry->isChecked());
     QVERIFY(!panel->isOesTarget());
     QVERIFY(panel->isVisible());
