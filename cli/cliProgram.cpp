@@ -105,7 +105,7 @@ int runCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
     if (!severalComputers)
         return function(options, out, err);
     if (!runsOnSeveralComputers(options.command)) {
-        err << QCoreApplication::translate("drvTunerCli", "Only get, list, diff and apply work on several computers at once.")
+        err << QCoreApplication::translate("drvTunerCli", "Only get, list, diff, apply and history work on several computers at once.")
             << '\n';
         return exitCode::badInput;
     }

@@ -153,7 +153,8 @@ bool fleetComputers(const cliOptions& options, QStringList& computers, QTextStre
 
 bool runsOnSeveralComputers(const QString& command)
 {
-    return takesProfile(command) || command == QLatin1String("get") || command == QLatin1String("list");
+    return takesProfile(command) || command == QLatin1String("get") || command == QLatin1String("list")
+           || command == QLatin1String("history");
 }
 
 int runFleetCommand(const cliOptions& options, const QStringList& computers, QTextStream& out, QTextStream& err)
@@ -184,7 +185,10 @@ int runFleetCommand(const cliOptions& options, const QStringList& computers, QTe
     if (takesProfile(options.command) &&
         !readProfileForTarget(fleetOptions.arguments.first(), cliOesTarget(options), content, err))
         return exitCode::badInput;
-    const bool saves = options.command == QLatin1String("apply");
+    // A restore from each computer's history saves as apply does; listing or showing it only reads.
+    const bool restores = options.command == QLatin1String("history") && !options.arguments.isEmpty()
+                          && options.arguments.first() == QLatin1String("restore");
+    const bool saves = options.command == QLatin1String("apply") || restores;
     if (saves) {
         if (const int code = checkWriteRights(options, err); code != exitCode::done)
             return code;

@@ -408,6 +408,8 @@ void tst_cliConventions::severalComputers_data()
         << QStringList{"apply", "--dry-run", "$PROFILE"} << 0
         << QStringList{"== A ==\nMaxFrames: 3 -> 5\nWould write", "== B ==\nUnchanged",
                        "2 computers: 2 would change as shown, 0 failed; nothing was written"};
+    QTest::addRow("history: each computer's own saves") << QStringList{"history"} << 0
+                                                         << QStringList{"== A ==\n", "== B ==\n1  ", "MaxFrames"};
     QTest::addRow("store list") << QStringList{"store", "list"} << 0 << QStringList{"A\nB\n"};
 }
 

@@ -61,7 +61,7 @@ void tst_cliProgram::exitCodes_data()
     QTest::addRow("generate into two folders") << QStringList{"generate", "a", "b"} << 1 << "at most one folder";
     QTest::addRow("store without its action") << QStringList{"store"} << 1 << "store init";
     QTest::addRow("several computers to set") << QStringList{"set", "--computer", "a", "--computer", "b", "A=1"} << 1
-                                              << "Only get, list, diff and apply";
+                                              << "Only get, list, diff, apply and history";
 }
 
 void tst_cliProgram::exitCodes()
