@@ -28,9 +28,23 @@ void checkSpinBoxes(const settingsCore& core)
     }
 }
 
-// The reader judges and keeps what QDomDocument does.
+// Bytes of plain ASCII text: tabs, line breaks and printable characters.
+bool isPlainText(const QByteArray& bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0x20 && byte < 0x7f) || byte == '\t' || byte == '\n' || byte == '\r';
+    });
+}
+
+// The reader judges and keeps what QDomDocument does. Held to plain text: QDom takes some
+// characters inside names that XML forbids (control characters, a byte order mark), and keeps part
+// of a tag cut by a bad byte, where the reader refuses; the other encodings and forms are the
+// differential test's rows (tst_xmlDocument).
 void checkReader(const QByteArray& bytes)
 {
+    if (!isPlainText(bytes))
+        return;
     QDomDocument dom;
     const bool wellFormed = readAsCompared(dom, bytes);
     xmlDocument document;
