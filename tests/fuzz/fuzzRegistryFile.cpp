@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 namespace {
 // The key paths a reader gives never hold an empty part or a control character.
@@ -49,9 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const registryFileReadResult again = readRegistryFile(registryFileText(hexValues));
     fuzzCheck(again.ok() && again.content.values.size() == hexValues.size(), "written values read back");
+    // The writer puts a key's values together, so a key named twice in the file reads back in
+    // another order: the values are compared in key order.
+    QList<registryFileEntry> readBack = again.content.values;
+    const auto inKeyOrder = [](const registryFileEntry& a, const registryFileEntry& b) {
+        return std::make_tuple(a.keyPath.toCaseFolded(), a.valueName, a.type, a.data)
+               < std::make_tuple(b.keyPath.toCaseFolded(), b.valueName, b.type, b.data);
+    };
+    std::stable_sort(hexValues.begin(), hexValues.end(), inKeyOrder);
+    std::stable_sort(readBack.begin(), readBack.end(), inKeyOrder);
     for (qsizetype at = 0; at < hexValues.size(); ++at) {
         const registryFileEntry& before = hexValues.at(at);
-        const registryFileEntry& after = again.content.values.at(at);
+        const registryFileEntry& after = readBack.at(at);
         fuzzCheck(after.keyPath.compare(before.keyPath, Qt::CaseInsensitive) == 0 && after.valueName == before.valueName
                       && after.type == before.type && after.data == before.data,
                   "a written value reads back unchanged");
