@@ -37,7 +37,8 @@ void carryOver(const settingsCore& core, configElementWriter& elements)
         return;
     const QSet<QString> written = writtenElementNames(core);
     for (const configElement& element : core.unconsumedElements()) {
-        if (!written.contains(element.first))
+        // A name or text XML cannot carry would make the whole new file unreadable.
+        if (!written.contains(element.first) && isStorableInXml(element.first, element.second))
             elements.add(element.first, element.second);
     }
 }
