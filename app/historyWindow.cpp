@@ -5,6 +5,7 @@
 #include "export/historyRestore.h"
 #include "export/historyWords.h"
 #include "machine/adapters.h"
+#include "model/settingNameIndex.h"
 #include "model/userDialog.h"
 #include "model/settingsCore.h"
 
@@ -133,12 +134,10 @@ void historyWindow::restoreBeforeChosen()
     settingValues& values = panel.settings()->values();
     QStringList refused;
     bool changed = false;
+    const settingNameIndex settingOfName(panel.settings()->description().settings);
     panel.undoSteps()->asOneStep(QStringLiteral("Restore the state before save %1").arg(number), [&] {
         for (const profileEntry& entry : before.entries) {
-            int found = -1;
-            for (int setting = 0; setting < values.count() && found < 0; ++setting)
-                if (values.description(setting).mangledName == entry.mangledName)
-                    found = setting;
+            const int found = settingOfName.find(entry.mangledName);
             if (found >= 0 && values.valueText(found) == entry.valueText)
                 continue;
             if (found < 0 || !values.setValueText(found, entry.valueText, valueLayer::edited))

@@ -10,9 +10,9 @@
 #include "cli/settingLookup.h"
 #include "cli/settingReport.h"
 #include "export/profile.h"
+#include "model/settingNameIndex.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -125,13 +125,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
 {
     bool accepted = true;
     settingValues& values = session.values();
-    // Each entry is looked up by its exact MangledName; going backwards, the first setting of a name wins.
-    QHash<QString, int> settingOfName;
-    settingOfName.reserve(values.count());
-    for (int setting = values.count() - 1; setting >= 0; --setting)
-        settingOfName.insert(values.description(setting).mangledName, setting);
+    // Each entry is looked up by its exact MangledName.
+    const settingNameIndex settingOfName(session.description().settings);
     for (const profileEntry& entry : content.entries) {
-        const int found = settingOfName.value(entry.mangledName, -1);
+        const int found = settingOfName.find(entry.mangledName);
         if (found < 0) {
             err << (strict ? "Error" : "Warning") << ": line " << entry.line << ": the description has no setting \""
                 << entry.mangledName << "\".\n";
