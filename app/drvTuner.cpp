@@ -48,10 +48,8 @@
 namespace {
 const QString oesWord = QStringLiteral("OES");
 const QString openGLWord = QStringLiteral("OGL");
-const QString changedSinceLoadQuestion = QStringLiteral(
-    "The configuration file or registry values this save writes were changed by another program since the panel "
-    "read them. Overwrite them with the values shown here? Cancel saves nothing and keeps your changes, so that "
-    "you can start the panel again to see the stored values.");
+// How many changed places the save-conflict question lists before it counts the rest.
+constexpr int listedPlaces = 12;
 }  // namespace
 
 QString drvTuner::propertyFileName() const
@@ -231,13 +229,54 @@ void drvTuner::loadDescription()
     setSaveFlagAndAction(false);
 }
 
+QString drvTuner::changedSinceLoadQuestion(const storeChangesFound& changes) const
+{
+    const QStringList places = changedPlaces(*core, changes, configDirectory() + files.configFileName);
+    QStringList lines;
+    for (qsizetype place = 0; place < places.size() && place < listedPlaces; ++place)
+        lines.append(QStringLiteral("\u2022 ") + places.at(place));
+    if (places.size() > listedPlaces)
+        lines.append(tr("and %n more", nullptr, int(places.size() - listedPlaces)));
+    return tr("These were changed by another program since the panel read them:\n%1\n\nOverwrite them with the "
+              "values shown here? Reload shows the stored values and keeps your changes to everything else. "
+              "Cancel saves nothing and keeps your changes.")
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
+void drvTuner::reloadStored()
+{
+    undo->pauseRecording(true);
+    const storedValuesReload reload = reloadStoredValues(*core, context());
+    undo->pauseRecording(false);
+    viewOfSettings->recordLoaded(reload.readAnew);
+    setSaveFlagAndAction(!pendingChanges(*core, QString(), QString()).isEmpty());
+    // Steps recorded before would put back values read before.
+    undo->restart(saveFlag);
+    const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    saveStatusLine->setText(
+        reload.editsReplaced.isEmpty()
+            ? tr("Reloaded the stored values at %1; nothing was saved.").arg(time)
+            : tr("Reloaded the stored values at %1; nothing was saved. %n of your changes gave way to another "
+                 "program's values.", nullptr, int(reload.editsReplaced.size()))
+                  .arg(time));
+}
+
 fileStatus drvTuner::writeConfigFile()
 {
     setSaveFlagAndAction(false);
     // Another panel or the driver's tools may have saved since loading: overwrite only when the user says so.
-    if (changedSinceLoad(*core, context()).any() && !askQuestion(changedSinceLoadQuestion)) {
-        setSaveFlagAndAction(true);
-        return saveCancelled;
+    const storeChangesFound changedBehind = changedSinceLoad(*core, context());
+    if (changedBehind.any()) {
+        switch (askOverwriteReloadOrCancel(changedSinceLoadQuestion(changedBehind))) {
+        case userDialog::conflictAnswer::overwrite:
+            break;
+        case userDialog::conflictAnswer::reload:
+            reloadStored();
+            return saveCancelled;
+        case userDialog::conflictAnswer::cancel:
+            setSaveFlagAndAction(true);
+            return saveCancelled;
+        }
     }
     const qsizetype changed = pendingChanges(*core, QString(), QString()).size();
     // The adapter selected now, which may differ from the one the values were read under.

@@ -24,6 +24,7 @@ class settingsUndo;
 class settingsCore;
 class tab;
 class viewState;
+struct storeChangesFound;
 
 // The panel's only window: the adapter row, one tab page per described page, and the menus.
 class drvTuner : public QDialog, public saveFlagHolder {
@@ -106,6 +107,10 @@ private:
     // the panel as it is. `text` says what would happen to the edits.
     bool unsavedEditsSettled(const QString& text);
     void showSaveOutcome(int changedSettings, bool failed);
+    // The save-conflict question, naming what another program changed.
+    QString changedSinceLoadQuestion(const storeChangesFound& changes) const;
+    // Reload, answered to it: the stored values read again, the user's other changes kept.
+    void reloadStored();
     // Tells at start when the remote computer's adapters or Windows folder cannot be reached.
     void reportUnreachableComputer(bool adaptersFound);
 

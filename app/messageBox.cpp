@@ -10,14 +10,22 @@ void messageBoxDialog::message(const QString& text)
     box.exec();
 }
 
-bool messageBoxDialog::question(const QString& text)
+userDialog::conflictAnswer messageBoxDialog::overwriteReloadOrCancel(const QString& text)
 {
     QMessageBox box;
     box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Overwrite"));
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Retry | QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Overwrite"));
+    box.button(QMessageBox::Retry)->setText(QStringLiteral("&Reload"));
     box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return conflictAnswer::overwrite;
+    case QMessageBox::Retry:
+        return conflictAnswer::reload;
+    default:
+        return conflictAnswer::cancel;
+    }
 }
 
 userDialog::choice messageBoxDialog::saveDiscardOrStay(const QString& text)
@@ -26,7 +34,7 @@ userDialog::choice messageBoxDialog::saveDiscardOrStay(const QString& text)
     box.setText(text);
     QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton(QStringLiteral("S&tay"), QMessageBox::RejectRole);
+    QPushButton* stay = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

@@ -7,8 +7,8 @@
 class messageBoxDialog : public userDialog {
 public:
     void message(const QString& text) override;
-    // The buttons "Overwrite" (its answer true) and "Cancel", the default.
-    bool question(const QString& text) override;
-    // The buttons "Save", "Discard" and "Stay", the default.
+    // The buttons "Overwrite", "Reload" and "Cancel", the default.
+    conflictAnswer overwriteReloadOrCancel(const QString& text) override;
+    // The buttons "Save", "Discard" and "Cancel", the default.
     choice saveDiscardOrStay(const QString& text) override;
 };

@@ -35,10 +35,10 @@ public:
     noticesTo& operator=(const noticesTo&) = delete;
 
     void message(const QString& text) override { err << text << '\n'; }
-    bool question(const QString& text) override
+    conflictAnswer overwriteReloadOrCancel(const QString& text) override
     {
         message(text);
-        return true;
+        return conflictAnswer::overwrite;
     }
     choice saveDiscardOrStay(const QString& text) override
     {

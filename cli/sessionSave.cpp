@@ -37,18 +37,11 @@ QString writeLine(const QJsonValue& write)
            object.value(QStringLiteral("valueText")).toString();
 }
 
-// Names what another program changed since loading: the file, and the registry values by name.
+// Names what another program changed since loading: the file's elements, or the file, and the
+// registry values, each with its setting.
 QString changedSinceLoadMessage(const cliSession& session, const storeChangesFound& changes, const QString& configPath)
 {
-    QStringList changed;
-    if (changes.configFile)
-        changed.append(configPath);
-    for (int setting : changes.registrySettings) {
-        const settingDescription& described = session.core->values().description(setting);
-        changed.append(QStringLiteral("the registry value ") + described.registryKey + QStringLiteral(" (") +
-                       described.shownName() + QLatin1Char(')'));
-    }
-    return QStringLiteral("Another program changed ") + changed.join(QStringLiteral(", ")) +
+    return QStringLiteral("Another program changed ") + changedPlaces(*session.core, changes, configPath).join(QStringLiteral(", ")) +
            QStringLiteral(" since this command read them. Nothing was written. Run the command again to start from "
                           "the stored values, or add --force to overwrite them.");
 }

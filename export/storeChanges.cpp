@@ -6,11 +6,16 @@
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/targetComputer.h"
+#include "model/names.h"
 #include "model/settingsCore.h"
+#include "model/storedElementIndex.h"
 #include "model/targetContext.h"
+#include "xml/xmlDocument.h"
+#include "xml/xmlNode.h"
 
 #include <QFile>
 #include <QSet>
+#include <QStringList>
 
 #include <optional>
 
@@ -57,6 +62,27 @@ const QString& savedText(const settingValues& values, int setting, const QString
     made = values.valueText(setting);
     return made;
 }
+// The settings whose first element in `content`'s "Private" (none when absent) differs from the
+// text the setting read from the file.
+QList<int> settingsWithOtherElements(const settingsCore& core, const QByteArray& content)
+{
+    xmlDocument document;
+    document.read(content);
+    const storedElementIndex stored(document.documentElement().firstChildElement(names::privateSection));
+    QList<int> changed;
+    const settingValues& values = core.values();
+    for (int setting = 0; setting < values.count(); ++setting) {
+        const QString& elementName = values.description(setting).mangledName;
+        if (elementName.isEmpty())
+            continue;
+        const int element = stored.first(elementName);
+        const QString& read = values.storedText(setting);
+        const bool same = element < 0 ? read.isNull() : !read.isNull() && read == stored.text(element);
+        if (!same)
+            changed.append(setting);
+    }
+    return changed;
+}
 }  // namespace
 
 storeChangesFound changedSinceLoad(const settingsCore& core, const targetContext& context)
@@ -65,6 +91,8 @@ storeChangesFound changedSinceLoad(const settingsCore& core, const targetContext
     bool reachable = false;
     const std::optional<QByteArray> content = currentConfigContent(core, context, &reachable);
     found.configFile = reachable && content != core.configContent();
+    if (found.configFile)
+        found.fileSettings = settingsWithOtherElements(core, content.value_or(QByteArray()));
     // Values under another adapter than the one read were never shown, so nothing of them is lost.
     if (context.adapterKey != core.registryAdapterKey())
         return found;
@@ -83,6 +111,25 @@ storeChangesFound changedSinceLoad(const settingsCore& core, const targetContext
             found.registrySettings.append(setting);
     }
     return found;
+}
+
+QStringList changedPlaces(const settingsCore& core, const storeChangesFound& found, const QString& configPath)
+{
+    QStringList places;
+    if (found.configFile && found.fileSettings.isEmpty())
+        places.append(configPath);
+    const settingValues& values = core.values();
+    for (int setting : found.fileSettings) {
+        const settingDescription& described = values.description(setting);
+        places.append(QStringLiteral("the element ") + described.mangledName + QStringLiteral(" (") +
+                      described.shownName() + QStringLiteral(") of ") + configPath);
+    }
+    for (int setting : found.registrySettings) {
+        const settingDescription& described = values.description(setting);
+        places.append(QStringLiteral("the registry value ") + described.registryKey + QStringLiteral(" (") +
+                      described.shownName() + QLatin1Char(')'));
+    }
+    return places;
 }
 
 void recordSavedState(settingsCore& core, const targetContext& context, saveResult& result,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 class QByteArray;
+class QString;
 class settingsCore;
 struct saveResult;
 struct targetContext;
@@ -10,6 +12,7 @@ struct targetContext;
 // What a save would overwrite that another program changed since it was read or last saved.
 struct storeChangesFound {
     bool configFile = false;      // the configuration file's bytes
+    QList<int> fileSettings;      // settings whose element in the changed file holds another text
     QList<int> registrySettings;  // settings whose registry value the save writes
 
     bool any() const { return configFile || !registrySettings.isEmpty(); }
@@ -20,6 +23,10 @@ struct storeChangesFound {
 // read under). The caller asks the user, or refuses, before it saves; an unreachable file counts as
 // unchanged, as the save itself refuses it.
 storeChangesFound changedSinceLoad(const settingsCore& core, const targetContext& context);
+
+// What `found` names, for a question or a refusal: each setting by its place and name, and the
+// configuration file `configPath` itself when it changed but in no setting's element.
+QStringList changedPlaces(const settingsCore& core, const storeChangesFound& found, const QString& configPath);
 
 // After a save, once for all it wrote: the file's bytes as the save wrote them (`writtenContent`)
 // and the registry values written, in the text a read gives of them, become what the next save

@@ -425,6 +425,13 @@ void settingValues::reportIfChanged(int setting, const valueState& before)
     }
 }
 
+settingValues::settingState settingValues::initialState(int setting) const
+{
+    valueState value;
+    setInitialState(setting, value);
+    return value;
+}
+
 void settingValues::putState(int setting, const settingState& saved)
 {
     const valueState before = state(setting);

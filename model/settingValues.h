@@ -145,6 +145,8 @@ public:
     const settingState& stateOf(int setting) const { return state(setting); }
     // Puts a state taken by stateOf back; reports the change as any other.
     void putState(int setting, const settingState& saved);
+    // The state loading starts from: the default with a numbered bit field's start states, no stored texts.
+    settingState initialState(int setting) const;
     // The value text restoreLoaded would give the setting, without changing it.
     QString loadedValueText(int setting) const;
 

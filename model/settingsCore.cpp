@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 settingsCore::settingsCore(descriptionData description)
     : data(std::move(description)), settingValueSet(std::make_unique<settingValues>(data.settings)),
       seenRegistryTexts(data.settings.size())
@@ -70,6 +72,17 @@ void settingsCore::markRegistryUnread()
         if (!data.settings[std::size_t(setting)].registryKey.isEmpty())
             values().setRegistryUnread(setting);
     }
+}
+
+void settingsCore::forgetStoredLayers()
+{
+    for (int setting = 0; setting < values().count(); ++setting)
+        values().putState(setting, values().initialState(setting));
+    unconsumed.clear();
+    unshown.clear();
+    content.reset();
+    std::fill(seenRegistryTexts.begin(), seenRegistryTexts.end(), std::nullopt);
+    unreadablePreviousFile = false;
 }
 
 const std::vector<std::string>& settingsCore::registryValueNames() const

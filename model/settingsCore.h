@@ -39,6 +39,9 @@ public:
     void applyRegistry(const machineTarget& target, const QString& adapterKey);
     // Every setting that lives in the registry keeps its registry value unread: a save leaves it.
     void markRegistryUnread();
+    // Back to where loading starts, before the stores are read again: every setting at its initial
+    // state, nothing kept of the previous file or the registry.
+    void forgetStoredLayers();
 
     // The stored texts, from the previous file or the registry, that a setting could not take, in
     // the order read: the setting shows another value and the stored one stays as it is.

@@ -72,6 +72,60 @@ QString findDescription(const targetContext& context)
     }
     return programFolderPath;
 }
+
+// The configuration file's "Private" elements into `stored` and its bytes into the core; a file that
+// cannot be read, or only in part, is told.
+void readConfigurationFile(settingsCore& core, const targetContext& context, storedElementIndex& stored)
+{
+    const QString configPath = core.configDirectory(context.machine) + context.configFileName();
+    const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
+    const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
+    if (configAccess != fileAccess::allowed) {
+        showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
+                    refusalReason(configAccess));
+        return;
+    }
+    if (nativeConfigPath.isEmpty())  // it maps to no file here, nothing to read
+        return;
+    std::optional<QByteArray> content;
+    const QString fault = loadConfiguration(nativeConfigPath, stored, content);
+    core.setConfigContent(content);
+    if (!fault.isEmpty()) {
+        // What follows the damage is unknown; the first save keeps the old file as a copy.
+        core.setPreviousFileUnreadable(true);
+        showMessage(QStringLiteral("The configuration file ") + configPath +
+                    QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
+                    QStringLiteral(" Settings after the damage show their registry value or default. The first "
+                                   "save keeps a copy of the old file as ") +
+                    configPath + QStringLiteral(".bak."));
+    }
+}
+
+// The file layer from `stored`, then the registry layer under the context's adapter key; what the
+// settings could not take is told.
+void applyStoredLayers(settingsCore& core, const targetContext& context, storedElementIndex& stored)
+{
+    // Indexed once: looking each setting's element up among all of them would grow with their square.
+    core.applyPreviousFile(stored);
+    const QString refusedRegistry = refusedRegistryFile(context.machine);
+    if (!refusedRegistry.isEmpty())
+        showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
+                    refusalReason(nativeFileAccess(context.machine, refusedRegistry)));
+    {
+        // Every setting reads its registry value; the registry stays at hand until all are read.
+        const auto registryReads = platform::beginRegistryReads(context.machine);
+        core.applyRegistry(context.machine, context.adapterKey);
+        // A locked registry is waited for once; the values not read are then left alone by a save.
+        if (registryReads->readsRefused()) {
+            core.markRegistryUnread();
+            showMessage(registryUnreadMessage);
+        }
+    }
+    core.keepUnconsumed(stored);
+    const QString unshown = unshownValuesMessage(core);
+    if (!unshown.isEmpty())
+        showMessage(unshown);
+}
 }  // namespace
 
 std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
@@ -96,49 +150,40 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         core->setSysPath(reachable);
     }
 
-    const QString configPath = core->configDirectory(context.machine) + context.configFileName();
     storedElementIndex stored;
-    const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
-    const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
-    if (configAccess != fileAccess::allowed) {
-        showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
-                    refusalReason(configAccess));
-    } else if (!nativeConfigPath.isEmpty()) {  // empty: it maps to no file here, nothing to read
-        std::optional<QByteArray> content;
-        const QString fault = loadConfiguration(nativeConfigPath, stored, content);
-        core->setConfigContent(content);
-        if (!fault.isEmpty()) {
-            // What follows the damage is unknown; the first save keeps the old file as a copy.
-            core->setPreviousFileUnreadable(true);
-            showMessage(QStringLiteral("The configuration file ") + configPath +
-                        QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
-                        QStringLiteral(" Settings after the damage show their registry value or default. The first "
-                                       "save keeps a copy of the old file as ") +
-                        configPath + QStringLiteral(".bak."));
-        }
-    }
+    readConfigurationFile(*core, context, stored);
     for (const QString& message : core->description().messages)
         showMessage(message);
-
-    // Indexed once: looking each setting's element up among all of them would grow with their square.
-    core->applyPreviousFile(stored);
-    const QString refusedRegistry = refusedRegistryFile(context.machine);
-    if (!refusedRegistry.isEmpty())
-        showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
-                    refusalReason(nativeFileAccess(context.machine, refusedRegistry)));
-    {
-        // Every setting reads its registry value; the registry stays at hand until all are read.
-        const auto registryReads = platform::beginRegistryReads(context.machine);
-        core->applyRegistry(context.machine, context.adapterKey);
-        // A locked registry is waited for once; the values not read are then left alone by a save.
-        if (registryReads->readsRefused()) {
-            core->markRegistryUnread();
-            showMessage(registryUnreadMessage);
-        }
-    }
-    core->keepUnconsumed(stored);
-    const QString unshown = unshownValuesMessage(*core);
-    if (!unshown.isEmpty())
-        showMessage(unshown);
+    applyStoredLayers(*core, context, stored);
     return core;
+}
+
+storedValuesReload reloadStoredValues(settingsCore& core, const targetContext& context)
+{
+    settingValues& values = core.values();
+    std::vector<settingValues::settingState> before;
+    before.reserve(std::size_t(values.count()));
+    for (int setting = 0; setting < values.count(); ++setting)
+        before.push_back(values.stateOf(setting));
+    core.forgetStoredLayers();
+    storedElementIndex stored;
+    readConfigurationFile(core, context, stored);
+    applyStoredLayers(core, context, stored);
+
+    // Where the stores hold what they held, the state before differs from the one read only by the
+    // user's change, which stays.
+    const auto same = [](const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; };
+    storedValuesReload reload;
+    for (int setting = 0; setting < values.count(); ++setting) {
+        const settingValues::settingState& was = before[std::size_t(setting)];
+        const settingValues::settingState& read = values.stateOf(setting);
+        if (same(was.storedText, read.storedText) && same(was.registryText, read.registryText)) {
+            values.putState(setting, was);
+            continue;
+        }
+        reload.readAnew.append(setting);
+        if (was.layer == valueLayer::edited)
+            reload.editsReplaced.append(setting);
+    }
+    return reload;
 }

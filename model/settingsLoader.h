@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <memory>
 
 class settingsCore;
@@ -10,3 +12,12 @@ struct targetContext;
 // key. Damaged files and the description's own complaints are told through showMessage, in the
 // order the panel has always shown them. A missing description gives a core without pages.
 std::unique_ptr<settingsCore> loadSettings(const targetContext& context);
+
+// Reads the configuration file and the registry again, as loading does, for the description the core
+// holds (another program may have saved since): every setting shows what is stored now. A setting
+// whose stored texts are still those it was read with keeps its state, and so the user's change.
+struct storedValuesReload {
+    QList<int> readAnew;       // the settings whose stored texts differ now: they show the stored value
+    QList<int> editsReplaced;  // those of them that had been changed in a view
+};
+storedValuesReload reloadStoredValues(settingsCore& core, const targetContext& context);

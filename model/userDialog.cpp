@@ -23,12 +23,12 @@ void showMessage(const QString& text)
         qWarning().noquote() << text;
 }
 
-bool askQuestion(const QString& text)
+userDialog::conflictAnswer askOverwriteReloadOrCancel(const QString& text)
 {
     if (currentDialog())
-        return currentDialog()->question(text);
+        return currentDialog()->overwriteReloadOrCancel(text);
     qWarning().noquote() << text;
-    return true;
+    return userDialog::conflictAnswer::overwrite;
 }
 
 userDialog::choice askSaveDiscardOrStay(const QString& text)

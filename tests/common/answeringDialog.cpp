@@ -6,10 +6,10 @@ answeringDialog::~answeringDialog() { setUserDialog(previous); }
 
 void answeringDialog::message(const QString& text) { messages.append(text); }
 
-bool answeringDialog::question(const QString& text)
+userDialog::conflictAnswer answeringDialog::overwriteReloadOrCancel(const QString& text)
 {
     questions.append(text);
-    return agrees;
+    return onConflict;
 }
 
 userDialog::choice answeringDialog::saveDiscardOrStay(const QString& text)

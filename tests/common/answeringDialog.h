@@ -14,13 +14,13 @@ public:
     answeringDialog& operator=(const answeringDialog&) = delete;
 
     void message(const QString& text) override;
-    bool question(const QString& text) override;
+    conflictAnswer overwriteReloadOrCancel(const QString& text) override;
     choice saveDiscardOrStay(const QString& text) override;
 
     QStringList messages;
     QStringList questions;
-    // The answer to a yes-or-no question, and to the three-way one.
-    bool agrees = true;
+    // The answers to the overwrite question and to the save-or-discard one.
+    conflictAnswer onConflict = conflictAnswer::overwrite;
     choice chosen = choice::stay;
 
 private:

@@ -70,6 +70,8 @@ private slots:
     void savedValuesShowAfterRestart();
     void secondPanelAsksBeforeOverwriting_data();
     void secondPanelAsksBeforeOverwriting();
+    void reloadKeepsEditsNobodyElseMade_data();
+    void reloadKeepsEditsNobodyElseMade();
     void registryValueFromFileSavedToRegistry();
 };
 
@@ -291,22 +293,23 @@ void tst_configWriter::savedValuesShowAfterRestart()
 
 void tst_configWriter::secondPanelAsksBeforeOverwriting_data()
 {
-    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<userDialog::conflictAnswer>("answer");
 
-    QTest::addRow("overwrite") << true;
-    QTest::addRow("cancel") << false;
+    QTest::addRow("overwrite") << userDialog::conflictAnswer::overwrite;
+    QTest::addRow("cancel") << userDialog::conflictAnswer::cancel;
 }
 
 void tst_configWriter::secondPanelAsksBeforeOverwriting()
 {
-    QFETCH(bool, overwrite);
+    QFETCH(userDialog::conflictAnswer, answer);
+    const bool overwrite = answer == userDialog::conflictAnswer::overwrite;
 
     saveFixture fixture;
     fixture.usePreviousConfig("save-previous-values.xml");
     std::unique_ptr<drvTuner> first = fixture.start("save-every-kind.xml");
     std::unique_ptr<drvTuner> second = fixture.start("save-every-kind.xml");
     answeringDialog dialog;
-    dialog.agrees = overwrite;
+    dialog.onConflict = answer;
     const QStringList& questions = dialog.questions;
     editSettings(*first, {"MaxFrames"});
     QCOMPARE(first->writeConfigFile(), fileOk);
@@ -318,6 +321,8 @@ void tst_configWriter::secondPanelAsksBeforeOverwriting()
 
     QCOMPARE(status, overwrite ? fileOk : saveCancelled);
     QCOMPARE(questions.size(), 1);
+    // The question names the setting whose element the other panel changed.
+    QVERIFY2(questions.first().contains("MaxFrames (Max Frames Ahead)"), qPrintable(questions.first()));
     QVERIFY(dialog.messages.isEmpty());
     // Cancelled: nothing written, the edits still pending.
     QCOMPARE(second->hasUnsavedChanges(), !overwrite);
@@ -326,6 +331,47 @@ void tst_configWriter::secondPanelAsksBeforeOverwriting()
         QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=0", "TexQuality=2"}));
     else
         QCOMPARE(fixture.configBytes(), firstFile);
+}
+
+void tst_configWriter::reloadKeepsEditsNobodyElseMade_data()
+{
+    QTest::addColumn<QString>("secondEdits");
+    QTest::addColumn<bool>("editKept");
+
+    QTest::addRow("another setting: the edit stays") << "VSync" << true;
+    QTest::addRow("the same setting: the other program's value shows") << "MaxFrames" << false;
+}
+
+void tst_configWriter::reloadKeepsEditsNobodyElseMade()
+{
+    QFETCH(QString, secondEdits);
+    QFETCH(bool, editKept);
+
+    saveFixture fixture;
+    fixture.usePreviousConfig("save-previous-values.xml");
+    std::unique_ptr<drvTuner> first = fixture.start("save-every-kind.xml");
+    std::unique_ptr<drvTuner> second = fixture.start("save-every-kind.xml");
+    answeringDialog dialog;
+    dialog.onConflict = userDialog::conflictAnswer::reload;
+    findSetting(*first, "MaxFrames")->editorOf()->setValueText("5");
+    QCOMPARE(first->writeConfigFile(), fileOk);
+    const QByteArray firstFile = fixture.configBytes();
+
+    findSetting(*second, secondEdits)->editorOf()->setValueText(secondEdits == "VSync" ? "0" : "7");
+    QCOMPARE(second->writeConfigFile(), saveCancelled);
+    QCOMPARE(dialog.questions.size(), 1);
+    // Nothing written; the other program's value shows, and the edit it did not touch is still pending.
+    QCOMPARE(fixture.configBytes(), firstFile);
+    QCOMPARE(findSetting(*second, "MaxFrames")->valueText(), QStringLiteral("5"));
+    QCOMPARE(findSetting(*second, "VSync")->valueText(), QString(editKept ? "0" : "1"));
+    QCOMPARE(second->hasUnsavedChanges(), editKept);
+
+    // Read anew, the stores are what the next save compares with: it asks nothing and keeps both.
+    if (editKept) {
+        QCOMPARE(second->writeConfigFile(), fileOk);
+        QCOMPARE(dialog.questions.size(), 1);
+        QCOMPARE(storedElements(fixture.configBytes()), (QStringList{"VSync=0", "TexQuality=2", "MaxFrames=5"}));
+    }
 }
 
 void tst_configWriter::registryValueFromFileSavedToRegistry()

@@ -15,7 +15,7 @@ namespace {
 class quietDialog : public userDialog {
 public:
     void message(const QString&) override {}
-    bool question(const QString&) override { return true; }
+    conflictAnswer overwriteReloadOrCancel(const QString&) override { return conflictAnswer::overwrite; }
     choice saveDiscardOrStay(const QString&) override { return choice::stay; }
 };
 quietDialog quiet;
