@@ -85,13 +85,14 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     mainLayout->addLayout(deviceRow);
     mainLayout->addWidget(searchRow);
     mainLayout->addWidget(tabWidget);
+    // What the last save or reload did, under the pages; empty, it takes no room.
+    saveStatusLine = new QLabel;
+    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
+    saveStatusLine->setWordWrap(true);
+    mainLayout->addWidget(saveStatusLine);
     setLayout(mainLayout);
 
     createMenus();
-    // What the last save did, at the right of the menu bar, where it takes no room from the pages.
-    saveStatusLine = new QLabel;
-    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
-    menuBar->setCornerWidget(saveStatusLine, Qt::TopRightCorner);
     mainLayout->setMenuBar(menuBar);
     // The description's geometry, kept within the screen: a huge size would take the memory of a
     // window of that size.

@@ -117,12 +117,12 @@ QStringList changedPlaces(const settingsCore& core, const storeChangesFound& fou
 {
     QStringList places;
     if (found.configFile && found.fileSettings.isEmpty())
-        places.append(configPath);
+        places.append(QStringLiteral("the configuration file ") + configPath);
     const settingValues& values = core.values();
     for (int setting : found.fileSettings) {
         const settingDescription& described = values.description(setting);
         places.append(QStringLiteral("the element ") + described.mangledName + QStringLiteral(" (") +
-                      described.shownName() + QStringLiteral(") of ") + configPath);
+                      described.shownName() + QStringLiteral(") of the configuration file"));
     }
     for (int setting : found.registrySettings) {
         const settingDescription& described = values.description(setting);

@@ -496,10 +496,18 @@ void tst_changesView::saveTold()
 {
     panel = machine->startPanel();
     QVERIFY(panel->saveStatus()->text().isEmpty());
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
     QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
     panel->writeConfigFile();
     QVERIFY2(panel->saveStatus()->text().startsWith(QStringLiteral("Saved 2 settings at ")), qPrintable(panel->saveStatus()->text()));
+    // Shown whole, inside the window that was shown before.
+    const QLabel* line = panel->saveStatus();
+    QTRY_VERIFY(line->width() >= line->fontMetrics().horizontalAdvance(QStringLiteral("Saved 2 settings")));
+    QVERIFY(panel->rect().contains(QRect(line->mapTo(panel.get(), QPoint()), line->size())));
+    QVERIFY(line->width() >= line->fontMetrics().horizontalAdvance(line->text()) ||
+            line->height() >= line->heightForWidth(line->width()));
 
     // A save that fails keeps its message and says so in the line.
     QVERIFY(QFile::remove(machine->windowsFolder + QStringLiteral("/glConfig.xml")));
