@@ -85,10 +85,11 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     mainLayout->addLayout(deviceRow);
     mainLayout->addWidget(searchRow);
     mainLayout->addWidget(tabWidget);
-    // What the last save or reload did, under the pages; empty, it takes no room.
+    // What the last save or reload did, under the pages; hidden until then, so that it takes no room.
     saveStatusLine = new QLabel;
     saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
     saveStatusLine->setWordWrap(true);
+    saveStatusLine->hide();
     mainLayout->addWidget(saveStatusLine);
     setLayout(mainLayout);
 
@@ -260,6 +261,7 @@ void drvTuner::reloadStored()
             : tr("Reloaded the stored values at %1; nothing was saved. %n of your changes gave way to another "
                  "program's values.", nullptr, int(reload.editsReplaced.size()))
                   .arg(time));
+    saveStatusLine->show();
 }
 
 fileStatus drvTuner::writeConfigFile()
@@ -308,6 +310,7 @@ void drvTuner::showSaveOutcome(int changedSettings, bool failed)
         saveStatusLine->setText(tr("Saved 1 setting at %1.").arg(time));
     else
         saveStatusLine->setText(tr("Saved %1 settings at %2.").arg(changedSettings).arg(time));
+    saveStatusLine->show();
 }
 
 bool drvTuner::unsavedEditsSettled(const QString& text)

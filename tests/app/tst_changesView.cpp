@@ -498,6 +498,8 @@ void tst_changesView::saveTold()
     QVERIFY(panel->saveStatus()->text().isEmpty());
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    // Before a save the line takes no room from the pages.
+    QVERIFY(!panel->saveStatus()->isVisible());
     static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
     QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
     panel->writeConfigFile();
