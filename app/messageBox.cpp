@@ -1,5 +1,6 @@
 #include "app/messageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,7 +16,7 @@ bool messageBoxDialog::question(const QString& text)
     QMessageBox box;
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Overwrite"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("messageBoxDialog", "Overwrite"));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
@@ -24,9 +25,9 @@ userDialog::choice messageBoxDialog::saveDiscardOrStay(const QString& text)
 {
     QMessageBox box;
     box.setText(text);
-    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton(QStringLiteral("S&tay"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("messageBoxDialog", "&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("messageBoxDialog", "&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QCoreApplication::translate("messageBoxDialog", "S&tay"), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

@@ -15,10 +15,12 @@
 #include "model/unshownValues.h"
 #include "model/userDialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
-const QString registryUnreadMessage = QStringLiteral(
+const char* const registryUnreadMessage = QT_TRANSLATE_NOOP(
+    "settingsLoader",
     "The registry could not be read: another program holds it locked. Settings kept in the registry show "
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
@@ -42,7 +44,7 @@ QString readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<Q
     if (wellFormed)
         return {};
     const xmlPosition fault = document.faultPosition();
-    return QStringLiteral("Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
+    return QCoreApplication::translate("settingsLoader", "Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
 }
 
 // The elements of the configuration file's "Private", and its bytes.
@@ -80,12 +82,13 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     descriptionData description;
     const fileAccess descriptionAccess = nativeFileAccess(context.machine, descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
-        showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
-                    refusalReason(descriptionAccess));
+        showMessage(QCoreApplication::translate("settingsLoader", "The description file %1 was not read. %2")
+                        .arg(descriptionPath, refusalReason(descriptionAccess)));
     else if (const QString fault = readDescription(descriptionPath, description); !fault.isEmpty())
-        showMessage(QStringLiteral("The description file ") + descriptionPath +
-                    QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
-                    QStringLiteral(" Only the pages and settings before the damage are shown."));
+        showMessage(QCoreApplication::translate("settingsLoader",
+                                                "The description file %1 is not well-formed and could not be read whole. "
+                                                "%2 Only the pages and settings before the damage are shown.")
+                        .arg(descriptionPath, fault));
 
     auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;
@@ -101,8 +104,8 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
     const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
     if (configAccess != fileAccess::allowed) {
-        showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
-                    refusalReason(configAccess));
+        showMessage(QCoreApplication::translate("settingsLoader", "The configuration file %1 was not read. %2")
+                        .arg(configPath, refusalReason(configAccess)));
     } else if (!nativeConfigPath.isEmpty()) {  // empty: it maps to no file here, nothing to read
         std::optional<QByteArray> content;
         const QString fault = loadConfiguration(nativeConfigPath, stored, content);
@@ -110,11 +113,11 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         if (!fault.isEmpty()) {
             // What follows the damage is unknown; the first save keeps the old file as a copy.
             core->setPreviousFileUnreadable(true);
-            showMessage(QStringLiteral("The configuration file ") + configPath +
-                        QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
-                        QStringLiteral(" Settings after the damage show their registry value or default. The first "
-                                       "save keeps a copy of the old file as ") +
-                        configPath + QStringLiteral(".bak."));
+            showMessage(QCoreApplication::translate("settingsLoader",
+                                                    "The configuration file %1 is not well-formed and could not be read "
+                                                    "whole. %2 Settings after the damage show their registry value or "
+                                                    "default. The first save keeps a copy of the old file as %1.bak.")
+                            .arg(configPath, fault));
         }
     }
     for (const QString& message : core->description().messages)
@@ -124,8 +127,8 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     core->applyPreviousFile(stored);
     const QString refusedRegistry = refusedRegistryFile(context.machine);
     if (!refusedRegistry.isEmpty())
-        showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
-                    refusalReason(nativeFileAccess(context.machine, refusedRegistry)));
+        showMessage(QCoreApplication::translate("settingsLoader", "The registry file %1 was not read. %2")
+                        .arg(refusedRegistry, refusalReason(nativeFileAccess(context.machine, refusedRegistry))));
     {
         // Every setting reads its registry value; the registry stays at hand until all are read.
         const auto registryReads = platform::beginRegistryReads(context.machine);
@@ -133,7 +136,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
         // A locked registry is waited for once; the values not read are then left alone by a save.
         if (registryReads->readsRefused()) {
             core->markRegistryUnread();
-            showMessage(registryUnreadMessage);
+            showMessage(QCoreApplication::translate("settingsLoader", registryUnreadMessage));
         }
     }
     core->keepUnconsumed(stored);
