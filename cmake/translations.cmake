@@ -11,6 +11,12 @@ set(translatedSources ${coreSources} ${panelSources} ${commandLineSources} app/m
 list(FILTER translatedSources EXCLUDE REGEX "^machine/windows/")
 list(REMOVE_DUPLICATES translatedSources)
 
+# The same sources, one path a line, for the check that the translation files are complete
+# (tests/translations).
+list(TRANSFORM translatedSources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE translatedSourcePaths)
+list(JOIN translatedSourcePaths "\n" translatedSourceLines)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/translatedSources.txt CONTENT "${translatedSourceLines}\n")
+
 # Without source locations, so that a change of code moves no line of the translation files.
 set(lupdateOptions -locations none -no-ui-lines)
 qt_add_translations(drvTunerCore
