@@ -89,8 +89,8 @@ private slots:
     void initTestCase();
     void everyTextTranslated_data();
     void everyTextTranslated();
-    void placeholdersKept();
-    void acceleratorsKept();
+    void sourceMarksKept_data();
+    void sourceMarksKept();
 
 private:
     QTemporaryDir folder;
@@ -132,22 +132,23 @@ void tst_translationFile::everyTextTranslated()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void tst_translationFile::placeholdersKept()
+void tst_translationFile::sourceMarksKept_data()
 {
-    QStringList wrong;
-    for (const message& entry : std::as_const(refreshed))
-        for (const QString& translation : entry.translations)
-            if (placeholders(translation) != placeholders(entry.source))
-                wrong.append(named(entry) + QStringLiteral(" -> ") + translation);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QTest::addColumn<bool>("placeholderMarks");
+    QTest::newRow("placeholders %1 to %9") << true;
+    QTest::newRow("one accelerator where the source has one") << false;
 }
 
-void tst_translationFile::acceleratorsKept()
+void tst_translationFile::sourceMarksKept()
 {
+    QFETCH(bool, placeholderMarks);
+    const auto marks = [placeholderMarks](const QString& text) {
+        return placeholderMarks ? placeholders(text) : QStringList{QString::number(accelerators(text))};
+    };
     QStringList wrong;
     for (const message& entry : std::as_const(refreshed))
         for (const QString& translation : entry.translations)
-            if (accelerators(translation) != accelerators(entry.source))
+            if (marks(translation) != marks(entry.source))
                 wrong.append(named(entry) + QStringLiteral(" -> ") + translation);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
