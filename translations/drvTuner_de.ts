@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Set Default for &amp;Tab</source>
-        <translation>Standard für Register&amp;karte</translation>
+        <translation>Register&amp;karte auf Standard setzen</translation>
     </message>
     <message>
         <source>&amp;Pending Changes...</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Set Default for Tab %1</source>
-        <translation>Standard für Registerkarte %1</translation>
+        <translation>Registerkarte %1 auf Standard setzen</translation>
     </message>
     <message>
         <source>The save at %1 did not write everything; the settings not saved are still marked.</source>
