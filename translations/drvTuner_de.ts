@@ -1552,6 +1552,25 @@ außer mit --force); 3 nicht als Administrator ausgeführt.
     </message>
 </context>
 <context>
+    <name>valueWording</name>
+    <message>
+        <source>checked</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>kein Eintrag</translation>
+    </message>
+    <message>
+        <source>no bit set</source>
+        <translation>kein Bit gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>viewState</name>
     <message numerus="yes">
         <source>%n setting(s) differ from the default</source>
