@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Some settings have changes that are not saved. Save them before closing, discard them, or cancel and keep working?</source>
-        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Schließen speichern, verwerfen, oder abbrechen und weiterarbeiten?</translation>
+        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Schließen speichern, verwerfen, oder bleiben und weiterarbeiten?</translation>
     </message>
     <message>
         <source>The property file %1 was not read. %2</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Some settings have changes that are not saved. Save them before switching the target (the panel then ends), discard them, or cancel and stay?</source>
-        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Wechsel des Ziels speichern (das Programm wird danach beendet), verwerfen, oder abbrechen und bleiben?</translation>
+        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Wechsel des Ziels speichern (das Programm wird danach beendet), verwerfen, oder beim bisherigen Ziel bleiben?</translation>
     </message>
     <message>
         <source>Error: Cannot set target in .drvTunerProp!</source>
