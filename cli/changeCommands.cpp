@@ -130,8 +130,11 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
     for (const profileEntry& entry : content.entries) {
         const int found = settingOfName.find(entry.mangledName);
         if (found < 0) {
-            err << (strict ? "Error" : "Warning") << ": line " << entry.line << ": the description has no setting \""
-                << entry.mangledName << "\".\n";
+            err << (strict ? QCoreApplication::translate("drvTunerCli", "Error: line %1: the description has no setting \"%2\".")
+                           : QCoreApplication::translate("drvTunerCli", "Warning: line %1: the description has no setting \"%2\"."))
+                       .arg(entry.line)
+                       .arg(entry.mangledName)
+                << '\n';
             accepted = accepted && !strict;
             continue;
         }
@@ -145,8 +148,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
         changes.append(before(values, found));
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
-            err << "Error: line " << entry.line << ": " << entry.mangledName << " = \"" << entry.valueText << "\": "
-                << displayName(values.description(found)) << ' ' << refusal << ".\n";
+            err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
+                       .arg(entry.line)
+                       .arg(entry.mangledName, entry.valueText, displayName(values.description(found)), refusal)
+                << '\n';
             accepted = false;
         }
     }
@@ -157,7 +162,7 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
 int loadProfileFor(const cliOptions& options, const QString& command, profile& content, QTextStream& err)
 {
     if (options.arguments.size() != 1) {
-        err << command << " takes one profile file.\n";
+        err << QCoreApplication::translate("drvTunerCli", "%1 takes one profile file.").arg(command) << '\n';
         return exitCode::badInput;
     }
     if (!readProfileForTarget(options.arguments.first(), cliOesTarget(options), content, err))
@@ -169,7 +174,7 @@ int loadProfileFor(const cliOptions& options, const QString& command, profile& c
 int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.arguments.isEmpty()) {
-        err << "set needs NAME=VALUE for each setting to change.\n";
+        err << QCoreApplication::translate("drvTunerCli", "set needs NAME=VALUE for each setting to change.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;
@@ -180,7 +185,7 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
     for (const QString& argument : options.arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            err << "\"" << argument << "\" is not NAME=VALUE.\n";
+            err << QCoreApplication::translate("drvTunerCli", "\"%1\" is not NAME=VALUE.").arg(argument) << '\n';
             accepted = false;
             continue;
         }
@@ -194,13 +199,14 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
         const QString value = argument.mid(equals + 1);
         const QString refusal = applyInput(session.values(), match.setting, value, valueForm::typed);
         if (!refusal.isEmpty()) {
-            err << displayName(session.values().description(match.setting)) << " (" << argument.left(equals) << ") "
-                << refusal << "; \"" << value << "\" is refused.\n";
+            err << QCoreApplication::translate("drvTunerCli", "%1 (%2) %3; \"%4\" is refused.")
+                       .arg(displayName(session.values().description(match.setting)), argument.left(equals), refusal, value)
+                << '\n';
             accepted = false;
         }
     }
     if (!accepted) {
-        err << "Nothing was written.\n";
+        err << QCoreApplication::translate("drvTunerCli", "Nothing was written.") << '\n';
         return exitCode::badInput;
     }
     return finish(session, options, changes, out, err);
@@ -209,7 +215,7 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (!options.arguments.isEmpty()) {
-        err << "defaults takes no arguments; use --page NAME for one page.\n";
+        err << QCoreApplication::translate("drvTunerCli", "defaults takes no arguments; use --page NAME for one page.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;
@@ -239,7 +245,7 @@ int applyProfileToSession(cliSession& session, const cliOptions& options, const 
 {
     QList<valueChange> changes;
     if (!applyProfile(session, content, options.strict, changes, err)) {
-        err << "Nothing was written.\n";
+        err << QCoreApplication::translate("drvTunerCli", "Nothing was written.") << '\n';
         return exitCode::badInput;
     }
     return finish(session, options, changes, out, err);

@@ -41,16 +41,20 @@ QString writeLine(const QJsonValue& write)
 // registry values, each with its setting.
 QString changedSinceLoadMessage(const cliSession& session, const storeChangesFound& changes, const QString& configPath)
 {
-    return QStringLiteral("Another program changed ") + changedPlaces(*session.core, changes, configPath).join(QStringLiteral(", ")) +
-           QStringLiteral(" since this command read them. Nothing was written. Run the command again to start from "
-                          "the stored values, or add --force to overwrite them.");
+    return QCoreApplication::translate("drvTunerCli",
+                                       "Another program changed %1 since this command read them. Nothing was written. "
+                                       "Run the command again to start from the stored values, or add --force to "
+                                       "overwrite them.")
+        .arg(changedPlaces(*session.core, changes, configPath).join(QStringLiteral(", ")));
 }
 }  // namespace
 
 QString savedLine(qsizetype registryCount, const QString& adapterKey, qsizetype fileCount, const QString& configPath)
 {
-    const QString values = countedText(registryCount, "1 registry value", "%1 registry values");
-    const QString elements = countedText(fileCount, "1 element", "%1 elements");
+    const QString values = countedText(registryCount, QT_TRANSLATE_NOOP("drvTunerCli", "1 registry value"),
+                                       QT_TRANSLATE_N_NOOP("drvTunerCli", "%n registry values"));
+    const QString elements = countedText(fileCount, QT_TRANSLATE_NOOP("drvTunerCli", "1 element"),
+                                         QT_TRANSLATE_N_NOOP("drvTunerCli", "%n elements"));
     if (fileCount == 0)
         return QCoreApplication::translate("drvTunerCli", "Saved %1 under %2.").arg(values, adapterKey);
     if (registryCount == 0)
@@ -63,7 +67,9 @@ int checkWriteRights(const cliOptions& options, QTextStream& err)
 {
     if (options.dryRun || isAdministrator())
         return exitCode::done;
-    err << "Please run drvTunerCli as an administrator: the settings' registry values and files need its rights.\n";
+    err << QCoreApplication::translate("drvTunerCli", "Please run drvTunerCli as an administrator: the settings' registry "
+                                                      "values and files need its rights.")
+        << '\n';
     return exitCode::notAdministrator;
 }
 
@@ -82,11 +88,12 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
     if (options.dryRun) {
         if (!options.json) {
             if (!registry.isEmpty())
-                out << "Would write under " << session.context.adapterKey << ":\n";
+                out << QCoreApplication::translate("drvTunerCli", "Would write under %1:").arg(session.context.adapterKey)
+                    << '\n';
             for (const auto& write : registry)
                 out << "  " << writeLine(write) << '\n';
             if (!file.isEmpty())
-                out << "Would write " << configPath << " with:\n";
+                out << QCoreApplication::translate("drvTunerCli", "Would write %1 with:").arg(configPath) << '\n';
             for (const auto& write : file)
                 out << "  " << writeLine(write) << '\n';
         }

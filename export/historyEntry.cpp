@@ -1,5 +1,6 @@
 #include "export/historyEntry.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -27,7 +28,7 @@ bool stringField(const QJsonObject& object, const QString& key, QString& out, QS
 {
     const QJsonValue value = object.value(key);
     if (!value.isString()) {
-        problem = QStringLiteral("\"%1\" is missing or not a text").arg(key);
+        problem = QCoreApplication::translate("historyEntry", "\"%1\" is missing or not a text").arg(key);
         return false;
     }
     out = value.toString();
@@ -57,7 +58,7 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
         !storedField(object, QStringLiteral("newStored"), change.newStored, problem))
         return false;
     if (where != QLatin1String("registry") && where != QLatin1String("file")) {
-        problem = QStringLiteral("\"where\" is neither registry nor file");
+        problem = QCoreApplication::translate("historyEntry", "\"where\" is neither registry nor file");
         return false;
     }
     change.inRegistry = where == QLatin1String("registry");
@@ -84,7 +85,7 @@ QJsonObject historyEntryJson(const historyEntry& entry)
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem)
 {
     if (object.value(formatKey).toInt() != formatVersion) {
-        problem = QStringLiteral("not a history entry of format %1").arg(formatVersion);
+        problem = QCoreApplication::translate("historyEntry", "not a history entry of format %1").arg(formatVersion);
         return false;
     }
     QString time;
@@ -97,12 +98,12 @@ bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QStrin
         return false;
     entry.time = QDateTime::fromString(time, Qt::ISODateWithMs);
     if (!entry.time.isValid()) {
-        problem = QStringLiteral("\"time\" is not a time");
+        problem = QCoreApplication::translate("historyEntry", "\"time\" is not a time");
         return false;
     }
     const QJsonValue changes = object.value(QStringLiteral("changes"));
     if (!changes.isArray()) {
-        problem = QStringLiteral("\"changes\" is missing or not a list");
+        problem = QCoreApplication::translate("historyEntry", "\"changes\" is missing or not a list");
         return false;
     }
     entry.changes.clear();
@@ -110,7 +111,7 @@ bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QStrin
         historyChange change;
         if (!value.isObject() || !changeFromJson(value.toObject(), change, problem)) {
             if (!value.isObject())
-                problem = QStringLiteral("a change is not an object");
+                problem = QCoreApplication::translate("historyEntry", "a change is not an object");
             return false;
         }
         entry.changes.append(change);

@@ -3,6 +3,7 @@
 #include "export/profile.h"
 #include "export/profileNames.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QXmlStreamWriter>
 
@@ -30,14 +31,13 @@ QString checkedEntries(const profile& content)
     QSet<QString> seen;
     for (const profileEntry& entry : content.entries) {
         if (entry.mangledName.isEmpty())
-            return QStringLiteral("a setting without MangledName cannot be written to a profile");
+            return QCoreApplication::translate("profileWriter", "a setting without MangledName cannot be written to a profile");
         if (seen.contains(entry.mangledName))
-            return QStringLiteral("the setting ") + entry.mangledName + QStringLiteral(" is given twice");
+            return QCoreApplication::translate("profileWriter", "the setting %1 is given twice").arg(entry.mangledName);
         seen.insert(entry.mangledName);
         for (const QString* text : {&entry.mangledName, &entry.displayName, &entry.valueText, &entry.choiceLabel}) {
             if (!isXmlText(*text))
-                return QStringLiteral("the setting ") + entry.mangledName
-                    + QStringLiteral(" holds characters a profile cannot carry");
+                return QCoreApplication::translate("profileWriter", "the setting %1 holds characters a profile cannot carry").arg(entry.mangledName);
         }
     }
     return QString();

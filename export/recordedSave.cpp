@@ -6,6 +6,7 @@
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <string>
@@ -109,8 +110,8 @@ QString recordedSave::historyMessage() const
 {
     if (historyProblem.isEmpty())
         return QString();
-    return QStringLiteral("The save was made, but the history of saves could not keep it: ") + historyProblem +
-           QLatin1Char('.');
+    return QCoreApplication::translate("recordedSave", "The save was made, but the history of saves could not keep it: %1.")
+        .arg(historyProblem);
 }
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
