@@ -38,10 +38,6 @@
         <translation>Adapter „%1“</translation>
     </message>
     <message>
-        <source>The configuration file or registry values this save writes were changed by another program since the panel read them. Overwrite them with the values shown here? Cancel saves nothing and keeps your changes, so that you can start the panel again to see the stored values.</source>
-        <translation>Die Konfigurationsdatei oder Registrierungswerte, die diese Speicherung schreibt, wurden nach dem Einlesen von einem anderen Programm geändert. Mit den hier angezeigten Werten überschreiben? „Abbrechen“ speichert nichts und behält Ihre Änderungen, sodass Sie das Programm neu starten können, um die gespeicherten Werte zu sehen.</translation>
-    </message>
-    <message>
         <source>&amp;Device:</source>
         <translation>&amp;Gerät:</translation>
     </message>
@@ -114,7 +110,7 @@
     </message>
     <message>
         <source>Some settings have changes that are not saved. Save them before closing, discard them, or cancel and keep working?</source>
-        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Schließen speichern, verwerfen, oder bleiben und weiterarbeiten?</translation>
+        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Schließen speichern, verwerfen, oder abbrechen und weiterarbeiten?</translation>
     </message>
     <message>
         <source>The property file %1 was not read. %2</source>
@@ -122,7 +118,7 @@
     </message>
     <message>
         <source>Some settings have changes that are not saved. Save them before switching the target (the panel then ends), discard them, or cancel and stay?</source>
-        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Wechsel des Ziels speichern (das Programm wird danach beendet), verwerfen, oder beim bisherigen Ziel bleiben?</translation>
+        <translation>Einige Einstellungen haben Änderungen, die nicht gespeichert sind. Vor dem Wechsel des Ziels speichern (das Programm wird danach beendet), verwerfen, oder abbrechen und beim bisherigen Ziel bleiben?</translation>
     </message>
     <message>
         <source>Error: Cannot set target in .drvTunerProp!</source>
@@ -131,6 +127,34 @@
     <message>
         <source>drvTuner target is changed to %1, the app will exit, please re-run it to load %1 configs.</source>
         <translation>Das Ziel von drvTuner wurde auf %1 geändert. Das Programm wird beendet; starten Sie es erneut, um die %1-Konfiguration zu laden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These were changed by another program since the panel read them:
+%1
+
+Overwrite them with the values shown here? Reload shows the stored values and keeps your changes to everything else. Cancel saves nothing and keeps your changes.</source>
+        <translation>Folgendes wurde von einem anderen Programm geändert, seit das Programm es eingelesen hat:
+%1
+
+Mit den hier angezeigten Werten überschreiben? „Neu laden“ zeigt die gespeicherten Werte und behält Ihre übrigen Änderungen. „Abbrechen“ speichert nichts und behält Ihre Änderungen.</translation>
+    </message>
+    <message>
+        <source>Reloaded the stored values at %1; nothing was saved.</source>
+        <translation>Gespeicherte Werte um %1 neu geladen; es wurde nichts gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reloaded the stored values at %1; nothing was saved. %n of your changes gave way to another program&apos;s values.</source>
+        <translation>
+            <numerusform>Gespeicherte Werte um %1 neu geladen; es wurde nichts gespeichert. %n Ihrer Änderungen wurde durch die Werte eines anderen Programms ersetzt.</numerusform>
+            <numerusform>Gespeicherte Werte um %1 neu geladen; es wurde nichts gespeichert. %n Ihrer Änderungen wurden durch die Werte eines anderen Programms ersetzt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -643,10 +667,6 @@ außer mit --force); 3 nicht als Administrator ausgeführt.
         <translation>get braucht die Namen der Einstellungen.</translation>
     </message>
     <message>
-        <source>the registry value %1 (%2)</source>
-        <translation>den Registrierungswert %1 (%2)</translation>
-    </message>
-    <message>
         <source>Another program changed %1 since this command read them. Nothing was written. Run the command again to start from the stored values, or add --force to overwrite them.</source>
         <translation>Ein anderes Programm hat %1 geändert, seit dieser Befehl sie gelesen hat. Es wurde nichts geschrieben. Führen Sie den Befehl erneut aus, um von den gespeicherten Werten auszugehen, oder fügen Sie --force hinzu, um sie zu überschreiben.</translation>
     </message>
@@ -1053,10 +1073,6 @@ außer mit --force); 3 nicht als Administrator ausgeführt.
 <context>
     <name>messageBoxDialog</name>
     <message>
-        <source>Overwrite</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -1065,8 +1081,16 @@ außer mit --force); 3 nicht als Administrator ausgeführt.
         <translation>&amp;Verwerfen</translation>
     </message>
     <message>
-        <source>S&amp;tay</source>
-        <translation>&amp;Bleiben</translation>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1510,21 @@ außer mit --force); 3 nicht als Administrator ausgeführt.
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>storeChanges</name>
+    <message>
+        <source>the configuration file %1</source>
+        <translation>die Konfigurationsdatei %1</translation>
+    </message>
+    <message>
+        <source>the element %1 (%2) of the configuration file</source>
+        <translation>das Element %1 (%2) der Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>the registry value %1 (%2)</source>
+        <translation>den Registrierungswert %1 (%2)</translation>
     </message>
 </context>
 <context>
