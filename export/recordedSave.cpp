@@ -2,6 +2,7 @@
 
 #include "export/configWriter.h"
 #include "export/historyStore.h"
+#include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
@@ -37,6 +38,8 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
 {
     QList<std::pair<int, historyChange>> changes;
     const settingValues& values = core.values();
+    // One connection and the adapter's values read once for every value compared, as loading reads them.
+    const auto registryReads = platform::beginRegistryReads(context.machine);
     registryReader registry(context.machine);
     settingValues::valueTextBuffer buffer;
     for (int setting : core.allSettings()) {
