@@ -52,26 +52,29 @@ QList<valueChange> changedOnly(const settingValues& values, const QList<valueCha
     return changed;
 }
 
-void printChanges(const settingValues& values, const QList<valueChange>& changes, QTextStream& out, QJsonObject& report)
+// Tells the changes on `out`, or with --json into `report`.
+void printChanges(const settingValues& values, const QList<valueChange>& changes, bool json, QTextStream& out,
+                  QJsonObject& report)
 {
-    QJsonArray list;
-    for (const valueChange& change : changes) {
-        list.append(changeJson(values, change));
+    if (json) {
+        QJsonArray list;
+        for (const valueChange& change : changes)
+            list.append(changeJson(values, change));
+        report.insert(QStringLiteral("changes"), list);
+        return;
+    }
+    for (const valueChange& change : changes)
         out << values.description(change.setting).mangledName << ": " << oneLineText(change.before) << " -> "
             << oneLineText(valueShown(values, change.setting)) << '\n';
-    }
-    report.insert(QStringLiteral("changes"), list);
 }
 
 // Tells the changes, then saves (or shows what a dry run would write); the JSON document goes last.
 int finish(cliSession& session, const cliOptions& options, const QList<valueChange>& changes, QTextStream& out,
            QTextStream& err)
 {
-    QString discarded;
-    QTextStream quiet(&discarded);
     QJsonObject report;
     const QList<valueChange> changed = changedOnly(session.values(), changes);
-    printChanges(session.values(), changed, options.json ? quiet : out, report);
+    printChanges(session.values(), changed, options.json, out, report);
     // Values that are stored already need no save: nothing is written, and the store stays untouched.
     if (changed.isEmpty()) {
         report.insert(QStringLiteral("unchanged"), true);
@@ -261,11 +264,9 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
         return code;
     QList<valueChange> changes;
     const bool accepted = applyProfile(session, content, options.strict, changes, err);
-    QString discarded;
-    QTextStream quiet(&discarded);
     QJsonObject report;
     const QList<valueChange> changed = changedOnly(session.values(), changes);
-    printChanges(session.values(), changed, options.json ? quiet : out, report);
+    printChanges(session.values(), changed, options.json, out, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     // As diff(1): 1 when applying would change something (or an entry was refused), 0 when not.

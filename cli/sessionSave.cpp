@@ -14,8 +14,14 @@
 #include <QTextStream>
 
 namespace {
-// What a save writes: registry values and file elements, each {"name": NAME, "valueText": TEXT}.
-void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& file)
+// One write of a save: a registry value or a file element, and the text written.
+struct settingWrite {
+    QString name;
+    QString valueText;
+};
+
+// What a save writes, kept plainly: the JSON report is made of it only when asked for.
+void collectWrites(const cliSession& session, QList<settingWrite>& registry, QList<settingWrite>& file)
 {
     const settingValues& values = session.core->values();
     for (int setting : session.core->allSettings()) {
@@ -23,19 +29,21 @@ void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& 
             continue;
         const settingDescription& described = values.description(setting);
         const bool inFile = described.registryKey.isEmpty();
-        const QJsonObject write{{QStringLiteral("name"), inFile ? described.mangledName : described.registryKey},
-                                {QStringLiteral("valueText"), values.valueText(setting)}};
-        (inFile ? file : registry).append(write);
+        (inFile ? file : registry).append({inFile ? described.mangledName : described.registryKey, values.valueText(setting)});
     }
 }
 
-// "NAME = TEXT", as a dry run lists a write.
-QString writeLine(const QJsonValue& write)
+// Each write as {"name": NAME, "valueText": TEXT}.
+QJsonArray writesJson(const QList<settingWrite>& writes)
 {
-    const QJsonObject object = write.toObject();
-    return object.value(QStringLiteral("name")).toString() + QStringLiteral(" = ") +
-           object.value(QStringLiteral("valueText")).toString();
+    QJsonArray list;
+    for (const settingWrite& write : writes)
+        list.append(QJsonObject{{QStringLiteral("name"), write.name}, {QStringLiteral("valueText"), write.valueText}});
+    return list;
 }
+
+// "NAME = TEXT", as a dry run lists a write.
+QString writeLine(const settingWrite& write) { return write.name + QStringLiteral(" = ") + write.valueText; }
 
 // Names what another program changed since loading: the file's elements, or the file, and the
 // registry values, each with its setting.
@@ -76,25 +84,27 @@ int checkWriteRights(const cliOptions& options, QTextStream& err)
 int saveSession(cliSession& session, const cliOptions& options, QTextStream& out, QTextStream& err,
                 QJsonObject& report)
 {
-    QJsonArray registry;
-    QJsonArray file;
+    QList<settingWrite> registry;
+    QList<settingWrite> file;
     collectWrites(session, registry, file);
     const QString configPath = session.core->configDirectory(session.context.machine) + session.context.configFileName();
     report.insert(QStringLiteral("registryKey"), session.context.adapterKey);
     report.insert(QStringLiteral("configFile"), configPath);
-    report.insert(QStringLiteral("registryValues"), registry);
-    report.insert(QStringLiteral("fileElements"), file);
+    if (options.json) {
+        report.insert(QStringLiteral("registryValues"), writesJson(registry));
+        report.insert(QStringLiteral("fileElements"), writesJson(file));
+    }
     report.insert(QStringLiteral("dryRun"), options.dryRun);
     if (options.dryRun) {
         if (!options.json) {
             if (!registry.isEmpty())
                 out << QCoreApplication::translate("drvTunerCli", "Would write under %1:").arg(session.context.adapterKey)
                     << '\n';
-            for (const auto& write : registry)
+            for (const settingWrite& write : registry)
                 out << "  " << writeLine(write) << '\n';
             if (!file.isEmpty())
                 out << QCoreApplication::translate("drvTunerCli", "Would write %1 with:").arg(configPath) << '\n';
-            for (const auto& write : file)
+            for (const settingWrite& write : file)
                 out << "  " << writeLine(write) << '\n';
         }
         return exitCode::done;

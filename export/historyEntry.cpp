@@ -1,5 +1,7 @@
 #include "export/historyEntry.h"
 
+#include "export/indentedJson.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -8,20 +10,28 @@ namespace {
 const QString formatKey = QStringLiteral("drvTunerHistory");
 constexpr int formatVersion = 1;
 
-// A stored value: absent (none stood there) is written as null.
-QJsonValue storedJson(const QString& stored) { return stored.isNull() ? QJsonValue() : QJsonValue(stored); }
-
-QJsonObject changeJson(const historyChange& change)
+void writeChange(indentedJson& json, const historyChange& change)
 {
-    return {{QStringLiteral("mangledName"), change.mangledName},
-            {QStringLiteral("name"), change.name},
-            {QStringLiteral("where"), change.inRegistry ? QStringLiteral("registry") : QStringLiteral("file")},
-            {QStringLiteral("place"), change.place},
-            {QStringLiteral("registryType"), change.registryType},
-            {QStringLiteral("oldValueText"), change.oldValueText},
-            {QStringLiteral("newValueText"), change.newValueText},
-            {QStringLiteral("oldStored"), storedJson(change.oldStored)},
-            {QStringLiteral("newStored"), storedJson(change.newStored)}};
+    json.beginObject();
+    json.key("mangledName");
+    json.string(change.mangledName);
+    json.key("name");
+    json.string(change.name);
+    json.key("newStored");
+    json.textOrNull(change.newStored);
+    json.key("newValueText");
+    json.string(change.newValueText);
+    json.key("oldStored");
+    json.textOrNull(change.oldStored);
+    json.key("oldValueText");
+    json.string(change.oldValueText);
+    json.key("place");
+    json.string(change.place);
+    json.key("registryType");
+    json.number(change.registryType);
+    json.key("where");
+    json.string(change.inRegistry ? u"registry" : u"file");
+    json.endObject();
 }
 
 bool stringField(const QJsonObject& object, const QString& key, QString& out, QString& problem)
@@ -67,19 +77,34 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
 }
 }  // namespace
 
-QJsonObject historyEntryJson(const historyEntry& entry)
+// Written straight: building a QJsonObject per change cost more than the save itself.
+QByteArray historyEntryText(const historyEntry& entry)
 {
-    QJsonArray changes;
-    for (const historyChange& change : entry.changes)
-        changes.append(changeJson(change));
-    return {{formatKey, formatVersion},
-            {QStringLiteral("time"), entry.time.toUTC().toString(Qt::ISODateWithMs)},
-            {QStringLiteral("program"), entry.program},
-            {QStringLiteral("user"), entry.user},
-            {QStringLiteral("computer"), entry.computer},
-            {QStringLiteral("adapter"), entry.adapter},
-            {QStringLiteral("target"), entry.target},
-            {QStringLiteral("changes"), changes}};
+    indentedJson json;
+    json.beginObject();
+    json.key("adapter");
+    json.string(entry.adapter);
+    json.key("changes");
+    json.beginArray();
+    for (const historyChange& change : entry.changes) {
+        json.arrayItem();
+        writeChange(json, change);
+    }
+    json.endArray();
+    json.key("computer");
+    json.string(entry.computer);
+    json.key("drvTunerHistory");
+    json.number(formatVersion);
+    json.key("program");
+    json.string(entry.program);
+    json.key("target");
+    json.string(entry.target);
+    json.key("time");
+    json.string(entry.time.toUTC().toString(Qt::ISODateWithMs));
+    json.key("user");
+    json.string(entry.user);
+    json.endObject();
+    return json.finished();
 }
 
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem)
