@@ -2,6 +2,7 @@
 
 #include "xml/xmlBuilder.h"
 #include "xml/xmlEncoding.h"
+#include "xml/xmlPosition.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,12 +13,6 @@
 #include <vector>
 
 class xmlNode;
-
-// Where a node or a fault lies: line and column, both from 1; the column counts UTF-16 characters.
-struct xmlPosition {
-    int line = 0;
-    int column = 0;
-};
 
 // An XML document read whole into flat storage, once, in any encoding: the elements, attributes,
 // texts, CDATA sections, comments and processing instructions that QDomDocument::setContent keeps
