@@ -129,21 +129,29 @@ public:
             return;
         }
         const quint32 bit = quint32(1) << position;
+        const std::size_t at = std::size_t(position);
         if (taken & bit) {
             descriptionNote& note = notes.add(noteKind::bitPositionRepeated, bitItem);
             note.number = position;
-            note.firstUse = positionOf(firstUse[std::size_t(position)]);
+            // Looked up once per position, as a look back costs the way back.
+            if (!(placed & bit)) {
+                firstUsePlace[at] = positionOf(firstUse[at]);
+                placed |= bit;
+            }
+            note.firstUse = firstUsePlace[at];
             return;
         }
         taken |= bit;
-        firstUse[std::size_t(position)] = bitItem;
+        firstUse[at] = bitItem;
     }
 
 private:
     const int bitCount;
     noteTaker& notes;
     quint32 taken = 0;
+    quint32 placed = 0;
     std::array<xmlElement, 32> firstUse;
+    std::array<xmlPosition, 32> firstUsePlace;
 };
 
 // A numbered box's tool tip: the prefix and the bit's number (0 to 31), made in one piece.

@@ -103,6 +103,12 @@ private:
     int root = -1;
     QString fault;
     qsizetype faultOffset = 0;
-    // Where each line of the text read starts, found when a position is first asked for.
-    mutable std::vector<qsizetype> lineStarts;
+    // The position asked for last. The parser asks in document order, so each position is counted
+    // on from the one before: the whole file is counted once, even when it is a single line.
+    struct positionCursor {
+        qsizetype at = 0;  // in the text read
+        int line = 1;
+        int column = 1;
+    };
+    mutable positionCursor cursor;
 };
