@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/descriptionNote.h"
 #include "model/pageDescription.h"
 #include "model/settingDescription.h"
+#include "model/skippedItem.h"
+#include "xml/xmlPosition.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,10 +21,17 @@ struct panelPreferences {
 };
 
 // A description file read once into plain data: the pages, the settings they hold (only settings
-// of a known type that a page places), and the messages reading it gave, in order.
+// of a known type that a page places), and the messages reading it gave, in order. A file that is
+// not well-formed gives what lies before the fault.
 struct descriptionData {
     panelPreferences preferences;
     std::vector<pageDescription> pages;
     std::vector<settingDescription> settings;
     QStringList messages;
+    // What the panel does not take as written, in document order, and the Items it leaves out.
+    std::vector<descriptionNote> notes;
+    std::vector<skippedItem> skippedItems;
+    bool wellFormed = true;
+    QString faultMessage;  // why the file is not well-formed
+    xmlPosition faultPosition;
 };

@@ -1,18 +1,20 @@
 #include "model/descriptionLint.h"
 
-#include "model/names.h"
+#include "model/descriptionData.h"
+#include "model/descriptionParser.h"
 #include "model/nestingLimit.h"
 
 #include "xml/xmlCharacters.h"
-#include "xml/xmlDocument.h"
-#include "xml/xmlNode.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
 
 namespace {
+using noteKind = descriptionNote::noteKind;
+
 // Digits only, after an optional plus sign: a decimal number, however large.
 bool isDecimalDigits(const QString& text)
 {
@@ -20,321 +22,285 @@ bool isDecimalDigits(const QString& text)
     return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString itemLabel(const QString& name) { return QCoreApplication::translate("descriptionLint", "Item \"%1\"").arg(name); }
 
-// Walks the description as the panel builds it and records what it finds on the way.
+// An Item's names as written: every Item the page walk reaches claims its element and registry
+// value, whether the panel keeps it or leaves it out.
+struct itemNames {
+    QString name;
+    int line = 0;
+    QString mangledName;   // null when absent
+    QString registryKey;
+    QString registryType;  // null when absent
+};
+
+// Checks the parsed description: its settings and the notes the parser took, in document order.
 class linter {
 public:
-    QList<lintFinding> run(const QByteArray& description);
+    explicit linter(const descriptionData& data) : data(data) {}
+
+    QList<lintFinding> run();
 
 private:
-    void walkContainer(const xmlNode& container, int depth);
-    void walkGroup(const xmlNode& group, int depth);
-    bool withinNestingLimit(const xmlNode& element, int depth);
-    void checkItem(const xmlNode& item);
-    void checkMangledName(const xmlNode& item, const QString& label);
-    void checkRegistryKey(const xmlNode& item, const QString& label);
-    void checkSpinBox(const xmlNode& itemType, const QString& label);
-    void checkLineEdit(const xmlNode& itemType, const QString& label);
-    void checkComboBox(const xmlNode& itemType, const QString& label);
-    void checkBits(const xmlNode& itemType, const QString& label);
-    void walkBitContainer(const xmlNode& container, int depth, bool inGroup, const QString& label);
-    void checkBitPosition(const xmlNode& bitItem, int position, bool valid, int bitCount, const QString& label);
+    void checkSetting(const settingDescription& setting, const descriptionNote* first, const descriptionNote* last);
+    void checkNames(const itemNames& item);
+    void checkMangledName(const itemNames& item, const QString& label);
+    void checkRegistryKey(const itemNames& item, const QString& label);
+    void checkSkippedItem(const descriptionNote& note);
+    bool reportArrangement(const descriptionNote& note);
+    void reportOfSetting(const descriptionNote& note, const settingDescription& setting);
+    void reportDefault(const descriptionNote& note, const settingDescription& setting, const QString& label);
+    void reportBitCount(const descriptionNote& note, const QString& label);
 
-    void add(lintFinding::severity level, const xmlNode& node, const QString& code, const QString& message);
-    void error(const xmlNode& node, const QString& code, const QString& message);
-    void warning(const xmlNode& node, const QString& code, const QString& message);
+    void error(int line, const QString& code, const QString& message);
+    void warning(int line, const QString& code, const QString& message);
 
+    const descriptionData& data;
     QList<lintFinding> findings;
     QHash<QString, int> mangledNameLines;
     QHash<QString, int> registryKeyLines;  // lower case: Windows matches value names without regard to case
-    QHash<int, int> bitPositionLines;      // of the bit field being checked
 };
 
-QList<lintFinding> linter::run(const QByteArray& description)
+QList<lintFinding> linter::run()
 {
-    xmlDocument document;
-    if (!document.read(description)) {
-        const xmlPosition fault = document.faultPosition();
-        findings.append({lintFinding::severity::error, fault.line, QStringLiteral("malformed-xml"),
-                         QStringLiteral("not well-formed XML (column %1): %2").arg(fault.column).arg(document.faultMessage())});
+    if (!data.wellFormed) {
+        error(data.faultPosition.line, QStringLiteral("malformed-xml"),
+              QCoreApplication::translate("descriptionLint", "not well-formed XML (column %1): %2")
+                  .arg(QString::number(data.faultPosition.column), data.faultMessage));
         return findings;
     }
-    const xmlNode root = document.documentElement();
-    if (root.firstChildElement(names::tab).isNull())
-        warning(root, QStringLiteral("no-pages"), QStringLiteral("no Tab element: the panel shows no pages"));
-    for (xmlNode page = root.firstChildElement(names::tab); !page.isNull();
-         page = page.nextSiblingElement(names::tab))
-        walkContainer(page, 0);
+    // The notes between two settings come before the next one; a setting's own notes follow its names.
+    const std::vector<descriptionNote>& notes = data.notes;
+    std::size_t next = 0;
+    for (std::size_t index = 0;; ++index) {
+        while (next < notes.size() && !notes[next].ofSetting && std::size_t(notes[next].settingIndex) == index) {
+            if (!reportArrangement(notes[next]))
+                checkSkippedItem(notes[next]);
+            ++next;
+        }
+        if (index == data.settings.size())
+            break;
+        const std::size_t first = next;
+        while (next < notes.size() && notes[next].ofSetting && std::size_t(notes[next].settingIndex) == index)
+            ++next;
+        checkSetting(data.settings[index], notes.data() + first, notes.data() + next);
+    }
     return findings;
 }
 
-// A Tab or a Layout: Items, Groups, Layouts and Depends in any order.
-void linter::walkContainer(const xmlNode& container, int depth)
+void linter::checkSetting(const settingDescription& setting, const descriptionNote* first, const descriptionNote* last)
 {
-    for (xmlNode child = container.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
-        if (name == names::item) {
-            checkItem(child);
-        } else if (name == names::group) {
-            walkGroup(child, depth + 1);
-        } else if (name == names::layout) {
-            if (withinNestingLimit(child, depth + 1))
-                walkContainer(child, depth + 1);
-        } else if (name == names::depend) {
-            warning(child, QStringLiteral("depend"), QStringLiteral("Depend has no effect"));
-        }
+    itemNames item{setting.name, setting.position.line, setting.mangledName, setting.registryKey, QString()};
+    for (const descriptionNote* note = first; note != last; ++note) {
+        if (note->kind == noteKind::noMangledName)
+            item.mangledName = QString();
+        else if (note->kind == noteKind::mangledNameWithSpaces)
+            item.mangledName = note->text;
+        else if (note->kind == noteKind::unknownRegistryType)
+            item.registryType = note->text;
+    }
+    checkNames(item);
+    for (const descriptionNote* note = first; note != last; ++note) {
+        if (!reportArrangement(*note))
+            reportOfSetting(*note, setting);
     }
 }
 
-void linter::walkGroup(const xmlNode& group, int depth)
+void linter::checkNames(const itemNames& item)
 {
-    if (!withinNestingLimit(group, depth))
-        return;
-    for (xmlNode child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
-        if (name == names::item)
-            checkItem(child);
-        else if (name == names::group)
-            walkGroup(child, depth + 1);
-        else if (name == names::layout)
-            error(child, QStringLiteral("layout-in-group"),
-                  QStringLiteral("a Layout inside a Group is left out with everything in it"));
-        else if (name == names::depend)
-            warning(child, QStringLiteral("depend"), QStringLiteral("Depend has no effect"));
-    }
-}
-
-bool linter::withinNestingLimit(const xmlNode& element, int depth)
-{
-    if (depth <= maxNestingDepth)
-        return true;
-    error(element, QStringLiteral("nesting-too-deep"),
-          QStringLiteral("%1 nested deeper than %2 levels is left out with everything in it")
-              .arg(element.tagName())
-              .arg(maxNestingDepth));
-    return false;
-}
-
-void linter::checkItem(const xmlNode& item)
-{
-    const QString label = QStringLiteral("Item ") + quoted(item.attribute(names::name));
+    const QString label = itemLabel(item.name);
     checkMangledName(item, label);
     checkRegistryKey(item, label);
-
-    const xmlNode itemType = item.firstChildElement(names::itemType);
-    if (itemType.isNull()) {
-        error(item, QStringLiteral("unknown-kind"), label + QStringLiteral(" has no ItemType and is left out"));
-        return;
-    }
-    const QString kind = itemType.attribute(names::type).trimmed();
-    if (kind == names::spinBox)
-        checkSpinBox(itemType, label);
-    else if (kind == names::lineEdit)
-        checkLineEdit(itemType, label);
-    else if (kind == names::comboBox)
-        checkComboBox(itemType, label);
-    else if (kind == names::bits)
-        checkBits(itemType, label);
-    else if (kind != names::checkBox && kind != names::bitItem)
-        error(itemType, QStringLiteral("unknown-kind"),
-              label + QStringLiteral(": unknown editor kind ") + quoted(kind) + QStringLiteral("; the Item is left out"));
 }
 
-void linter::checkMangledName(const xmlNode& item, const QString& label)
+void linter::checkMangledName(const itemNames& item, const QString& label)
 {
-    if (!item.hasAttribute(names::mangledName)) {
-        warning(item, QStringLiteral("no-mangled-name"),
-                label + QStringLiteral(" has no MangledName: its element name changes at every start, so its "
-                                       "stored value is never found again"));
+    if (item.mangledName.isNull()) {
+        warning(item.line, QStringLiteral("no-mangled-name"),
+                QCoreApplication::translate("descriptionLint",
+                                            "%1 has no MangledName: its element name changes at every start, so "
+                                            "its stored value is never found again")
+                    .arg(label));
         return;
     }
-    QString mangled = item.attribute(names::mangledName);
+    QString mangled = item.mangledName;
     mangled.remove(QLatin1Char(' '));  // as the panel does
     if (!isXmlElementName(mangled)) {
-        error(item, QStringLiteral("bad-mangled-name"),
-              label + QStringLiteral(": MangledName ") + quoted(item.attribute(names::mangledName))
-                  + QStringLiteral(" cannot be an XML element name"));
+        error(item.line, QStringLiteral("bad-mangled-name"),
+              QCoreApplication::translate("descriptionLint", "%1: MangledName \"%2\" cannot be an XML element name")
+                  .arg(label, item.mangledName));
         return;
     }
     const auto first = mangledNameLines.constFind(mangled);
     if (first != mangledNameLines.constEnd()) {
-        error(item, QStringLiteral("duplicate-mangled-name"),
-              label + QStringLiteral(": MangledName ") + quoted(mangled)
-                  + QStringLiteral(" is already used on line %1").arg(*first));
+        error(item.line, QStringLiteral("duplicate-mangled-name"),
+              QCoreApplication::translate("descriptionLint", "%1: MangledName \"%2\" is already used on line %3")
+                  .arg(label, mangled, QString::number(*first)));
         return;
     }
-    mangledNameLines.insert(mangled, item.position().line);
+    mangledNameLines.insert(mangled, item.line);
 }
 
-void linter::checkRegistryKey(const xmlNode& item, const QString& label)
+void linter::checkRegistryKey(const itemNames& item, const QString& label)
 {
-    const QString key = item.attribute(names::registryKey);
-    if (key.isEmpty())
+    if (item.registryKey.isEmpty())
         return;
-    const QString type = item.hasAttribute(names::registryType) ? item.attribute(names::registryType) : QStringLiteral("REG_DWORD");
+    const QString type = item.registryType.isNull() ? QStringLiteral("REG_DWORD") : item.registryType;
     if (type != QLatin1String("REG_DWORD") && type != QLatin1String("REG_BINARY"))
-        warning(item, QStringLiteral("unknown-registry-type"),
-                label + QStringLiteral(": RegistryType ") + quoted(type) + QStringLiteral(" is taken as REG_DWORD"));
-    const QString folded = key.toLower();
+        warning(item.line, QStringLiteral("unknown-registry-type"),
+                QCoreApplication::translate("descriptionLint", "%1: RegistryType \"%2\" is taken as REG_DWORD")
+                    .arg(label, type));
+    const QString folded = item.registryKey.toLower();
     const auto first = registryKeyLines.constFind(folded);
     if (first != registryKeyLines.constEnd()) {
-        error(item, QStringLiteral("duplicate-registry-key"),
-              label + QStringLiteral(": RegistryKey ") + quoted(key)
-                  + QStringLiteral(" is already used on line %1").arg(*first));
+        error(item.line, QStringLiteral("duplicate-registry-key"),
+              QCoreApplication::translate("descriptionLint", "%1: RegistryKey \"%2\" is already used on line %3")
+                  .arg(label, item.registryKey, QString::number(*first)));
         return;
     }
-    registryKeyLines.insert(folded, item.position().line);
+    registryKeyLines.insert(folded, item.line);
 }
 
-void linter::checkSpinBox(const xmlNode& itemType, const QString& label)
+void linter::checkSkippedItem(const descriptionNote& note)
 {
-    for (const QString& limit : {names::min, names::max}) {
-        if (!itemType.hasAttribute(limit))
-            warning(itemType, QStringLiteral("missing-limit"),
-                    label + QStringLiteral(": spin box without ") + limit
-                        + QStringLiteral("; the panel shows a message at every start"));
-    }
-    const int minimum = itemType.attribute(names::min).toInt(nullptr, 10);
-    const int maximum = itemType.hasAttribute(names::max) ? itemType.attribute(names::max).toInt(nullptr, 10) : minimum;
-    if (minimum > maximum) {
-        error(itemType, QStringLiteral("min-above-max"),
-              label + QStringLiteral(": Min %1 is above Max %2").arg(minimum).arg(maximum));
+    if (note.kind != noteKind::skippedItem)
         return;
-    }
-    const xmlNode value = itemType.firstChildElement(names::value);
-    if (value.isNull() || !value.hasAttribute(names::defaultMarker))
-        return;
-    const int defaultValue = value.text().toInt(nullptr, 10);
-    if (defaultValue < minimum || defaultValue > maximum)
-        error(value, QStringLiteral("default-out-of-range"),
-              label + QStringLiteral(": default ") + quoted(value.text())
-                  + QStringLiteral(" lies outside Min..Max %1..%2").arg(minimum).arg(maximum));
+    const skippedItem& item = data.skippedItems[std::size_t(note.number)];
+    checkNames({item.name, item.where.line, item.mangledName, item.registryKey, item.registryType});
+    const QString label = itemLabel(item.name);
+    if (!item.hasItemType)
+        error(note.where.line, QStringLiteral("unknown-kind"),
+              QCoreApplication::translate("descriptionLint", "%1 has no ItemType and is left out").arg(label));
+    else
+        error(note.where.line, QStringLiteral("unknown-kind"),
+              QCoreApplication::translate("descriptionLint", "%1: unknown editor kind \"%2\"; the Item is left out")
+                  .arg(label, item.kind));
 }
 
-void linter::checkLineEdit(const xmlNode& itemType, const QString& label)
+// What the walk of pages and bit fields leaves out or ignores; false for any other note.
+bool linter::reportArrangement(const descriptionNote& note)
 {
-    if (itemType.attribute(names::format) != names::intFormat)
+    switch (note.kind) {
+    case noteKind::noPages:
+        warning(note.where.line, QStringLiteral("no-pages"),
+                QCoreApplication::translate("descriptionLint", "no Tab element: the panel shows no pages"));
+        return true;
+    case noteKind::dependElement:
+        warning(note.where.line, QStringLiteral("depend"),
+                QCoreApplication::translate("descriptionLint", "Depend has no effect"));
+        return true;
+    case noteKind::layoutInGroup:
+        error(note.where.line, QStringLiteral("layout-in-group"),
+              QCoreApplication::translate("descriptionLint", "a Layout inside a Group is left out with everything in it"));
+        return true;
+    case noteKind::nestedTooDeep:
+        error(note.where.line, QStringLiteral("nesting-too-deep"),
+              QCoreApplication::translate("descriptionLint", "%1 nested deeper than %2 levels is left out with everything in it")
+                  .arg(note.text, QString::number(maxNestingDepth)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void linter::reportOfSetting(const descriptionNote& note, const settingDescription& setting)
+{
+    const QString label = itemLabel(setting.name);
+    switch (note.kind) {
+    case noteKind::missingLimit:
+        warning(note.where.line, QStringLiteral("missing-limit"),
+                QCoreApplication::translate("descriptionLint", "%1: spin box without %2; the panel shows a message at every start")
+                    .arg(label, note.text));
+        break;
+    case noteKind::minAboveMax:
+        error(note.where.line, QStringLiteral("min-above-max"),
+              QCoreApplication::translate("descriptionLint", "%1: Min %2 is above Max %3")
+                  .arg(label, QString::number(setting.minimum), QString::number(setting.maximum)));
+        break;
+    case noteKind::defaultOutOfRange:
+        reportDefault(note, setting, label);
+        break;
+    case noteKind::noChoices:
+        error(note.where.line, QStringLiteral("default-past-last-choice"),
+              QCoreApplication::translate("descriptionLint",
+                                          "%1: combo box without choices; its default lies past the last choice")
+                  .arg(label));
+        break;
+    case noteKind::badBitCount:
+        reportBitCount(note, label);
+        break;
+    case noteKind::bitPositionOutOfRange:
+        error(note.where.line, QStringLiteral("bit-position-out-of-range"),
+              QCoreApplication::translate("descriptionLint", "%1: BitItem Position \"%2\" lies outside 0..%3")
+                  .arg(label, note.text, QString::number(note.number - 1)));
+        break;
+    case noteKind::bitPositionRepeated:
+        error(note.where.line, QStringLiteral("bit-position-repeated"),
+              QCoreApplication::translate("descriptionLint", "%1: BitItem Position %2 is already used on line %3")
+                  .arg(label, QString::number(note.number), QString::number(note.firstUse.line)));
+        break;
+    default:  // the names' notes, which checkSetting takes
+        break;
+    }
+}
+
+void linter::reportDefault(const descriptionNote& note, const settingDescription& setting, const QString& label)
+{
+    if (setting.kind == editorKind::spinBox) {
+        error(note.where.line, QStringLiteral("default-out-of-range"),
+              QCoreApplication::translate("descriptionLint", "%1: default \"%2\" lies outside Min..Max %3..%4")
+                  .arg(label, note.text, QString::number(setting.minimum), QString::number(setting.maximum)));
         return;
-    const xmlNode value = itemType.firstChildElement(names::value);
-    if (value.isNull() || value.text().isEmpty())
-        return;
+    }
+    // An "int" line edit, which honours Max only together with Min.
     bool isNumber = false;
-    const int defaultValue = value.text().toInt(&isNumber, 10);
-    if (!isNumber) {
-        error(value, QStringLiteral("default-out-of-range"),
-              label + QStringLiteral(": default ") + quoted(value.text()) + QStringLiteral(" is not a whole number"));
-        return;
-    }
-    // The line edit honours Max only together with Min.
-    if (!itemType.hasAttribute(names::min))
-        return;
-    const int minimum = itemType.attribute(names::min).toInt(nullptr, 10);
-    const bool hasMaximum = itemType.hasAttribute(names::max);
-    const int maximum = itemType.attribute(names::max).toInt(nullptr, 10);
-    if (defaultValue < minimum || (hasMaximum && defaultValue > maximum))
-        error(value, QStringLiteral("default-out-of-range"),
-              label + QStringLiteral(": default ") + quoted(value.text())
-                  + (hasMaximum ? QStringLiteral(" lies outside Min..Max %1..%2").arg(minimum).arg(maximum)
-                                : QStringLiteral(" lies below Min %1").arg(minimum)));
+    note.text.toInt(&isNumber, 10);
+    QString message;
+    if (!isNumber)
+        message = QCoreApplication::translate("descriptionLint", "%1: default \"%2\" is not a whole number").arg(label, note.text);
+    else if (setting.hasValidatorTop)
+        message = QCoreApplication::translate("descriptionLint", "%1: default \"%2\" lies outside Min..Max %3..%4")
+                      .arg(label, note.text, QString::number(setting.validatorBottom), QString::number(setting.validatorTop));
+    else
+        message = QCoreApplication::translate("descriptionLint", "%1: default \"%2\" lies below Min %3")
+                      .arg(label, note.text, QString::number(setting.validatorBottom));
+    error(note.where.line, QStringLiteral("default-out-of-range"), message);
 }
 
-void linter::checkComboBox(const xmlNode& itemType, const QString& label)
+void linter::reportBitCount(const descriptionNote& note, const QString& label)
 {
-    if (itemType.firstChildElement(names::value).isNull())
-        error(itemType, QStringLiteral("default-past-last-choice"),
-              label + QStringLiteral(": combo box without choices; its default lies past the last choice"));
-}
-
-void linter::checkBits(const xmlNode& itemType, const QString& label)
-{
-    bitPositionLines.clear();
-    if (!itemType.hasAttribute(names::number)) {
-        walkBitContainer(itemType, 0, false, label);
-        return;
-    }
-    const QString numberText = itemType.attribute(names::number).trimmed();
+    const QString numberText = note.text.trimmed();
     bool isNumber = false;
-    int bitCount = numberText.toInt(&isNumber, 10);
-    if (isNumber ? bitCount > 32 : isDecimalDigits(numberText)) {
-        error(itemType, QStringLiteral("number-above-32"),
-              label + QStringLiteral(": Number ") + numberText
-                  + (isNumber ? QStringLiteral(" is above 32; only 32 bits are shown")
-                              : QStringLiteral(" is above 32 and too large to read; no bits are shown")));
-        bitCount = isNumber ? 32 : 0;
-    } else if (!isNumber || bitCount < 0) {
-        warning(itemType, QStringLiteral("bad-number"),
-                label + QStringLiteral(": Number ") + quoted(numberText) + QStringLiteral(" is no count of bits; no bits are shown"));
-        bitCount = 0;
-    }
-    // Start states: a BitItem's Position counts the boxes from the left.
-    for (xmlNode bitItem = itemType.firstChildElement(names::bitItem); !bitItem.isNull();
-         bitItem = bitItem.nextSiblingElement(names::bitItem)) {
-        if (!bitItem.hasAttribute(names::position))
-            continue;
-        bool isNumber = false;
-        const int position = bitItem.attribute(names::position).toInt(&isNumber, 10);
-        checkBitPosition(bitItem, position, isNumber, bitCount, label);
-    }
+    const int bitCount = numberText.toInt(&isNumber, 10);
+    if (isNumber ? bitCount > 32 : isDecimalDigits(numberText))
+        error(note.where.line, QStringLiteral("number-above-32"),
+              isNumber ? QCoreApplication::translate("descriptionLint", "%1: Number %2 is above 32; only 32 bits are shown")
+                             .arg(label, numberText)
+                       : QCoreApplication::translate("descriptionLint",
+                                                     "%1: Number %2 is above 32 and too large to read; no bits are shown")
+                             .arg(label, numberText));
+    else
+        warning(note.where.line, QStringLiteral("bad-number"),
+                QCoreApplication::translate("descriptionLint", "%1: Number \"%2\" is no count of bits; no bits are shown")
+                    .arg(label, numberText));
 }
 
-void linter::walkBitContainer(const xmlNode& container, int depth, bool inGroup, const QString& label)
+void linter::error(int line, const QString& code, const QString& message)
 {
-    for (xmlNode child = container.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.tagName();
-        if (name == names::bitItem) {
-            bool isNumber = true;
-            const int position = child.hasAttribute(names::position)
-                ? child.attribute(names::position).toInt(&isNumber, 10)
-                : 0;
-            checkBitPosition(child, position, isNumber, 32, label);
-        } else if (name == names::group) {
-            if (withinNestingLimit(child, depth + 1))
-                walkBitContainer(child, depth + 1, true, label);
-        } else if (name == names::layout) {
-            if (inGroup)
-                error(child, QStringLiteral("layout-in-group"),
-                      QStringLiteral("a Layout inside a Group is left out with everything in it"));
-            else if (withinNestingLimit(child, depth + 1))
-                walkBitContainer(child, depth + 1, false, label);
-        }
-    }
+    findings.append({lintFinding::severity::error, line, code, message});
 }
 
-void linter::checkBitPosition(const xmlNode& bitItem, int position, bool valid, int bitCount, const QString& label)
+void linter::warning(int line, const QString& code, const QString& message)
 {
-    if (!valid || position < 0 || position >= bitCount) {
-        error(bitItem, QStringLiteral("bit-position-out-of-range"),
-              label + QStringLiteral(": BitItem Position ") + quoted(bitItem.attribute(names::position))
-                  + QStringLiteral(" lies outside 0..%1").arg(bitCount - 1));
-        return;
-    }
-    const auto first = bitPositionLines.constFind(position);
-    if (first != bitPositionLines.constEnd()) {
-        error(bitItem, QStringLiteral("bit-position-repeated"),
-              label + QStringLiteral(": BitItem Position %1 is already used on line %2").arg(position).arg(*first));
-        return;
-    }
-    bitPositionLines.insert(position, bitItem.position().line);
-}
-
-void linter::add(lintFinding::severity level, const xmlNode& node, const QString& code, const QString& message)
-{
-    findings.append({level, node.position().line, code, message});
-}
-
-void linter::error(const xmlNode& node, const QString& code, const QString& message)
-{
-    add(lintFinding::severity::error, node, code, message);
-}
-
-void linter::warning(const xmlNode& node, const QString& code, const QString& message)
-{
-    add(lintFinding::severity::warning, node, code, message);
+    findings.append({lintFinding::severity::warning, line, code, message});
 }
 }  // namespace
 
-QList<lintFinding> lintDescription(const QByteArray& description) { return linter().run(description); }
+QList<lintFinding> lintDescription(const QByteArray& description)
+{
+    const descriptionData data = parseDescription(description);
+    return linter(data).run();
+}
 
 int countFindings(const QList<lintFinding>& findings, lintFinding::severity level)
 {

@@ -2,13 +2,14 @@
 
 #include "model/descriptionData.h"
 
+class QByteArray;
 class QDomElement;
-class xmlNode;
 
 // Reading the description into plain data. Settings without a MangledName draw a random name, in
 // document order, from the generator of randomName.
 
-// The whole document: Preferences, then one page per Tab element, in order. Loading reads a
-// description by an xmlDocument.
-descriptionData parseDescription(const xmlNode& root);
+// The whole file: Preferences, then one page per Tab element, in order, with the notes of what
+// the panel does not take as written. A file that is not well-formed gives what lies before the
+// fault, and the fault.
+descriptionData parseDescription(const QByteArray& file);
 descriptionData parseDescription(const QDomElement& root);

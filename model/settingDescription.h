@@ -3,6 +3,7 @@
 #include "machine/registryTypes.h"
 #include "model/editorKind.h"
 #include "model/layoutNode.h"
+#include "xml/xmlPosition.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct bitDescription {
 // an absent attribute (null) and an empty one.
 struct settingDescription {
     editorKind kind = editorKind::unknown;
+    xmlPosition position;  // where its Item element starts
     QString name;         // "Name"; null when absent
     QString genName;      // "GenName"; null when absent
     QString mangledName;  // "MangledName" without spaces, or a random name when absent

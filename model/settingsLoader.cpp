@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 const char* const registryUnreadMessage = QT_TRANSLATE_NOOP(
     "settingsLoader",
@@ -25,40 +27,43 @@ const char* const registryUnreadMessage = QT_TRANSLATE_NOOP(
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
 
-// Reads the description or the configuration file whole, once, and hands its root element to
-// `takeRoot`. Returns why the file is not well-formed, with the line and column of the fault (the
-// root then holds what came before it); empty when it is, or when the file did not open.
-// `content` receives the bytes read (left empty when the file did not open).
-template <typename rootTaker>
-QString readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<QByteArray>* content = nullptr)
+// The file's bytes, read whole; none when it does not open.
+std::optional<QByteArray> fileContent(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (content)
-        *content = bytes;
-    xmlDocument document;
-    const bool wellFormed = document.read(bytes);
-    takeRoot(document.documentElement());
-    if (wellFormed)
-        return {};
-    const xmlPosition fault = document.faultPosition();
-    return QCoreApplication::translate("settingsLoader", "Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
+        return std::nullopt;
+    return file.readAll();
 }
 
-// The elements of the configuration file's "Private", and its bytes.
+// Why a file is not well-formed, with the line and column of the fault.
+QString faultText(const xmlPosition& fault, const QString& message)
+{
+    return QCoreApplication::translate("settingsLoader", "Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(message);
+}
+
+// The elements of the configuration file's "Private" (of what came before the fault, when it is not
+// well-formed), and its bytes (left empty when the file did not open). Returns the fault; empty when
+// there is none or the file did not open.
 QString loadConfiguration(const QString& fileName, storedElementIndex& stored, std::optional<QByteArray>& content)
 {
-    return readXmlFile(
-        fileName, [&stored](const auto& root) { stored = storedElementIndex(root.firstChildElement(names::privateSection)); },
-        &content);
+    content = fileContent(fileName);
+    if (!content)
+        return {};
+    xmlDocument document;
+    const bool wellFormed = document.read(*content);
+    stored = storedElementIndex(document.documentElement().firstChildElement(names::privateSection));
+    return wellFormed ? QString() : faultText(document.faultPosition(), document.faultMessage());
 }
 
-// The description as plain data.
+// The description as plain data, and the fault as for the configuration file.
 QString readDescription(const QString& fileName, descriptionData& description)
 {
-    return readXmlFile(fileName, [&description](const auto& root) { description = parseDescription(root); });
+    const std::optional<QByteArray> content = fileContent(fileName);
+    if (!content)
+        return {};
+    description = parseDescription(*content);
+    return description.wellFormed ? QString() : faultText(description.faultPosition, description.faultMessage);
 }
 
 // The first description found in the current folder, the program's folder, and share/drvTuner beside

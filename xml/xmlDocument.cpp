@@ -6,6 +6,21 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+// The UTF-16 characters of UTF-8 bytes: one per byte that starts a character, two for those beyond
+// the Basic Multilingual Plane.
+qsizetype utf16Length(QByteArrayView bytes)
+{
+    qsizetype length = bytes.size();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            length += int(byte >= 0xF0) - int((byte & 0xC0) == 0x80);
+    }
+    return length;
+}
+}  // namespace
+
 xmlDocument::xmlDocument() { recentNames.fill(-1); }
 
 bool xmlDocument::read(const QByteArray& file)
@@ -140,16 +155,30 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
 {
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
-    if (lineStarts.empty()) {
-        lineStarts.push_back(0);
-        for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
-            lineStarts.push_back(i + 1);
+    if (at >= cursor.at) {
+        // memchr leaps from line to line.
+        const char* const end = text.data() + at;
+        const char* lineStart = nullptr;
+        for (const char* from = text.data() + cursor.at; from < end;) {
+            const void* newline = std::memchr(from, '\n', std::size_t(end - from));
+            if (!newline)
+                break;
+            ++cursor.line;
+            from = lineStart = static_cast<const char*>(newline) + 1;
+        }
+        cursor.column = lineStart ? 1 + int(utf16Length(QByteArrayView(lineStart, end)))
+                                  : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+    } else {
+        const QByteArrayView between = text.sliced(at, cursor.at - at);
+        const qsizetype newlines = std::count(between.begin(), between.end(), '\n');
+        if (newlines == 0) {
+            cursor.column -= int(utf16Length(between));
+        } else {
+            cursor.line -= int(newlines);
+            const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
+            cursor.column = 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)));
+        }
     }
-    const auto line = std::upper_bound(lineStarts.begin(), lineStarts.end(), at) - 1;
-    const QByteArrayView before = text.sliced(*line, at - *line);
-    // UTF-16 characters: one per byte that starts a character, two for those beyond the Basic Multilingual Plane.
-    qsizetype column = 1;
-    for (const char c : before)
-        column += ((static_cast<unsigned char>(c) & 0xC0) != 0x80) + (static_cast<unsigned char>(c) >= 0xF0);
-    return {int(line - lineStarts.begin()) + 1, int(column)};
+    cursor.at = at;
+    return {cursor.line, cursor.column};
 }

@@ -2,6 +2,7 @@
 
 #include "xml/xmlBuilder.h"
 #include "xml/xmlEncoding.h"
+#include "xml/xmlPosition.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,12 +13,6 @@
 #include <vector>
 
 class xmlNode;
-
-// Where a node or a fault lies: line and column, both from 1; the column counts UTF-16 characters.
-struct xmlPosition {
-    int line = 0;
-    int column = 0;
-};
 
 // An XML document read whole into flat storage, once, in any encoding: the elements, attributes,
 // texts, CDATA sections, comments and processing instructions that QDomDocument::setContent keeps
@@ -108,6 +103,12 @@ private:
     int root = -1;
     QString fault;
     qsizetype faultOffset = 0;
-    // Where each line of the text read starts, found when a position is first asked for.
-    mutable std::vector<qsizetype> lineStarts;
+    // The position asked for last. The parser asks in document order, so each position is counted
+    // on from the one before: the whole file is counted once, even when it is a single line.
+    struct positionCursor {
+        qsizetype at = 0;  // in the text read
+        int line = 1;
+        int column = 1;
+    };
+    mutable positionCursor cursor;
 };

@@ -1,8 +1,10 @@
-// Loads a fuzzed description into the settings' values, then restores every default.
+// Loads a fuzzed description into the settings' values, then restores every default; checks it as
+// `drvTunerCli check` does.
 #include "fuzzCheck.h"
 #include "fuzzCore.h"
 
 #include "xmlTreeComparison.h"
+#include "model/descriptionLint.h"
 #include "model/settingsCore.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
@@ -54,6 +56,14 @@ void checkReader(const QByteArray& bytes)
         fuzzCheck(xmlTreeDifference(dom.documentElement(), document.documentElement()).isEmpty(),
                   "the reader keeps the tree QDomDocument keeps");
 }
+
+// The description's check answers every input with findings that each name a line and a fault.
+void checkLint(const QByteArray& bytes)
+{
+    for (const lintFinding& finding : lintDescription(bytes))
+        fuzzCheck(finding.line >= 0 && !finding.message.isEmpty() && !finding.code.isEmpty(),
+                  "a finding names its line and what it is");
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -67,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkReader(bytes);
+    checkLint(bytes);
     environment->putDescription(bytes);
     const std::unique_ptr<settingsCore> core = environment->load();
     checkSpinBoxes(*core);

@@ -63,6 +63,9 @@ void tst_descriptionLint::findingsPerFixture_data()
                                            << QStringList{"error:9:duplicate-mangled-name"};
     QTest::addRow("duplicate RegistryKey") << "duplicate-registry-key.xml"
                                            << QStringList{"error:7:duplicate-registry-key"};
+    QTest::addRow("an Item left out claims its names")
+        << "left-out-item-claims-names.xml"
+        << QStringList{"error:5:unknown-kind", "error:7:duplicate-mangled-name", "error:7:duplicate-registry-key"};
     QTest::addRow("MangledName not an element name")
         << "mangled-name-not-element-name.xml"
         << QStringList{"error:4:bad-mangled-name", "error:7:bad-mangled-name", "error:10:bad-mangled-name",
@@ -81,6 +84,8 @@ void tst_descriptionLint::findingsPerFixture_data()
         << "bits-position-out-of-range.xml"
         << QStringList{"error:7:bit-position-out-of-range", "error:13:bit-position-out-of-range",
                        "error:14:bit-position-out-of-range", "error:15:bit-position-out-of-range"};
+    QTest::addRow("numbered start states read from the Item's first child")
+        << "bits-start-states-from-first-child.xml" << QStringList{"error:12:bit-position-out-of-range"};
     QTest::addRow("bit position repeated") << "bits-position-repeated.xml"
                                            << QStringList{"error:8:bit-position-repeated"};
     QTest::addRow("Layout inside a Group") << "layout-inside-group.xml"

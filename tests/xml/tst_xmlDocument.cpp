@@ -227,9 +227,13 @@ void tst_xmlDocument::elementPositions()
     const xmlNode f = e.nextSiblingElement();
     const xmlNode g = f.firstChildElement();
     const std::vector<std::pair<xmlNode, xmlPosition>> expected{{root, {1, 1}}, {e, {2, 3}}, {f, {3, 2}}, {g, {3, 11}}};
-    for (const auto& [node, position] : expected) {
-        QCOMPARE(node.position().line, position.line);
-        QCOMPARE(node.position().column, position.column);
+    // In document order, as the parser asks, then back on one line and across lines, then forward again.
+    const std::vector<std::size_t> order{0, 1, 2, 3, 2, 1, 0, 3, 1, 3};
+    for (const std::size_t at : order) {
+        const auto& [node, position] = expected[at];
+        const xmlPosition found = node.position();
+        QCOMPARE(found.line, position.line);
+        QCOMPARE(found.column, position.column);
     }
 }
 
