@@ -10,7 +10,6 @@
 #include "model/repeatedTexts.h"
 #include "xml/xmlDocument.h"
 
-#include <QDomElement>
 
 #include <algorithm>
 #include <array>
@@ -19,26 +18,13 @@ namespace {
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
-// The parser reads a QDomDocument or a xmlDocument, whose nodes answer the same questions; `xmlElement`
-// below is QDomElement or xmlNode.
-
-// An attribute's value to look at once: a xmlNode's without a copy, a QDomElement's as it gives it.
-QString valueToRead(const QDomElement& element, const QString& name) { return element.attribute(name); }
+// An attribute's value to look at once, without a copy.
 QStringView valueToRead(const xmlNode& element, const QString& name) { return element.attributeView(name); }
 
-// An attribute's value that a setting keeps, in storage of its own (see detachedText): a xmlNode
-// makes it from the document's text, a QDomElement's is copied out of its document.
-QString valueToKeep(const QDomElement& element, const QString& name) { return detachedText(element.attribute(name)); }
+// An attribute's value that a setting keeps, in storage of its own made from the document's text.
 QString valueToKeep(const xmlNode& element, const QString& name) { return element.attribute(name); }
 
-// Calls `use` with the element's text as a QStringView: a xmlNode's without a copy when it lies
-// in one piece, a QDomElement's as it gives it.
-template <typename user>
-auto withText(const QDomElement& element, user use)
-{
-    const QString text = element.text();
-    return use(QStringView(text));
-}
+// Calls `use` with the element's text as a QStringView, without a copy when it lies in one piece.
 template <typename user>
 auto withText(const xmlNode& element, user use)
 {
@@ -57,13 +43,6 @@ int numberInText(const xmlElement& element)
 }
 
 // The same when the element has the attribute, looked up once: true then.
-bool keepValueIfPresent(const QDomElement& element, const QString& name, QString& kept)
-{
-    if (!element.hasAttribute(name))
-        return false;
-    kept = valueToKeep(element, name);
-    return true;
-}
 bool keepValueIfPresent(const xmlNode& element, const QString& name, QString& kept)
 {
     const QStringView value = element.attributeView(name);
@@ -74,7 +53,6 @@ bool keepValueIfPresent(const xmlNode& element, const QString& name, QString& ke
 }
 
 xmlPosition positionOf(const xmlNode& element) { return element.position(); }
-xmlPosition positionOf(const QDomElement& element) { return {element.lineNumber(), element.columnNumber()}; }
 
 using noteKind = descriptionNote::noteKind;
 
@@ -613,8 +591,6 @@ descriptionData descriptionOf(const xmlElement& root)
     return data;
 }
 }  // namespace
-
-descriptionData parseDescription(const QDomElement& root) { return descriptionOf(root); }
 
 descriptionData parseDescription(const QByteArray& file)
 {

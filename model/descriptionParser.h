@@ -3,7 +3,6 @@
 #include "model/descriptionData.h"
 
 class QByteArray;
-class QDomElement;
 
 // Reading the description into plain data. Settings without a MangledName draw a random name, in
 // document order, from the generator of randomName.
@@ -12,4 +11,3 @@ class QDomElement;
 // the panel does not take as written. A file that is not well-formed gives what lies before the
 // fault, and the fault.
 descriptionData parseDescription(const QByteArray& file);
-descriptionData parseDescription(const QDomElement& root);

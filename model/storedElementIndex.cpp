@@ -2,14 +2,7 @@
 
 #include "xml/xmlNode.h"
 
-#include <QDomElement>
-
-storedElementIndex::storedElementIndex(const QDomNode& configPrivate) { readElements(configPrivate); }
-
-storedElementIndex::storedElementIndex(const xmlNode& configPrivate) { readElements(configPrivate); }
-
-template <class node>
-void storedElementIndex::readElements(const node& configPrivate)
+storedElementIndex::storedElementIndex(const xmlNode& configPrivate)
 {
     for (auto element = configPrivate.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const QString name = element.tagName();

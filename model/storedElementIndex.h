@@ -5,18 +5,16 @@
 
 #include <vector>
 
-class QDomNode;
 class xmlNode;
 
 // The child elements of the previous configuration file's "Private" element in document order, by
 // name and text, with the first of each name as firstChildElement finds it, so that each setting
 // finds its element without walking all of them. Which of them a setting took is kept here, not
-// in the document: the file is read from either kind of document.
+// in the document.
 class storedElementIndex {
 public:
     // No elements: no file, or one without "Private".
     storedElementIndex() = default;
-    explicit storedElementIndex(const QDomNode& configPrivate);
     explicit storedElementIndex(const xmlNode& configPrivate);
 
     int count() const { return int(elements.size()); }
@@ -35,9 +33,6 @@ private:
         QString text;
         bool consumed = false;
     };
-
-    template <class node>
-    void readElements(const node& configPrivate);
 
     std::vector<storedElement> elements;
     QHash<QString, int> firstByName;

@@ -16,6 +16,105 @@
     </message>
 </context>
 <context>
+    <name>descriptionLint</name>
+    <message>
+        <source>Item &quot;%1&quot;</source>
+        <translation>Item &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (column %1): %2</source>
+        <translation>kein wohlgeformtes XML (Spalte %1): %2</translation>
+    </message>
+    <message>
+        <source>%1 has no MangledName: its element name changes at every start, so its stored value is never found again</source>
+        <translation>%1 hat keinen MangledName: sein Elementname ändert sich bei jedem Start, daher wird sein gespeicherter Wert nie wiedergefunden</translation>
+    </message>
+    <message>
+        <source>%1: MangledName &quot;%2&quot; cannot be an XML element name</source>
+        <translation>%1: MangledName &quot;%2&quot; kann kein XML-Elementname sein</translation>
+    </message>
+    <message>
+        <source>%1: MangledName &quot;%2&quot; is already used on line %3</source>
+        <translation>%1: MangledName &quot;%2&quot; wird bereits in Zeile %3 verwendet</translation>
+    </message>
+    <message>
+        <source>%1: RegistryType &quot;%2&quot; is taken as REG_DWORD</source>
+        <translation>%1: RegistryType &quot;%2&quot; wird als REG_DWORD behandelt</translation>
+    </message>
+    <message>
+        <source>%1: RegistryKey &quot;%2&quot; is already used on line %3</source>
+        <translation>%1: RegistryKey &quot;%2&quot; wird bereits in Zeile %3 verwendet</translation>
+    </message>
+    <message>
+        <source>%1 has no ItemType and is left out</source>
+        <translation>%1 hat keinen ItemType und wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: unknown editor kind &quot;%2&quot;; the Item is left out</source>
+        <translation>%1: unbekannte Editorart &quot;%2&quot;; das Item wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>no Tab element: the panel shows no pages</source>
+        <translation>kein Tab-Element: das Programm zeigt keine Seiten</translation>
+    </message>
+    <message>
+        <source>Depend has no effect</source>
+        <translation>Depend hat keine Wirkung</translation>
+    </message>
+    <message>
+        <source>a Layout inside a Group is left out with everything in it</source>
+        <translation>ein Layout innerhalb einer Group wird mit seinem gesamten Inhalt ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 nested deeper than %2 levels is left out with everything in it</source>
+        <translation>%1, tiefer als %2 Ebenen verschachtelt, wird mit seinem gesamten Inhalt ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: spin box without %2; the panel shows a message at every start</source>
+        <translation>%1: Drehfeld ohne %2; das Programm zeigt bei jedem Start eine Meldung</translation>
+    </message>
+    <message>
+        <source>%1: Min %2 is above Max %3</source>
+        <translation>%1: Min %2 liegt über Max %3</translation>
+    </message>
+    <message>
+        <source>%1: combo box without choices; its default lies past the last choice</source>
+        <translation>%1: Auswahlliste ohne Einträge; ihr Standardwert liegt hinter dem letzten Eintrag</translation>
+    </message>
+    <message>
+        <source>%1: BitItem Position &quot;%2&quot; lies outside 0..%3</source>
+        <translation>%1: BitItem-Position &quot;%2&quot; liegt außerhalb von 0..%3</translation>
+    </message>
+    <message>
+        <source>%1: BitItem Position %2 is already used on line %3</source>
+        <translation>%1: BitItem-Position %2 wird bereits in Zeile %3 verwendet</translation>
+    </message>
+    <message>
+        <source>%1: default &quot;%2&quot; lies outside Min..Max %3..%4</source>
+        <translation>%1: Standardwert &quot;%2&quot; liegt außerhalb von Min..Max %3..%4</translation>
+    </message>
+    <message>
+        <source>%1: default &quot;%2&quot; is not a whole number</source>
+        <translation>%1: Standardwert &quot;%2&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1: default &quot;%2&quot; lies below Min %3</source>
+        <translation>%1: Standardwert &quot;%2&quot; liegt unter Min %3</translation>
+    </message>
+    <message>
+        <source>%1: Number %2 is above 32; only 32 bits are shown</source>
+        <translation>%1: Number %2 liegt über 32; es werden nur 32 Bits angezeigt</translation>
+    </message>
+    <message>
+        <source>%1: Number %2 is above 32 and too large to read; no bits are shown</source>
+        <translation>%1: Number %2 liegt über 32 und ist zu groß zum Lesen; es werden keine Bits angezeigt</translation>
+    </message>
+    <message>
+        <source>%1: Number &quot;%2&quot; is no count of bits; no bits are shown</source>
+        <translation>%1: Number &quot;%2&quot; ist keine Anzahl von Bits; es werden keine Bits angezeigt</translation>
+    </message>
+</context>
+<context>
     <name>drvTuner</name>
     <message>
         <source> -- Primary Device</source>

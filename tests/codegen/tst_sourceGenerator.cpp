@@ -3,7 +3,6 @@
 #include "model/descriptionParser.h"
 #include "answeringDialog.h"
 #include "model/targetContext.h"
-#include "xmlFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +72,7 @@ std::unique_ptr<generation> tst_sourceGenerator::generationOf(const QString& fix
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(fixture));
     auto generated = std::make_unique<generation>();
-    generated->description = parseDescription(parsedElement(QString::fromUtf8(file.readAll())));
+    generated->description = parseDescription(file.readAll());
     generated->context.files = oes ? openGLESFiles() : openGLFiles();
     return generated;
 }

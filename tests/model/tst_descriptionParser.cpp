@@ -1,4 +1,3 @@
-#include "xmlFixture.h"
 
 #include "model/descriptionParser.h"
 
@@ -6,7 +5,7 @@
 #include <QTest>
 
 namespace {
-descriptionData parsed(const QString& xml) { return parseDescription(parsedElement(xml)); }
+descriptionData parsed(const QString& xml) { return parseDescription(xml.toUtf8()); }
 
 descriptionData parsedFixture(const QString& fileName)
 {

@@ -1,4 +1,3 @@
-#include "xmlFixture.h"
 
 #include "model/descriptionParser.h"
 #include "model/settingMarks.h"
@@ -12,7 +11,7 @@ namespace {
 std::unique_ptr<settingsCore> coreOf(const QString& item)
 {
     return std::make_unique<settingsCore>(
-        parseDescription(parsedElement(QStringLiteral("<D><Tab Name=\"T\">") + item + QStringLiteral("</Tab></D>"))));
+        parseDescription((QStringLiteral("<D><Tab Name=\"T\">") + item + QStringLiteral("</Tab></D>")).toUtf8()));
 }
 
 const QString checkBox = QStringLiteral(R"(<Item Name="Fog" MangledName="fog"><ItemType Type="CheckBox"/></Item>)");
