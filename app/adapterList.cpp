@@ -12,7 +12,7 @@ bool drvTuner::fillAdapterList()
         for (qsizetype i = 0; i < adapterNames.size(); ++i) {
             QString text = adapterDisplayText(adapterNames.at(i));
             if (i == primaryAdapterIndex)
-                text += QStringLiteral(" -- Primary Device");
+                text += tr(" -- Primary Device");
             deviceCombo->addItem(text);
             const QString description = ::adapterDescription(machine, adapterNames.at(i));
             adapterDescriptions.append(description);
@@ -26,10 +26,9 @@ bool drvTuner::fillAdapterList()
         return true;
     }
     primaryAdapterIndex = 0;
-    const QString failure = QStringLiteral("Unable to retrieve adapters");
-    adapterNames.append(failure);
+    adapterNames.append(QStringLiteral("Unable to retrieve adapters"));
     adapterDescriptions.append(QString());
-    deviceCombo->addItem(failure);
+    deviceCombo->addItem(tr("Unable to retrieve adapters"));
     deviceCombo->setEnabled(false);
     return false;
 }

@@ -85,13 +85,15 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     mainLayout->addLayout(deviceRow);
     mainLayout->addWidget(searchRow);
     mainLayout->addWidget(tabWidget);
+    // What the last save or reload did, under the pages; hidden until then, so that it takes no room.
+    saveStatusLine = new QLabel;
+    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
+    saveStatusLine->setWordWrap(true);
+    saveStatusLine->hide();
+    mainLayout->addWidget(saveStatusLine);
     setLayout(mainLayout);
 
     createMenus();
-    // What the last save did, at the right of the menu bar, where it takes no room from the pages.
-    saveStatusLine = new QLabel;
-    saveStatusLine->setObjectName(QStringLiteral("saveStatus"));
-    menuBar->setCornerWidget(saveStatusLine, Qt::TopRightCorner);
     mainLayout->setMenuBar(menuBar);
     // The description's geometry, kept within the screen: a huge size would take the memory of a
     // window of that size.
@@ -118,7 +120,7 @@ void drvTuner::createMenus()
 {
     menuBar = new QMenuBar;
 
-    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    auto* fileMenu = new QMenu(tr("&File"), this);
     if (!oesFromCommandLine) {
         QAction* oesAction = fileMenu->addAction(QStringLiteral("OES"));
         oesAction->setCheckable(true);
@@ -126,23 +128,23 @@ void drvTuner::createMenus()
         oesAction->setChecked(isOesTarget());
         connect(oesAction, &QAction::toggled, this, &drvTuner::setTarget);
     }
-    QAction* historyAction = fileMenu->addAction(QStringLiteral("&History..."));
+    QAction* historyAction = fileMenu->addAction(tr("&History..."));
     connect(historyAction, &QAction::triggered, this, &drvTuner::showHistory);
-    QAction* exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    QAction* exitAction = fileMenu->addAction(tr("E&xit"));
     connect(exitAction, &QAction::triggered, this, &QDialog::accept);
     menuBar->addMenu(fileMenu);
 
-    auto* toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
-    QAction* sourceAction = toolsMenu->addAction(QStringLiteral("&Create Kelp Source"));
+    auto* toolsMenu = new QMenu(tr("&Tools"), this);
+    QAction* sourceAction = toolsMenu->addAction(tr("&Create Kelp Source"));
     sourceAction->setEnabled(false);
     connect(sourceAction, &QAction::triggered, this, &drvTuner::createSourceFiles);
-    saveAction = toolsMenu->addAction(QStringLiteral("&Save Conf File"));
+    saveAction = toolsMenu->addAction(tr("&Save Conf File"));
     connect(saveAction, &QAction::triggered, this, &drvTuner::writeConfigFile);
-    QAction* defaultAllAction = toolsMenu->addAction(QStringLiteral("Set &Default All"));
+    QAction* defaultAllAction = toolsMenu->addAction(tr("Set &Default All"));
     connect(defaultAllAction, &QAction::triggered, this, &drvTuner::setDefault);
-    QAction* defaultTabAction = toolsMenu->addAction(QStringLiteral("Set Default for &Tab"));
+    QAction* defaultTabAction = toolsMenu->addAction(tr("Set Default for &Tab"));
     connect(defaultTabAction, &QAction::triggered, this, &drvTuner::setDefaultForTab);
-    QAction* pendingAction = toolsMenu->addAction(QStringLiteral("&Pending Changes..."));
+    QAction* pendingAction = toolsMenu->addAction(tr("&Pending Changes..."));
     connect(pendingAction, &QAction::triggered, this, &drvTuner::showPendingChanges);
     QAction* goToPageAction = toolsMenu->addAction(tr("&Go to Page..."));
     goToPageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -171,7 +173,7 @@ void drvTuner::setSaveFlag(bool val)
 
 void drvTuner::setDefault()
 {
-    undo->asOneStep(QStringLiteral("Set Default All"), [this] { core->values().restoreDefaults(core->allSettings()); }, true);
+    undo->asOneStep(tr("Set Default All"), [this] { core->values().restoreDefaults(core->allSettings()); }, true);
     setSaveFlagAndAction(true);
 }
 
@@ -183,7 +185,7 @@ void drvTuner::setDefaultForTab()
     // A setting whose value changes is something to save, shown or not.
     bool changed = false;
     const pageDescription& page = core->description().pages.at(std::size_t(index));
-    undo->asOneStep(QStringLiteral("Set Default for Tab ") + withoutMnemonic(page.name),
+    undo->asOneStep(tr("Set Default for Tab %1").arg(withoutMnemonic(page.name)),
                     [this, &page, &changed] { changed = core->values().restoreDefaults(page.settings); });
     if (changed)
         setSaveFlag(true);
@@ -259,6 +261,7 @@ void drvTuner::reloadStored()
             : tr("Reloaded the stored values at %1; nothing was saved. %n of your changes gave way to another "
                  "program's values.", nullptr, int(reload.editsReplaced.size()))
                   .arg(time));
+    saveStatusLine->show();
 }
 
 fileStatus drvTuner::writeConfigFile()
@@ -306,7 +309,8 @@ void drvTuner::showSaveOutcome(int changedSettings, bool failed)
     else if (changedSettings == 1)
         saveStatusLine->setText(tr("Saved 1 setting at %1.").arg(time));
     else
-        saveStatusLine->setText(tr("Saved %1 settings at %2.").arg(changedSettings).arg(time));
+        saveStatusLine->setText(tr("Saved %n settings at %1.", nullptr, changedSettings).arg(time));
+    saveStatusLine->show();
 }
 
 bool drvTuner::unsavedEditsSettled(const QString& text)
@@ -424,8 +428,7 @@ bool drvTuner::isOesTarget()
     QFile propertyFile(propertyFileName());
     const fileAccess propertyAccess = nativeFileAccess(machine, propertyFile.fileName());
     if (propertyAccess != fileAccess::allowed)
-        showMessage(QStringLiteral("The property file ") + propertyFile.fileName() +
-                    QStringLiteral(" was not read. ") + refusalReason(propertyAccess));
+        showMessage(tr("The property file %1 was not read. %2").arg(propertyFile.fileName(), refusalReason(propertyAccess)));
     else if (propertyFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QByteArray firstLine = propertyFile.readLine();
         QByteArray word = firstLine;
@@ -465,7 +468,7 @@ void drvTuner::setTarget(bool oes)
                          propertyFile.write(content) == content.size() && propertyFile.commit();
     if (!written) {
         // The target stays as it was, and so do the panel and its edits; the entry shows that again.
-        showMessage(QStringLiteral("Error: Cannot set target in .drvTunerProp!"));
+        showMessage(tr("Error: Cannot set target in .drvTunerProp!"));
         if (oesAction) {
             const QSignalBlocker blocker(oesAction);
             oesAction->setChecked(oesTarget);
@@ -473,8 +476,6 @@ void drvTuner::setTarget(bool oes)
         return;
     }
     oesTarget = oes;
-    showMessage(QStringLiteral("drvTuner target is changed to ") + word +
-                QStringLiteral(", the app will exit, please re-run it to load ") + word +
-                QStringLiteral(" configs."));
+    showMessage(tr("drvTuner target is changed to %1, the app will exit, please re-run it to load %1 configs.").arg(word));
     QCoreApplication::exit(0);
 }

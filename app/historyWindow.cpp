@@ -9,6 +9,7 @@
 #include "model/userDialog.h"
 #include "model/settingsCore.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
@@ -42,31 +43,31 @@ void setCell(QTableWidget* table, int row, int column, const QString& text)
     table->setItem(row, column, cell);
 }
 
-QString storedText(const QString& stored) { return stored.isNull() ? QStringLiteral("(none)") : stored; }
+QString storedText(const QString& stored)
+{
+    return stored.isNull() ? QCoreApplication::translate("historyWindow", "(none)") : stored;
+}
 }  // namespace
 
 historyWindow::historyWindow(drvTuner& panel) : QDialog(&panel), panel(panel)
 {
-    setWindowTitle(QStringLiteral("History of Saves"));
+    setWindowTitle(tr("History of Saves"));
     const targetContext context = panel.context();
     const QString folder = historyFolder(*panel.settings(), context);
     items = readHistory(context, folder);
 
-    summary = new QLabel(items.isEmpty() ? QStringLiteral("No save is kept in %1 yet.").arg(QDir::toNativeSeparators(folder))
-                                         : QStringLiteral("The last %1 save(s), newest first, kept in %2:")
-                                               .arg(items.size())
+    summary = new QLabel(items.isEmpty() ? tr("No save is kept in %1 yet.").arg(QDir::toNativeSeparators(folder))
+                                         : tr("The last %n save(s), newest first, kept in %1:", nullptr, int(items.size()))
                                                .arg(QDir::toNativeSeparators(folder)));
     summary->setWordWrap(true);
-    saves = newTable(saveColumns, {QStringLiteral("No."), QStringLiteral("Time (UTC)"), QStringLiteral("Program"),
-                                   QStringLiteral("User"), QStringLiteral("Adapter"), QStringLiteral("Settings changed")});
-    changes = newTable(changeColumns, {QStringLiteral("Setting"), QStringLiteral("Where"), QStringLiteral("Before"),
-                                       QStringLiteral("After"), QStringLiteral("Stored before \u2192 after")});
+    saves = newTable(saveColumns, {tr("No."), tr("Time (UTC)"), tr("Program"), tr("User"), tr("Adapter"), tr("Settings changed")});
+    changes = newTable(changeColumns, {tr("Setting"), tr("Where"), tr("Before"), tr("After"), tr("Stored before \u2192 after")});
     for (int row = 0; row < items.size(); ++row) {
         const historyItem& item = items.at(row);
         saves->insertRow(row);
         setCell(saves, row, numberColumn, QString::number(row + 1));
         if (item.damaged) {
-            setCell(saves, row, timeColumn, QStringLiteral("damaged entry ") + item.fileName + QStringLiteral(": ") + item.problem);
+            setCell(saves, row, timeColumn, tr("damaged entry %1: %2").arg(item.fileName, item.problem));
             continue;
         }
         const historyEntry& entry = item.entry;
@@ -83,7 +84,7 @@ historyWindow::historyWindow(drvTuner& panel) : QDialog(&panel), panel(panel)
     splitter->addWidget(saves);
     splitter->addWidget(changes);
 
-    restore = new QPushButton(QStringLiteral("&Restore the state before this save"));
+    restore = new QPushButton(tr("&Restore the state before this save"));
     restore->setEnabled(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->addButton(restore, QDialogButtonBox::ActionRole);
@@ -115,7 +116,7 @@ void historyWindow::showChosen()
         const historyChange& change = changed.at(index);
         setCell(changes, index, settingColumn, change.name);
         setCell(changes, index, whereColumn,
-                (change.inRegistry ? QStringLiteral("registry value ") : QStringLiteral("file element ")) + change.place);
+                (change.inRegistry ? tr("registry value %1") : tr("file element %1")).arg(change.place));
         setCell(changes, index, beforeColumn, historyValueShown(description, change.mangledName, change.oldValueText));
         setCell(changes, index, afterColumn, historyValueShown(description, change.mangledName, change.newValueText));
         setCell(changes, index, storedColumn, storedText(change.oldStored) + QStringLiteral(" \u2192 ") + storedText(change.newStored));
@@ -135,7 +136,7 @@ void historyWindow::restoreBeforeChosen()
     QStringList refused;
     bool changed = false;
     const settingNameIndex settingOfName(panel.settings()->description().settings);
-    panel.undoSteps()->asOneStep(QStringLiteral("Restore the state before save %1").arg(number), [&] {
+    panel.undoSteps()->asOneStep(tr("Restore the state before save %1").arg(number), [&] {
         for (const profileEntry& entry : before.entries) {
             const int found = settingOfName.find(entry.mangledName);
             if (found >= 0 && values.valueText(found) == entry.valueText)
@@ -150,7 +151,7 @@ void historyWindow::restoreBeforeChosen()
     if (changed)
         panel.setSaveFlag(true);
     if (!refused.isEmpty())
-        showMessage(QStringLiteral("These values of the history were not taken, since the description has no such "
-                                   "setting or the setting does not take the value:\n") +
+        showMessage(tr("These values of the history were not taken, since the description has no such setting or the "
+                       "setting does not take the value:\n") +
                     refused.join(QLatin1Char('\n')));
 }

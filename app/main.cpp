@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "model/translations.h"
 
 #include <QApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(DRVTUNER_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("drvTuner"));
+    loadTranslations();
     return runPanel(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "app/messageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,8 +16,8 @@ userDialog::conflictAnswer messageBoxDialog::overwriteReloadOrCancel(const QStri
     QMessageBox box;
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Retry | QMessageBox::Cancel);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("&Overwrite"));
-    box.button(QMessageBox::Retry)->setText(QStringLiteral("&Reload"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("messageBoxDialog", "&Overwrite"));
+    box.button(QMessageBox::Retry)->setText(QCoreApplication::translate("messageBoxDialog", "&Reload"));
     box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Ok:
@@ -32,9 +33,9 @@ userDialog::choice messageBoxDialog::saveDiscardOrStay(const QString& text)
 {
     QMessageBox box;
     box.setText(text);
-    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("messageBoxDialog", "&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("messageBoxDialog", "&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QCoreApplication::translate("messageBoxDialog", "&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

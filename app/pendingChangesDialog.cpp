@@ -51,11 +51,10 @@ pendingChangesDialog::pendingChangesDialog(settingsCore& core, const QString& ad
                                            QAction* saveAction, QWidget* parent)
     : QDialog(parent), core(core), adapter(adapter), configFileName(configFileName), saveAction(saveAction)
 {
-    setWindowTitle(QStringLiteral("Pending Changes"));
+    setWindowTitle(tr("Pending Changes"));
     summary = new QLabel;
     rows = new QTableWidget(0, columnCount);
-    rows->setHorizontalHeaderLabels({QStringLiteral("Page"), QStringLiteral("Setting"), QStringLiteral("Where"),
-                                     QStringLiteral("Stored value"), QStringLiteral("New value"), QString()});
+    rows->setHorizontalHeaderLabels({tr("Page"), tr("Setting"), tr("Where"), tr("Stored value"), tr("New value"), QString()});
     rows->verticalHeader()->hide();
     rows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // "Where" takes what room is left, so that the values and Revert stay in view; its cells show
@@ -104,7 +103,7 @@ void pendingChangesDialog::showSummary()
 
 QString pendingChangesDialog::valuesPhrase() const
 {
-    return changeCount == 1 ? tr("this value") : tr("these %1 values").arg(changeCount);
+    return changeCount == 1 ? tr("this value") : tr("these %n values", nullptr, changeCount);
 }
 
 void pendingChangesDialog::scheduleFill()
@@ -134,8 +133,8 @@ void pendingChangesDialog::fillRows()
         const settingDescription& described = description.settings.at(std::size_t(change.setting));
         rows->setItem(row, storedColumn, readOnlyItem(valueCell(described, change.storedWords, change.storedText)));
         rows->setItem(row, newColumn, readOnlyItem(valueCell(described, change.newWords, change.newText)));
-        auto* revert = new QPushButton(QStringLiteral("Revert"));
-        revert->setToolTip(QStringLiteral("Puts the setting back to its stored value"));
+        auto* revert = new QPushButton(tr("Revert"));
+        revert->setToolTip(tr("Puts the setting back to its stored value"));
         const int setting = change.setting;
         connect(revert, &QPushButton::clicked, this, [this, setting] { revertPendingChange(core, setting); });
         rows->setCellWidget(row, revertColumn, revert);

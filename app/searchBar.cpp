@@ -69,8 +69,8 @@ void searchBar::showCount()
         matches->setText(tr("No setting matches"));
         return;
     }
-    const QString settings = matchingSettings == 1 ? tr("1 setting") : tr("%1 settings").arg(matchingSettings);
-    const QString pages = matchingPages == 1 ? tr("1 page") : tr("%1 pages").arg(matchingPages);
+    const QString settings = matchingSettings == 1 ? tr("1 setting") : tr("%n settings", nullptr, matchingSettings);
+    const QString pages = matchingPages == 1 ? tr("1 page") : tr("%n pages", nullptr, matchingPages);
     const QString count = tr("%1 on %2").arg(settings, pages);
     matches->setText(matchPosition > 0 ? tr("%1 of %2").arg(matchPosition).arg(count) : count);
 }

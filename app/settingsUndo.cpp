@@ -65,8 +65,8 @@ settingsUndo::settingsUndo(settingValues& values, QObject* parent) : QObject(par
 
 void settingsUndo::addActions(QMenu* menu, QWidget* window)
 {
-    QAction* undoAction = menu->addAction(QStringLiteral("&Undo"));
-    QAction* redoAction = menu->addAction(QStringLiteral("&Redo"));
+    QAction* undoAction = menu->addAction(tr("&Undo"));
+    QAction* redoAction = menu->addAction(tr("&Redo"));
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     undoAction->setEnabled(false);
@@ -78,9 +78,9 @@ void settingsUndo::addActions(QMenu* menu, QWidget* window)
     connect(&steps, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(&steps, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     connect(&steps, &QUndoStack::undoTextChanged, undoAction,
-            [undoAction](const QString& text) { followText(undoAction, QStringLiteral("&Undo"), text); });
+            [undoAction](const QString& text) { followText(undoAction, tr("&Undo"), text); });
     connect(&steps, &QUndoStack::redoTextChanged, redoAction,
-            [redoAction](const QString& text) { followText(redoAction, QStringLiteral("&Redo"), text); });
+            [redoAction](const QString& text) { followText(redoAction, tr("&Redo"), text); });
 }
 
 void settingsUndo::asOneStep(const QString& text, const std::function<void()>& change, bool keepEmpty)

@@ -38,7 +38,7 @@ bool oesArgument(int argc, char** argv) { return argc == 2 && std::strcmp(argv[1
 QString panelTitle(const char* remoteName, bool oesTarget)
 {
     const QString word = oesTarget ? QStringLiteral("desTuner") : QStringLiteral("drvTuner");
-    const QString computer = remoteName ? QString::fromLocal8Bit(remoteName) : QStringLiteral("local");
+    const QString computer = remoteName ? QString::fromLocal8Bit(remoteName) : QCoreApplication::translate("panelTitle", "local");
     return word + QStringLiteral(" [") + computer + QStringLiteral("]");
 }
 
@@ -48,7 +48,7 @@ int runPanel(int argc, char** argv)
     static messageBoxDialog boxes;
     setUserDialog(&boxes);
     if (!isAdministrator()) {
-        showMessage(QStringLiteral("Please run application as an administrator."));
+        showMessage(QCoreApplication::translate("runPanel", "Please run application as an administrator."));
         return 0;
     }
     panelStart start;

@@ -223,9 +223,9 @@ void viewState::showPageMark(int page)
     // The page's whole name first: its tab may show only a part of it.
     QStringList notes{pages.at(page)->name()};
     if (count.differing > 0)
-        notes.append(QStringLiteral("%1 setting(s) differ from the default").arg(count.differing));
+        notes.append(tr("%n setting(s) differ from the default", nullptr, count.differing));
     if (count.edited > 0)
-        notes.append(QStringLiteral("%1 setting(s) edited since the last load or save").arg(count.edited));
+        notes.append(tr("%n setting(s) edited since the last load or save", nullptr, count.edited));
     tabs->setTabIcon(page, count.edited > 0 ? editedMark : count.differing > 0 ? differingMark : QIcon());
     tabs->setTabToolTip(page, notes.join(QLatin1Char('\n')));
 }
@@ -307,7 +307,7 @@ QString viewState::toolTipOf(int setting) const
 {
     const settingValues& values = core.values();
     const settingDescription& described = values.description(setting);
-    return described.toolTip + QLatin1Char('\n') + settingPlaceText(described, QStringLiteral("the selected adapter"), configFileName)
+    return described.toolTip + QLatin1Char('\n') + settingPlaceText(described, tr("the selected adapter"), configFileName)
            + QLatin1Char('\n') + valueSourceText(values.layer(setting)) + QLatin1Char('\n')
            + tr("Default: %1").arg(valueInWords(described, values.defaultValueText(setting)));
 }

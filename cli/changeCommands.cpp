@@ -52,26 +52,29 @@ QList<valueChange> changedOnly(const settingValues& values, const QList<valueCha
     return changed;
 }
 
-void printChanges(const settingValues& values, const QList<valueChange>& changes, QTextStream& out, QJsonObject& report)
+// Tells the changes on `out`, or with --json into `report`.
+void printChanges(const settingValues& values, const QList<valueChange>& changes, bool json, QTextStream& out,
+                  QJsonObject& report)
 {
-    QJsonArray list;
-    for (const valueChange& change : changes) {
-        list.append(changeJson(values, change));
+    if (json) {
+        QJsonArray list;
+        for (const valueChange& change : changes)
+            list.append(changeJson(values, change));
+        report.insert(QStringLiteral("changes"), list);
+        return;
+    }
+    for (const valueChange& change : changes)
         out << values.description(change.setting).mangledName << ": " << oneLineText(change.before) << " -> "
             << oneLineText(valueShown(values, change.setting)) << '\n';
-    }
-    report.insert(QStringLiteral("changes"), list);
 }
 
 // Tells the changes, then saves (or shows what a dry run would write); the JSON document goes last.
 int finish(cliSession& session, const cliOptions& options, const QList<valueChange>& changes, QTextStream& out,
            QTextStream& err)
 {
-    QString discarded;
-    QTextStream quiet(&discarded);
     QJsonObject report;
     const QList<valueChange> changed = changedOnly(session.values(), changes);
-    printChanges(session.values(), changed, options.json ? quiet : out, report);
+    printChanges(session.values(), changed, options.json, out, report);
     // Values that are stored already need no save: nothing is written, and the store stays untouched.
     if (changed.isEmpty()) {
         report.insert(QStringLiteral("unchanged"), true);
@@ -130,8 +133,11 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
     for (const profileEntry& entry : content.entries) {
         const int found = settingOfName.find(entry.mangledName);
         if (found < 0) {
-            err << (strict ? "Error" : "Warning") << ": line " << entry.line << ": the description has no setting \""
-                << entry.mangledName << "\".\n";
+            err << (strict ? QCoreApplication::translate("drvTunerCli", "Error: line %1: the description has no setting \"%2\".")
+                           : QCoreApplication::translate("drvTunerCli", "Warning: line %1: the description has no setting \"%2\"."))
+                       .arg(entry.line)
+                       .arg(entry.mangledName)
+                << '\n';
             accepted = accepted && !strict;
             continue;
         }
@@ -145,8 +151,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
         changes.append(before(values, found));
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
-            err << "Error: line " << entry.line << ": " << entry.mangledName << " = \"" << entry.valueText << "\": "
-                << displayName(values.description(found)) << ' ' << refusal << ".\n";
+            err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
+                       .arg(entry.line)
+                       .arg(entry.mangledName, entry.valueText, displayName(values.description(found)), refusal)
+                << '\n';
             accepted = false;
         }
     }
@@ -157,7 +165,7 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
 int loadProfileFor(const cliOptions& options, const QString& command, profile& content, QTextStream& err)
 {
     if (options.arguments.size() != 1) {
-        err << command << " takes one profile file.\n";
+        err << QCoreApplication::translate("drvTunerCli", "%1 takes one profile file.").arg(command) << '\n';
         return exitCode::badInput;
     }
     if (!readProfileForTarget(options.arguments.first(), cliOesTarget(options), content, err))
@@ -169,7 +177,7 @@ int loadProfileFor(const cliOptions& options, const QString& command, profile& c
 int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.arguments.isEmpty()) {
-        err << "set needs NAME=VALUE for each setting to change.\n";
+        err << QCoreApplication::translate("drvTunerCli", "set needs NAME=VALUE for each setting to change.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;
@@ -180,7 +188,7 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
     for (const QString& argument : options.arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            err << "\"" << argument << "\" is not NAME=VALUE.\n";
+            err << QCoreApplication::translate("drvTunerCli", "\"%1\" is not NAME=VALUE.").arg(argument) << '\n';
             accepted = false;
             continue;
         }
@@ -194,13 +202,14 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
         const QString value = argument.mid(equals + 1);
         const QString refusal = applyInput(session.values(), match.setting, value, valueForm::typed);
         if (!refusal.isEmpty()) {
-            err << displayName(session.values().description(match.setting)) << " (" << argument.left(equals) << ") "
-                << refusal << "; \"" << value << "\" is refused.\n";
+            err << QCoreApplication::translate("drvTunerCli", "%1 (%2) %3; \"%4\" is refused.")
+                       .arg(displayName(session.values().description(match.setting)), argument.left(equals), refusal, value)
+                << '\n';
             accepted = false;
         }
     }
     if (!accepted) {
-        err << "Nothing was written.\n";
+        err << QCoreApplication::translate("drvTunerCli", "Nothing was written.") << '\n';
         return exitCode::badInput;
     }
     return finish(session, options, changes, out, err);
@@ -209,7 +218,7 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (!options.arguments.isEmpty()) {
-        err << "defaults takes no arguments; use --page NAME for one page.\n";
+        err << QCoreApplication::translate("drvTunerCli", "defaults takes no arguments; use --page NAME for one page.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;
@@ -239,7 +248,7 @@ int applyProfileToSession(cliSession& session, const cliOptions& options, const 
 {
     QList<valueChange> changes;
     if (!applyProfile(session, content, options.strict, changes, err)) {
-        err << "Nothing was written.\n";
+        err << QCoreApplication::translate("drvTunerCli", "Nothing was written.") << '\n';
         return exitCode::badInput;
     }
     return finish(session, options, changes, out, err);
@@ -255,11 +264,9 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
         return code;
     QList<valueChange> changes;
     const bool accepted = applyProfile(session, content, options.strict, changes, err);
-    QString discarded;
-    QTextStream quiet(&discarded);
     QJsonObject report;
     const QList<valueChange> changed = changedOnly(session.values(), changes);
-    printChanges(session.values(), changed, options.json ? quiet : out, report);
+    printChanges(session.values(), changed, options.json, out, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     // As diff(1): 1 when applying would change something (or an entry was refused), 0 when not.

@@ -35,8 +35,12 @@ void writeText(const QString& path, const QList<lintFinding>& findings, QTextStr
     for (const lintFinding& finding : findings)
         out << path << ':' << finding.line << ": " << severityText(finding.level) << ": " << finding.message << " ["
             << finding.code << "]\n";
-    out << countedText(countFindings(findings, lintFinding::severity::error), "1 error", "%1 errors") << ", "
-        << countedText(countFindings(findings, lintFinding::severity::warning), "1 warning", "%1 warnings") << '\n';
+    out << countedText(countFindings(findings, lintFinding::severity::error), QT_TRANSLATE_NOOP("drvTunerCli", "1 error"),
+                       QT_TRANSLATE_N_NOOP("drvTunerCli", "%n errors"))
+        << ", "
+        << countedText(countFindings(findings, lintFinding::severity::warning),
+                       QT_TRANSLATE_NOOP("drvTunerCli", "1 warning"), QT_TRANSLATE_N_NOOP("drvTunerCli", "%n warnings"))
+        << '\n';
 }
 
 void writeJson(const QString& path, const QList<lintFinding>& findings, QTextStream& out)
@@ -58,7 +62,7 @@ void writeJson(const QString& path, const QList<lintFinding>& findings, QTextStr
 int runCheckCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.arguments.size() > 1) {
-        err << "check takes at most one description file.\n";
+        err << QCoreApplication::translate("drvTunerCli", "check takes at most one description file.") << '\n';
         return exitCode::badInput;
     }
     QString path = options.arguments.value(0, options.description);
@@ -68,7 +72,8 @@ int runCheckCommand(const cliOptions& options, QTextStream& out, QTextStream& er
     QByteArray bytes;
     QString error;
     if (!readInputFile(path, bytes, error)) {
-        err << "Cannot read the description " << inputName(path) << ": " << error << '\n';
+        err << QCoreApplication::translate("drvTunerCli", "Cannot read the description %1: %2").arg(inputName(path), error)
+            << '\n';
         return exitCode::badInput;
     }
     path = inputName(path);

@@ -131,42 +131,42 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Reads, checks and changes the driver's OpenGL settings."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the program's version."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write one JSON document to standard output."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Show what would be written; write nothing (commands that write)."));
-    const QCommandLineOption oes(QStringLiteral("oes"), QStringLiteral("Work on the OpenGL ES target."));
+    parser.setApplicationDescription(QCoreApplication::translate("drvTunerCli", "Reads, checks and changes the driver's OpenGL settings."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("drvTunerCli", "Show this help."));
+    const QCommandLineOption versionOption(QStringLiteral("version"), QCoreApplication::translate("drvTunerCli", "Show the program's version."));
+    const QCommandLineOption json(QStringLiteral("json"), QCoreApplication::translate("drvTunerCli", "Write one JSON document to standard output."));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QCoreApplication::translate("drvTunerCli", "Show what would be written; write nothing (commands that write)."));
+    const QCommandLineOption oes(QStringLiteral("oes"), QCoreApplication::translate("drvTunerCli", "Work on the OpenGL ES target."));
     const QCommandLineOption computer(QStringLiteral("computer"),
-                                      QStringLiteral("A computer to work on; repeat for several. Also -computerName:NAME."),
+                                      QCoreApplication::translate("drvTunerCli", "A computer to work on; repeat for several. Also -computerName:NAME."),
                                       QStringLiteral("NAME"));
     const QCommandLineOption computers(QStringLiteral("computers"),
-                                       QStringLiteral("A file naming the computers to work on, one a line."),
+                                       QCoreApplication::translate("drvTunerCli", "A file naming the computers to work on, one a line."),
                                        QStringLiteral("LISTFILE"));
     const QCommandLineOption adapter(QStringLiteral("adapter"),
-                                     QStringLiteral("The display adapter by number or text (default: the primary one)."),
+                                     QCoreApplication::translate("drvTunerCli", "The display adapter by number or text (default: the primary one)."),
                                      QStringLiteral("N|TEXT"));
     const QCommandLineOption description(QStringLiteral("description"),
-                                         QStringLiteral("The description file (default: as the panel finds it)."),
+                                         QCoreApplication::translate("drvTunerCli", "The description file (default: as the panel finds it)."),
                                          QStringLiteral("FILE"));
-    const QCommandLineOption modified(QStringLiteral("modified"), QStringLiteral("list: only settings that differ from their default."));
-    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("list, defaults: only this page."), QStringLiteral("NAME"));
-    const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("apply: unknown names are an error."));
+    const QCommandLineOption modified(QStringLiteral("modified"), QCoreApplication::translate("drvTunerCli", "list: only settings that differ from their default."));
+    const QCommandLineOption page(QStringLiteral("page"), QCoreApplication::translate("drvTunerCli", "list, defaults: only this page."), QStringLiteral("NAME"));
+    const QCommandLineOption strict(QStringLiteral("strict"), QCoreApplication::translate("drvTunerCli", "apply: unknown names are an error."));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("set, apply, defaults: save even over what another program changed "
-                                                  "since the values were read."));
+                                   QCoreApplication::translate("drvTunerCli", "set, apply, defaults: save even over what another "
+                                                                              "program changed since the values were read."));
     const QCommandLineOption format(QStringLiteral("format"),
                                     QCoreApplication::translate("drvTunerCli",
                                                                 "list, get: tsv, table or json (default: table on a "
                                                                 "terminal, else tsv)."),
                                     QStringLiteral("FORMAT"));
-    const QCommandLineOption reg(QStringLiteral("reg"), QStringLiteral("export: write a .reg file of the registry values."),
+    const QCommandLineOption reg(QStringLiteral("reg"), QCoreApplication::translate("drvTunerCli", "export: write a .reg file of the registry values."),
                                  QStringLiteral("FILE"));
     const QList<QCommandLineOption> allOptions{help,     versionOption, json,     dryRun, oes,   computer, computers,
                                                adapter,  description,   modified, page,   strict, force,   reg, format};
     parser.addOptions(allOptions);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do; see Commands below."));
-    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("The command's arguments."),
+    parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("drvTunerCli", "What to do; see Commands below."));
+    parser.addPositionalArgument(QStringLiteral("arguments"), QCoreApplication::translate("drvTunerCli", "The command's arguments."),
                                  QStringLiteral("[arguments...]"));
 
     if (!parser.parse(remaining)) {
@@ -222,19 +222,19 @@ cliParseResult parseCliArguments(const QStringList& arguments)
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
         parsed.result = cliParseResult::outcome::badArguments;
-        parsed.text = QStringLiteral("No command given; see --help.");
+        parsed.text = QCoreApplication::translate("drvTunerCli", "No command given; see --help.");
         return parsed;
     }
     options.command = positional.takeFirst();
     options.arguments = positional;
     if (!cliCommands().contains(options.command)) {
         parsed.result = cliParseResult::outcome::badArguments;
-        parsed.text = QStringLiteral("Unknown command \"") + options.command + QStringLiteral("\"; see --help.") +
+        parsed.text = QCoreApplication::translate("drvTunerCli", "Unknown command \"%1\"; see --help.").arg(options.command) +
                       didYouMean(nearestNames(options.command, cliCommands()));
     } else if (options.dryRun && readingCommands().contains(options.command)) {
         parsed.result = cliParseResult::outcome::badArguments;
-        parsed.text = QStringLiteral("--dry-run has no meaning for ") + options.command +
-                      QStringLiteral(", which writes nothing.");
+        parsed.text = QCoreApplication::translate("drvTunerCli", "--dry-run has no meaning for %1, which writes nothing.")
+                          .arg(options.command);
     }
     return parsed;
 }

@@ -98,7 +98,9 @@ int runCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     const commandFunction function = commandNamed(options.command);
     if (!function) {
-        err << "The command \"" << options.command << "\" works only with the substitute machine store.\n";
+        err << QCoreApplication::translate("drvTunerCli", "The command \"%1\" works only with the substitute machine store.")
+                   .arg(options.command)
+            << '\n';
         return exitCode::badInput;
     }
     const bool severalComputers = options.computers.size() > 1 || !options.computersFile.isEmpty();

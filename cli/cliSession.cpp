@@ -32,8 +32,11 @@ int chooseAdapter(const machineTarget& target, const QString& wanted, const QStr
     if (isNumber) {
         if (number >= 0 && number < keys.size())
             return number;
-        err << "There is no adapter " << number << "; the computer has " << keys.size() << " (0 to "
-            << keys.size() - 1 << ").\n";
+        err << QCoreApplication::translate("drvTunerCli", "There is no adapter %1; the computer has %2 (0 to %3).")
+                   .arg(number)
+                   .arg(keys.size())
+                   .arg(keys.size() - 1)
+            << '\n';
         return -1;
     }
     QStringList descriptions;
@@ -46,7 +49,10 @@ int chooseAdapter(const machineTarget& target, const QString& wanted, const QStr
             fitting.append(index);
     if (fitting.size() == 1)
         return fitting.first();
-    err << (fitting.isEmpty() ? "No adapter matches \"" : "Several adapters match \"") << wanted << "\". Adapters:\n";
+    err << (fitting.isEmpty() ? QCoreApplication::translate("drvTunerCli", "No adapter matches \"%1\". Adapters:")
+                              : QCoreApplication::translate("drvTunerCli", "Several adapters match \"%1\". Adapters:"))
+               .arg(wanted)
+        << '\n';
     for (int index = 0; index < keys.size(); ++index) {
         err << "  " << index << ": " << adapterDisplayText(keys.at(index));
         if (!descriptions.at(index).isEmpty())
@@ -76,7 +82,8 @@ int openDescription(const cliOptions& options, QTextStream& err, cliSession& ses
     session.context.files = session.oesTarget ? openGLESFiles() : openGLFiles();
     if (!options.description.isEmpty()) {
         if (!QFile::exists(options.description)) {
-            err << "The description " << options.description << " does not exist.\n";
+            err << QCoreApplication::translate("drvTunerCli", "The description %1 does not exist.").arg(options.description)
+                << '\n';
             return exitCode::badInput;
         }
         session.context.files.descriptionFileName = options.description;
@@ -93,12 +100,13 @@ int openSession(const cliOptions& options, QTextStream& err, cliSession& session
     session.computer = options.computers.value(0);
     const QByteArray computerName = session.computer.toLocal8Bit();
     session.context.machine = startupMachineTarget(session.computer.isEmpty() ? nullptr : computerName.constData());
-    const QString computerText = session.computer.isEmpty() ? QStringLiteral("the local computer") : session.computer;
+    const QString computerText =
+        session.computer.isEmpty() ? QCoreApplication::translate("drvTunerCli", "the local computer") : session.computer;
 
     int primary = 0;
     QStringList adapterKeys;
     if (!enumerateAdapters(session.context.machine, &primary, adapterKeys) || adapterKeys.isEmpty()) {
-        err << "Unable to retrieve adapters of " << computerText << ".\n";
+        err << QCoreApplication::translate("drvTunerCli", "Unable to retrieve adapters of %1.").arg(computerText) << '\n';
         return exitCode::writeFailed;
     }
     const int adapter = chooseAdapter(session.context.machine, options.adapter, adapterKeys, primary, err);

@@ -20,9 +20,10 @@ computerResult guardedRun(const QString& computer, const std::function<computerR
         result.computer = computer;
         return result;
     } catch (const std::exception& failure) {
-        return {computer, false, QStringLiteral("internal error: ") + QString::fromLocal8Bit(failure.what())};
+        return {computer, false,
+                QCoreApplication::translate("drvTunerCli", "internal error: %1").arg(QString::fromLocal8Bit(failure.what()))};
     } catch (...) {
-        return {computer, false, QStringLiteral("internal error")};
+        return {computer, false, QCoreApplication::translate("drvTunerCli", "internal error")};
     }
 }
 }  // namespace
@@ -78,14 +79,17 @@ QList<computerResult> runOnComputers(const QStringList& computers, int maxWorker
 
 QString resultLine(const computerResult& result)
 {
-    return result.computer + (result.ok ? QStringLiteral(": done: ") : QStringLiteral(": failed: ")) + result.message;
+    return (result.ok ? QCoreApplication::translate("drvTunerCli", "%1: done: %2")
+                      : QCoreApplication::translate("drvTunerCli", "%1: failed: %2"))
+        .arg(result.computer, result.message);
 }
 
 QString resultSummary(const QList<computerResult>& results, const char* wording)
 {
     const auto done = std::count_if(results.begin(), results.end(), [](const computerResult& r) { return r.ok; });
     return QCoreApplication::translate("drvTunerCli", wording)
-        .arg(countedText(results.size(), "1 computer", "%1 computers"))
+        .arg(countedText(results.size(), QT_TRANSLATE_NOOP("drvTunerCli", "1 computer"),
+                         QT_TRANSLATE_N_NOOP("drvTunerCli", "%n computers")))
         .arg(done)
         .arg(results.size() - done);
 }

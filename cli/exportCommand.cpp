@@ -11,6 +11,7 @@
 #include "export/registryFileEntry.h"
 #include "export/registryFileWriter.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
@@ -27,12 +28,12 @@ int deliver(const cliOptions& options, const QString& path, const QByteArray& by
     }
     QTextStream& report = target == outputTarget::file ? out : err;
     if (options.dryRun) {
-        report << "Would write " << what << " to " << outputName(path) << ".\n";
+        report << QCoreApplication::translate("drvTunerCli", "Would write %1 to %2.").arg(what, outputName(path)) << '\n';
         return exitCode::done;
     }
     if (!writeOutput(path, target, bytes, err))
         return exitCode::writeFailed;
-    report << "Wrote " << what << " to " << outputName(path) << ".\n";
+    report << QCoreApplication::translate("drvTunerCli", "Wrote %1 to %2.").arg(what, outputName(path)) << '\n';
     return exitCode::done;
 }
 
@@ -50,10 +51,12 @@ int exportProfile(const cliSession& session, const cliOptions& options, const QS
     }
     const profileWriteResult written = writeProfile(content);
     if (!written.ok()) {
-        err << "Cannot write the profile: " << written.error << '\n';
+        err << QCoreApplication::translate("drvTunerCli", "Cannot write the profile: %1").arg(written.error) << '\n';
         return exitCode::writeFailed;
     }
-    return deliver(options, path, written.text, QStringLiteral("%1 settings").arg(content.entries.size()), out, err);
+    return deliver(options, path, written.text,
+                   QCoreApplication::translate("drvTunerCli", "%n settings", nullptr, int(content.entries.size())), out,
+                   err);
 }
 
 // Every setting stored in the registry, with its current value as the save would write it.
@@ -72,15 +75,19 @@ int exportRegistryFile(const cliSession& session, const cliOptions& options, con
         if (!isNumber)
             number = quint32(text.toInt(&isNumber, 0));
         if (!isNumber) {
-            err << "Warning: " << described.registryKey << " holds \"" << text
-                << "\", which is no number the registry can store; it is left out.\n";
+            err << QCoreApplication::translate("drvTunerCli",
+                                               "Warning: %1 holds \"%2\", which is no number the registry can store; it "
+                                               "is left out.")
+                       .arg(described.registryKey, text)
+                << '\n';
             continue;
         }
         entries.append(registryFileEntry::fourBytes(session.context.adapterKey, described.registryKey,
                                                     described.registryType, number));
     }
     return deliver(options, path, registryFileText(entries),
-                   QStringLiteral("%1 registry values").arg(entries.size()), out, err);
+                   QCoreApplication::translate("drvTunerCli", "%n registry values", nullptr, int(entries.size())), out,
+                   err);
 }
 }  // namespace
 
@@ -88,7 +95,8 @@ int runExportCommand(const cliOptions& options, QTextStream& out, QTextStream& e
 {
     const bool registryFile = !options.regFile.isEmpty();
     if (options.arguments.size() != (registryFile ? 0 : 1)) {
-        err << "export takes one file: export FILE, or export --reg FILE.\n";
+        err << QCoreApplication::translate("drvTunerCli", "export takes one file: export FILE, or export --reg FILE.")
+            << '\n';
         return exitCode::badInput;
     }
     cliSession session;

@@ -83,11 +83,15 @@ computerResult runInChild(const cliOptions& options, const QString& computer)
     QProcess child;
     child.start(childProgram(), childArguments(options, computer));
     if (!child.waitForStarted())
-        return {computer, false, QStringLiteral("drvTunerCli could not be started: ") + child.errorString(), exitCode::writeFailed};
+        return {computer, false,
+                QCoreApplication::translate("drvTunerCli", "drvTunerCli could not be started: %1").arg(child.errorString()),
+                exitCode::writeFailed};
     if (!child.waitForFinished(childTimeoutMilliseconds)) {
         child.kill();
         child.waitForFinished();
-        return {computer, false, QStringLiteral("no answer within %1 minutes").arg(childTimeoutMilliseconds / 60000),
+        return {computer, false,
+                QCoreApplication::translate("drvTunerCli", "no answer within %n minutes", nullptr,
+                                            childTimeoutMilliseconds / 60000),
                 exitCode::writeFailed};
     }
     // Done: the save's line (the changes before it are the child's own business); failed: its reasons.
@@ -101,7 +105,9 @@ computerResult runInChild(const cliOptions& options, const QString& computer)
                 QString::fromLocal8Bit(standardOutput)};
     }
     return {computer, false,
-            QStringLiteral("exit code %1: ").arg(code) + (errors.isEmpty() ? output.join(QStringLiteral("; ")) : errors),
+            QCoreApplication::translate("drvTunerCli", "exit code %1: %2")
+                .arg(code)
+                .arg(errors.isEmpty() ? output.join(QStringLiteral("; ")) : errors),
             code, QString::fromLocal8Bit(standardOutput)};
 }
 
@@ -137,12 +143,16 @@ bool fleetComputers(const cliOptions& options, QStringList& computers, QTextStre
     if (!options.computersFile.isEmpty()) {
         QFile listFile(options.computersFile);
         if (!listFile.open(QIODevice::ReadOnly)) {
-            err << "Cannot read the computer list " << options.computersFile << ": " << listFile.errorString() << '\n';
+            err << QCoreApplication::translate("drvTunerCli", "Cannot read the computer list %1: %2")
+                       .arg(options.computersFile, listFile.errorString())
+                << '\n';
             return false;
         }
         const QStringList listed = readComputerList(listFile.readAll());
         if (listed.isEmpty()) {
-            err << "The computer list " << options.computersFile << " names no computer.\n";
+            err << QCoreApplication::translate("drvTunerCli", "The computer list %1 names no computer.")
+                       .arg(options.computersFile)
+                << '\n';
             return false;
         }
         computers += listed;
@@ -160,7 +170,7 @@ bool runsOnSeveralComputers(const QString& command)
 int runFleetCommand(const cliOptions& options, const QStringList& computers, QTextStream& out, QTextStream& err)
 {
     if (takesProfile(options.command) && options.arguments.size() != 1) {
-        err << options.command << " takes one profile file.\n";
+        err << QCoreApplication::translate("drvTunerCli", "%1 takes one profile file.").arg(options.command) << '\n';
         return exitCode::badInput;
     }
     // A profile on standard input is read once and handed to every computer's run as a file.
@@ -170,7 +180,9 @@ int runFleetCommand(const cliOptions& options, const QStringList& computers, QTe
         QByteArray bytes;
         QString error;
         if (!readInputFile(QStringLiteral("-"), bytes, error)) {
-            err << "Cannot read the profile " << inputName(QStringLiteral("-")) << ": " << error << '\n';
+            err << QCoreApplication::translate("drvTunerCli", "Cannot read the profile %1: %2")
+                       .arg(inputName(QStringLiteral("-")), error)
+                << '\n';
             return exitCode::badInput;
         }
         if (!standardInput.open() || standardInput.write(bytes) != bytes.size() || !standardInput.flush()) {

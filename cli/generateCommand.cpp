@@ -28,7 +28,7 @@ private:
 int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.arguments.size() > 1) {
-        err << "generate takes at most one folder.\n";
+        err << QCoreApplication::translate("drvTunerCli", "generate takes at most one folder.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;
@@ -36,7 +36,9 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
         return code;
     const QString folder = QDir(options.arguments.value(0, QStringLiteral("."))).absolutePath();
     if (options.dryRun) {
-        out << "Would write " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
+        out << QCoreApplication::translate("drvTunerCli", "Would write %1.h and .cpp into %2/KelpSrc.")
+                   .arg(session.context.sourceBaseName(), folder)
+            << '\n';
         return exitCode::done;
     }
     // A folder that is not there yet is created, with its parents.
@@ -46,14 +48,17 @@ int runGenerateCommand(const cliOptions& options, QTextStream& out, QTextStream&
     }
     const currentFolder inFolder(folder);
     if (!inFolder.isChanged()) {
-        err << "The folder " << folder << " does not exist.\n";
+        err << QCoreApplication::translate("drvTunerCli", "The folder %1 does not exist.").arg(folder) << '\n';
         return exitCode::badInput;
     }
     if (!generateSourceFiles(session.description(), session.context)) {
-        err << "Cannot write " << session.context.sourceBaseName() << ".h and .cpp whole into " << folder
-            << "/KelpSrc.\n";
+        err << QCoreApplication::translate("drvTunerCli", "Cannot write %1.h and .cpp whole into %2/KelpSrc.")
+                   .arg(session.context.sourceBaseName(), folder)
+            << '\n';
         return exitCode::writeFailed;
     }
-    out << "Wrote " << session.context.sourceBaseName() << ".h and .cpp into " << folder << "/KelpSrc.\n";
+    out << QCoreApplication::translate("drvTunerCli", "Wrote %1.h and .cpp into %2/KelpSrc.")
+               .arg(session.context.sourceBaseName(), folder)
+        << '\n';
     return exitCode::done;
 }

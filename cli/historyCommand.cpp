@@ -10,6 +10,7 @@
 #include "export/historyWords.h"
 #include "machine/adapters.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -55,7 +56,7 @@ QJsonObject itemJson(const descriptionData& description, const historyItem& item
 
 QString damagedLine(const historyItem& item, int number)
 {
-    return QStringLiteral("%1  damaged entry %2: %3").arg(number).arg(item.fileName, item.problem);
+    return QCoreApplication::translate("drvTunerCli", "%1  damaged entry %2: %3").arg(number).arg(item.fileName, item.problem);
 }
 
 void listSaves(const descriptionData& description, const QList<historyItem>& items, QTextStream& out, QTextStream& err)
@@ -64,36 +65,39 @@ void listSaves(const descriptionData& description, const QList<historyItem>& ite
         const historyItem& item = items.at(index);
         if (item.damaged) {
             out << damagedLine(item, index + 1) << '\n';
-            err << "History " << damagedLine(item, index + 1) << '\n';
+            err << QCoreApplication::translate("drvTunerCli", "History %1").arg(damagedLine(item, index + 1)) << '\n';
             continue;
         }
         const historyEntry& entry = item.entry;
         out << index + 1 << "  " << timeText(entry) << "  " << entry.program << "  " << entry.user << '@'
-            << entry.computer << "  adapter " << adapterDisplayText(entry.adapter) << '\n';
+            << entry.computer << "  "
+            << QCoreApplication::translate("drvTunerCli", "adapter %1").arg(adapterDisplayText(entry.adapter)) << '\n';
         for (const historyChange& change : entry.changes)
             out << "    " << historyChangeLine(description, change) << '\n';
     }
     if (items.isEmpty())
-        out << "No save is kept in the history yet.\n";
+        out << QCoreApplication::translate("drvTunerCli", "No save is kept in the history yet.") << '\n';
 }
 
 void showSave(const descriptionData& description, const historyItem& item, int number, QTextStream& out)
 {
     const historyEntry& entry = item.entry;
-    out << "Save " << number << " (" << item.fileName << ")\n"
-        << "time: " << timeText(entry) << '\n'
-        << "program: " << entry.program << '\n'
-        << "user: " << entry.user << '\n'
-        << "computer: " << entry.computer << '\n'
-        << "adapter: " << entry.adapter << '\n'
-        << "target: " << entry.target << '\n';
+    out << QCoreApplication::translate("drvTunerCli", "Save %1 (%2)").arg(number).arg(item.fileName) << '\n'
+        << QCoreApplication::translate("drvTunerCli", "time: %1").arg(timeText(entry)) << '\n'
+        << QCoreApplication::translate("drvTunerCli", "program: %1").arg(entry.program) << '\n'
+        << QCoreApplication::translate("drvTunerCli", "user: %1").arg(entry.user) << '\n'
+        << QCoreApplication::translate("drvTunerCli", "computer: %1").arg(entry.computer) << '\n'
+        << QCoreApplication::translate("drvTunerCli", "adapter: %1").arg(entry.adapter) << '\n'
+        << QCoreApplication::translate("drvTunerCli", "target: %1").arg(entry.target) << '\n';
     for (const historyChange& change : entry.changes) {
         out << historyChangeLine(description, change) << '\n';
-        const QString none = QStringLiteral("(none)");
+        const QString none = QCoreApplication::translate("drvTunerCli", "(none)");
         if (change.inRegistry)
-            out << "  registry value " << change.place << " (type " << change.registryType << "): ";
+            out << QCoreApplication::translate("drvTunerCli", "  registry value %1 (type %2): ")
+                       .arg(change.place)
+                       .arg(change.registryType);
         else
-            out << "  file element " << change.place << ": ";
+            out << QCoreApplication::translate("drvTunerCli", "  file element %1: ").arg(change.place);
         out << (change.oldStored.isNull() ? none : change.oldStored) << " -> "
             << (change.newStored.isNull() ? none : change.newStored) << '\n';
     }
@@ -113,7 +117,7 @@ int restoreSave(cliSession& session, const cliOptions& options, const QList<hist
     profile before;
     QString problem;
     if (!valuesBeforeSave(items, number, before, problem)) {
-        err << problem << "\nNothing was written.\n";
+        err << problem << '\n' << QCoreApplication::translate("drvTunerCli", "Nothing was written.") << '\n';
         return exitCode::badInput;
     }
     return applyProfileToSession(session, options, before, out, err);
@@ -125,7 +129,10 @@ int runHistoryCommand(const cliOptions& options, QTextStream& out, QTextStream& 
     const QString action = options.arguments.value(0);
     const bool listing = options.arguments.isEmpty();
     if (!listing && ((action != QLatin1String("show") && action != QLatin1String("restore")) || saveNumber(options) == 0)) {
-        err << "history takes no argument, show N or restore N, N a save's number from 1 (the newest).\n";
+        err << QCoreApplication::translate("drvTunerCli",
+                                           "history takes no argument, show N or restore N, N a save's number from 1 (the "
+                                           "newest).")
+            << '\n';
         return exitCode::badInput;
     }
     const bool restoring = action == QLatin1String("restore");
@@ -139,11 +146,14 @@ int runHistoryCommand(const cliOptions& options, QTextStream& out, QTextStream& 
         return restoreSave(session, options, items, number, out, err);
 
     if (!listing && number > items.size()) {
-        err << "The history holds " << items.size() << " saves; there is no save " << number << ".\n";
+        err << QCoreApplication::translate("drvTunerCli", "The history holds %n saves; there is no save %1.", nullptr,
+                                           int(items.size()))
+                   .arg(number)
+            << '\n';
         return exitCode::badInput;
     }
     if (!listing && items.at(number - 1).damaged) {
-        err << "History " << damagedLine(items.at(number - 1), number) << '\n';
+        err << QCoreApplication::translate("drvTunerCli", "History %1").arg(damagedLine(items.at(number - 1), number)) << '\n';
         return exitCode::badInput;
     }
     if (options.json) {

@@ -1,4 +1,5 @@
 #include "cli/cliProgram.h"
+#include "model/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    loadTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return runCli(QCoreApplication::arguments(), out, err, isatty(fileno(stdout)) != 0);

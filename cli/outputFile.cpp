@@ -1,5 +1,6 @@
 #include "cli/outputFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,7 +19,8 @@ bool writeStream(QFile& file, const QString& path, const QByteArray& bytes, QTex
 {
     const bool written = file.write(bytes) == bytes.size();
     if (!written)
-        err << "Cannot write " << outputName(path) << ": " << file.errorString() << ".\n";
+        err << QCoreApplication::translate("drvTunerCli", "Cannot write %1: %2.").arg(outputName(path), file.errorString())
+            << '\n';
     file.close();
     return written;
 }
@@ -44,12 +46,14 @@ outputTarget outputTargetOf(const QString& path)
 
 QString outputName(const QString& path)
 {
-    return path == standardOutputName ? QStringLiteral("standard output") : path;
+    return path == standardOutputName ? QCoreApplication::translate("drvTunerCli", "standard output") : path;
 }
 
 QString unusableOutputMessage(const QString& path)
 {
-    return path + QStringLiteral(" is no file, FIFO or character device to write to. Nothing was written.");
+    return QCoreApplication::translate("drvTunerCli",
+                                       "%1 is no file, FIFO or character device to write to. Nothing was written.")
+        .arg(path);
 }
 
 bool writeOutput(const QString& path, outputTarget target, const QByteArray& bytes, QTextStream& err)
@@ -58,7 +62,8 @@ bool writeOutput(const QString& path, outputTarget target, const QByteArray& byt
     case outputTarget::standardOutput: {
         QFile file;
         if (!file.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-            err << "Cannot write standard output: " << file.errorString() << ".\n";
+            err << QCoreApplication::translate("drvTunerCli", "Cannot write standard output: %1.").arg(file.errorString())
+                << '\n';
             return false;
         }
         return writeStream(file, path, bytes, err);
@@ -66,7 +71,7 @@ bool writeOutput(const QString& path, outputTarget target, const QByteArray& byt
     case outputTarget::stream: {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            err << "Cannot write " << path << ": " << file.errorString() << ".\n";
+            err << QCoreApplication::translate("drvTunerCli", "Cannot write %1: %2.").arg(path, file.errorString()) << '\n';
             return false;
         }
         return writeStream(file, path, bytes, err);
@@ -75,7 +80,9 @@ bool writeOutput(const QString& path, outputTarget target, const QByteArray& byt
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
             return true;
-        err << "Cannot write " << path << ": " << file.errorString() << ". Nothing was written.\n";
+        err << QCoreApplication::translate("drvTunerCli", "Cannot write %1: %2. Nothing was written.")
+                   .arg(path, file.errorString())
+            << '\n';
         return false;
     }
     case outputTarget::unusable:

@@ -2,6 +2,7 @@
 
 #include "model/descriptionData.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 bool settingsOfPage(const descriptionData& description, const QString& page, QList<int>& settings, QTextStream& err)
@@ -15,7 +16,7 @@ bool settingsOfPage(const descriptionData& description, const QString& page, QLi
     }
     if (named)
         return true;
-    err << "No page is named \"" << page << "\". Pages:\n";
+    err << QCoreApplication::translate("drvTunerCli", "No page is named \"%1\". Pages:").arg(page) << '\n';
     for (const pageDescription& described : description.pages)
         err << "  " << withoutMnemonic(described.name) << '\n';
     return false;

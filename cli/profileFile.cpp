@@ -4,6 +4,7 @@
 #include "export/profileReader.h"
 #include "export/profile.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 bool readProfileFile(const QString& path, profile& content, QTextStream& err)
@@ -11,7 +12,8 @@ bool readProfileFile(const QString& path, profile& content, QTextStream& err)
     QByteArray bytes;
     QString error;
     if (!readInputFile(path, bytes, error)) {
-        err << "Cannot read the profile " << inputName(path) << ": " << error << '\n';
+        err << QCoreApplication::translate("drvTunerCli", "Cannot read the profile %1: %2").arg(inputName(path), error)
+            << '\n';
         return false;
     }
     profileReadResult read = readProfile(bytes);
@@ -29,7 +31,10 @@ bool readProfileForTarget(const QString& path, bool oesTarget, profile& content,
         return false;
     if (content.oesTarget == oesTarget)
         return true;
-    err << "The profile " << path << " is for the " << (content.oesTarget ? "OpenGL ES" : "OpenGL") << " target; "
-        << (content.oesTarget ? "add --oes.\n" : "leave out --oes.\n");
+    err << (content.oesTarget ? QCoreApplication::translate("drvTunerCli", "The profile %1 is for the OpenGL ES target; add --oes.")
+                              : QCoreApplication::translate("drvTunerCli",
+                                                            "The profile %1 is for the OpenGL target; leave out --oes."))
+               .arg(path)
+        << '\n';
     return false;
 }

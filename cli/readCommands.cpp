@@ -8,6 +8,7 @@
 #include "cli/settingReport.h"
 #include "cli/textTable.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -61,7 +62,7 @@ void printSettings(const cliSession& session, const QList<int>& settings, const 
 int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.arguments.size() > 1) {
-        err << "list takes at most one filter.\n";
+        err << QCoreApplication::translate("drvTunerCli", "list takes at most one filter.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;
@@ -86,7 +87,7 @@ int runListCommand(const cliOptions& options, QTextStream& out, QTextStream& err
 int runGetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.arguments.isEmpty()) {
-        err << "get needs the names of the settings.\n";
+        err << QCoreApplication::translate("drvTunerCli", "get needs the names of the settings.") << '\n';
         return exitCode::badInput;
     }
     cliSession session;

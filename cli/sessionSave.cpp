@@ -14,8 +14,14 @@
 #include <QTextStream>
 
 namespace {
-// What a save writes: registry values and file elements, each {"name": NAME, "valueText": TEXT}.
-void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& file)
+// One write of a save: a registry value or a file element, and the text written.
+struct settingWrite {
+    QString name;
+    QString valueText;
+};
+
+// What a save writes, kept plainly: the JSON report is made of it only when asked for.
+void collectWrites(const cliSession& session, QList<settingWrite>& registry, QList<settingWrite>& file)
 {
     const settingValues& values = session.core->values();
     for (int setting : session.core->allSettings()) {
@@ -23,34 +29,40 @@ void collectWrites(const cliSession& session, QJsonArray& registry, QJsonArray& 
             continue;
         const settingDescription& described = values.description(setting);
         const bool inFile = described.registryKey.isEmpty();
-        const QJsonObject write{{QStringLiteral("name"), inFile ? described.mangledName : described.registryKey},
-                                {QStringLiteral("valueText"), values.valueText(setting)}};
-        (inFile ? file : registry).append(write);
+        (inFile ? file : registry).append({inFile ? described.mangledName : described.registryKey, values.valueText(setting)});
     }
 }
 
-// "NAME = TEXT", as a dry run lists a write.
-QString writeLine(const QJsonValue& write)
+// Each write as {"name": NAME, "valueText": TEXT}.
+QJsonArray writesJson(const QList<settingWrite>& writes)
 {
-    const QJsonObject object = write.toObject();
-    return object.value(QStringLiteral("name")).toString() + QStringLiteral(" = ") +
-           object.value(QStringLiteral("valueText")).toString();
+    QJsonArray list;
+    for (const settingWrite& write : writes)
+        list.append(QJsonObject{{QStringLiteral("name"), write.name}, {QStringLiteral("valueText"), write.valueText}});
+    return list;
 }
+
+// "NAME = TEXT", as a dry run lists a write.
+QString writeLine(const settingWrite& write) { return write.name + QStringLiteral(" = ") + write.valueText; }
 
 // Names what another program changed since loading: the file's elements, or the file, and the
 // registry values, each with its setting.
 QString changedSinceLoadMessage(const cliSession& session, const storeChangesFound& changes, const QString& configPath)
 {
-    return QStringLiteral("Another program changed ") + changedPlaces(*session.core, changes, configPath).join(QStringLiteral(", ")) +
-           QStringLiteral(" since this command read them. Nothing was written. Run the command again to start from "
-                          "the stored values, or add --force to overwrite them.");
+    return QCoreApplication::translate("drvTunerCli",
+                                       "Another program changed %1 since this command read them. Nothing was written. "
+                                       "Run the command again to start from the stored values, or add --force to "
+                                       "overwrite them.")
+        .arg(changedPlaces(*session.core, changes, configPath).join(QStringLiteral(", ")));
 }
 }  // namespace
 
 QString savedLine(qsizetype registryCount, const QString& adapterKey, qsizetype fileCount, const QString& configPath)
 {
-    const QString values = countedText(registryCount, "1 registry value", "%1 registry values");
-    const QString elements = countedText(fileCount, "1 element", "%1 elements");
+    const QString values = countedText(registryCount, QT_TRANSLATE_NOOP("drvTunerCli", "1 registry value"),
+                                       QT_TRANSLATE_N_NOOP("drvTunerCli", "%n registry values"));
+    const QString elements = countedText(fileCount, QT_TRANSLATE_NOOP("drvTunerCli", "1 element"),
+                                         QT_TRANSLATE_N_NOOP("drvTunerCli", "%n elements"));
     if (fileCount == 0)
         return QCoreApplication::translate("drvTunerCli", "Saved %1 under %2.").arg(values, adapterKey);
     if (registryCount == 0)
@@ -63,31 +75,36 @@ int checkWriteRights(const cliOptions& options, QTextStream& err)
 {
     if (options.dryRun || isAdministrator())
         return exitCode::done;
-    err << "Please run drvTunerCli as an administrator: the settings' registry values and files need its rights.\n";
+    err << QCoreApplication::translate("drvTunerCli", "Please run drvTunerCli as an administrator: the settings' registry "
+                                                      "values and files need its rights.")
+        << '\n';
     return exitCode::notAdministrator;
 }
 
 int saveSession(cliSession& session, const cliOptions& options, QTextStream& out, QTextStream& err,
                 QJsonObject& report)
 {
-    QJsonArray registry;
-    QJsonArray file;
+    QList<settingWrite> registry;
+    QList<settingWrite> file;
     collectWrites(session, registry, file);
     const QString configPath = session.core->configDirectory(session.context.machine) + session.context.configFileName();
     report.insert(QStringLiteral("registryKey"), session.context.adapterKey);
     report.insert(QStringLiteral("configFile"), configPath);
-    report.insert(QStringLiteral("registryValues"), registry);
-    report.insert(QStringLiteral("fileElements"), file);
+    if (options.json) {
+        report.insert(QStringLiteral("registryValues"), writesJson(registry));
+        report.insert(QStringLiteral("fileElements"), writesJson(file));
+    }
     report.insert(QStringLiteral("dryRun"), options.dryRun);
     if (options.dryRun) {
         if (!options.json) {
             if (!registry.isEmpty())
-                out << "Would write under " << session.context.adapterKey << ":\n";
-            for (const auto& write : registry)
+                out << QCoreApplication::translate("drvTunerCli", "Would write under %1:").arg(session.context.adapterKey)
+                    << '\n';
+            for (const settingWrite& write : registry)
                 out << "  " << writeLine(write) << '\n';
             if (!file.isEmpty())
-                out << "Would write " << configPath << " with:\n";
-            for (const auto& write : file)
+                out << QCoreApplication::translate("drvTunerCli", "Would write %1 with:").arg(configPath) << '\n';
+            for (const settingWrite& write : file)
                 out << "  " << writeLine(write) << '\n';
         }
         return exitCode::done;

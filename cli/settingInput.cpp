@@ -5,6 +5,7 @@
 #include "machine/registry.h"
 #include "model/settingValues.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ QString applyCheckBox(settingValues& values, int setting, const QString& input, 
     else if (word == QLatin1String("0") || (typed && (word == QLatin1String("off") || word == QLatin1String("false"))))
         values.setChecked(setting, false);
     else
-        return typed ? QStringLiteral("takes on, off, 1, 0, true or false") : QStringLiteral("takes 1 or 0");
+        return typed ? QCoreApplication::translate("drvTunerCli", "takes on, off, 1, 0, true or false") : QCoreApplication::translate("drvTunerCli", "takes 1 or 0");
     return QString();
 }
 
@@ -45,8 +46,8 @@ QString applyComboBox(settingValues& values, int setting, const QString& input, 
     for (int entry = 0; entry < choices.size(); ++entry)
         listed.append(QStringLiteral("%1 \"%2\"").arg(entry).arg(choices.at(entry)));
     if (listed.isEmpty())
-        return QStringLiteral("has no choices");
-    return QStringLiteral("takes one of its choices by label or index: ") + listed.join(QStringLiteral(", "));
+        return QCoreApplication::translate("drvTunerCli", "has no choices");
+    return QCoreApplication::translate("drvTunerCli", "takes one of its choices by label or index: %1").arg(listed.join(QStringLiteral(", ")));
 }
 
 QString applySpinBox(settingValues& values, int setting, const QString& input)
@@ -56,7 +57,7 @@ QString applySpinBox(settingValues& values, int setting, const QString& input)
     bool isNumber = false;
     const int number = input.toInt(&isNumber, 10);
     if (!isNumber || number < lowest || number > highest)
-        return QStringLiteral("takes a whole number from %1 to %2").arg(lowest).arg(highest);
+        return QCoreApplication::translate("drvTunerCli", "takes a whole number from %1 to %2").arg(lowest).arg(highest);
     values.setNumber(setting, number);
     return QString();
 }
@@ -70,12 +71,12 @@ QString applyLineEdit(settingValues& values, int setting, const QString& input)
         return QString();
     }
     if (input.isEmpty())
-        return QStringLiteral("takes a text that is not empty");
+        return QCoreApplication::translate("drvTunerCli", "takes a text that is not empty");
     // The panel's one-line field takes no line break; a text that holds one as read from the
     // configuration file stays as it is.
     const bool lineBreak = input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r'));
     if (lineBreak && input != values.valueText(setting))
-        return QStringLiteral("takes one line of text, without a line break");
+        return QCoreApplication::translate("drvTunerCli", "takes one line of text, without a line break");
     if (described.format == QLatin1String("Int")) {
         // As the panel's field accepts it: a whole number within the validator's range.
         const int bottom = described.hasValidatorBottom ? described.validatorBottom : INT_MIN;
@@ -83,12 +84,12 @@ QString applyLineEdit(settingValues& values, int setting, const QString& input)
         bool isNumber = false;
         const int number = input.toInt(&isNumber, 10);
         if (!isNumber || number < bottom || number > top)
-            return QStringLiteral("takes a whole number from %1 to %2").arg(bottom).arg(top);
+            return QCoreApplication::translate("drvTunerCli", "takes a whole number from %1 to %2").arg(bottom).arg(top);
     }
     if (described.registryKey.isEmpty() && !isStorableInXml(described.mangledName, input))
-        return QStringLiteral("cannot hold this text in the configuration file");
+        return QCoreApplication::translate("drvTunerCli", "cannot hold this text in the configuration file");
     if (!described.registryKey.isEmpty() && !isRegistryNumber(input))
-        return QStringLiteral("is kept in the registry and takes a 32-bit number (decimal, 0x... or a leading 0 for octal)");
+        return QCoreApplication::translate("drvTunerCli", "is kept in the registry and takes a 32-bit number (decimal, 0x... or a leading 0 for octal)");
     values.setText(setting, input);
     return QString();
 }
@@ -122,9 +123,12 @@ QString applyBitNames(settingValues& values, int setting, const QStringList& tok
             for (const bitDescription& bit : bitItems)
                 if (!bit.label.isEmpty())
                     named.append(bit.label);
-            return QStringLiteral("has no bit named \"") + bitName + QStringLiteral("\"") +
-                   (named.isEmpty() ? QStringLiteral("; its bits have no names, give a number")
-                                    : QStringLiteral("; its bits: ") + named.join(QStringLiteral(", ")));
+            return named.isEmpty() ? QCoreApplication::translate("drvTunerCli",
+                                                                 "has no bit named \"%1\"; its bits have no names, "
+                                                                 "give a number")
+                                         .arg(bitName)
+                                   : QCoreApplication::translate("drvTunerCli", "has no bit named \"%1\"; its bits: %2")
+                                         .arg(bitName, named.join(QStringLiteral(", ")));
         }
         values.setBitState(setting, found, set);
     }
@@ -148,13 +152,13 @@ QString applyBits(settingValues& values, int setting, const QString& input, valu
         number = quint32(signedNumber);
     }
     if (!isNumber)
-        return form == valueForm::typed ? QStringLiteral("takes a number (decimal or 0x...) or +name/-name of its bits")
-                                        : QStringLiteral("takes a number (decimal or 0x...)");
+        return form == valueForm::typed ? QCoreApplication::translate("drvTunerCli", "takes a number (decimal or 0x...) or +name/-name of its bits")
+                                        : QCoreApplication::translate("drvTunerCli", "takes a number (decimal or 0x...)");
     quint32 boxes = 0;
     for (const bitDescription& bit : values.description(setting).bitItems)
         boxes |= quint32(1) << (quint32(bit.position) % 32);
     if ((number & ~boxes) != 0)
-        return QStringLiteral("has no box for the bits 0x%1 of this number").arg(number & ~boxes, 8, 16, QLatin1Char('0'));
+        return QCoreApplication::translate("drvTunerCli", "has no box for the bits 0x%1 of this number").arg(number & ~boxes, 8, 16, QLatin1Char('0'));
     applyBitNumber(values, setting, number);
     return QString();
 }
@@ -163,7 +167,7 @@ QString applyBits(settingValues& values, int setting, const QString& input, valu
 QString applyInput(settingValues& values, int setting, const QString& input, valueForm form)
 {
     if (!values.description(setting).enabled)
-        return QStringLiteral("is disabled in the description");
+        return QCoreApplication::translate("drvTunerCli", "is disabled in the description");
     switch (values.description(setting).kind) {
     case editorKind::checkBox:
         return applyCheckBox(values, setting, input, form);
@@ -178,5 +182,5 @@ QString applyInput(settingValues& values, int setting, const QString& input, val
     case editorKind::unknown:
         break;
     }
-    return QStringLiteral("cannot be set");
+    return QCoreApplication::translate("drvTunerCli", "cannot be set");
 }

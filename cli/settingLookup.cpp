@@ -4,6 +4,7 @@
 #include "cli/settingReport.h"
 #include "model/descriptionData.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -13,7 +14,7 @@ QString candidateText(const settingDescription& described)
 {
     QString text = QStringLiteral("  ") + described.mangledName + QStringLiteral(" (") + displayName(described);
     if (!described.registryKey.isEmpty())
-        text += QStringLiteral(", registry ") + described.registryKey;
+        text += QCoreApplication::translate("drvTunerCli", ", registry %1").arg(described.registryKey);
     return text + QLatin1Char(')');
 }
 
@@ -23,7 +24,8 @@ QString candidateList(const descriptionData& description, const QList<int>& sett
     for (int setting : settings.mid(0, shownCandidates))
         lines.append(candidateText(description.settings[std::size_t(setting)]));
     if (settings.size() > shownCandidates)
-        lines.append(QStringLiteral("  ... and %1 more").arg(settings.size() - shownCandidates));
+        lines.append(QCoreApplication::translate("drvTunerCli", "  ... and %n more", nullptr,
+                                                 int(settings.size() - shownCandidates)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -79,15 +81,17 @@ settingMatch findSetting(const descriptionData& description, const QString& name
     if (fitting.size() == 1)
         return {fitting.first(), QString()};
     if (!fitting.isEmpty())
-        return {-1, QStringLiteral("The name \"") + name + QStringLiteral("\" is ambiguous; it fits:\n") +
-                        candidateList(description, fitting)};
+        return {-1, QCoreApplication::translate("drvTunerCli", "The name \"%1\" is ambiguous; it fits:").arg(name) +
+                        QLatin1Char('\n') + candidateList(description, fitting)};
 
     QList<int> similar;
     for (int setting = 0; setting < count; ++setting)
         if (namedBy(description.settings[std::size_t(setting)], name, Qt::CaseInsensitive, containing))
             similar.append(setting);
-    QString error = QStringLiteral("No setting is named \"") + name + QStringLiteral("\".") + nearestSetting(description, name);
+    QString error =
+        QCoreApplication::translate("drvTunerCli", "No setting is named \"%1\".").arg(name) + nearestSetting(description, name);
     if (!similar.isEmpty())
-        error += QStringLiteral(" Settings with similar names:\n") + candidateList(description, similar);
+        error += QLatin1Char(' ') + QCoreApplication::translate("drvTunerCli", "Settings with similar names:") +
+                 QLatin1Char('\n') + candidateList(description, similar);
     return {-1, error};
 }

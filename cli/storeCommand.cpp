@@ -54,8 +54,10 @@ int initStore(const QString& computer, const QStringList& adapterNames, bool dry
         return exitCode::writeFailed;
     }
     // A dry run has no keys yet; it names the adapters it would create.
-    out << (dryRun ? "Would create " : "Created ") << computer << " in " << storeRoot()
-        << (dryRun ? " with the adapters:\n" : " with the adapter keys:\n");
+    out << (dryRun ? QCoreApplication::translate("drvTunerCli", "Would create %1 in %2 with the adapters:")
+                   : QCoreApplication::translate("drvTunerCli", "Created %1 in %2 with the adapter keys:"))
+               .arg(computer, storeRoot())
+        << '\n';
     for (const QString& line : dryRun ? names : keys)
         out << line << '\n';
     return exitCode::done;
@@ -66,12 +68,13 @@ int importFile(const QString& computer, const QString& path, bool dryRun, QTextS
     QByteArray bytes;
     QString error;
     if (!readInputFile(path, bytes, error)) {
-        err << "Cannot read " << inputName(path) << ": " << error << '\n';
+        err << QCoreApplication::translate("drvTunerCli", "Cannot read %1: %2").arg(inputName(path), error) << '\n';
         return exitCode::badInput;
     }
     const registryFileReadResult read = readRegistryFile(bytes);
     if (!read.ok()) {
-        err << inputName(path) << ':' << read.errorLine << ": " << read.error << " Nothing was imported.\n";
+        err << inputName(path) << ':' << read.errorLine << ": " << read.error << ' '
+            << QCoreApplication::translate("drvTunerCli", "Nothing was imported.") << '\n';
         return exitCode::badInput;
     }
     storeContent content;
@@ -84,9 +87,13 @@ int importFile(const QString& computer, const QString& path, bool dryRun, QTextS
         err << failure << '\n';
         return exitCode::writeFailed;
     }
-    out << QCoreApplication::translate("drvTunerCli", dryRun ? "Would import %1 under %2 into %3." : "Imported %1 under %2 into %3.")
-               .arg(countedText(content.values.size(), "1 value", "%1 values"),
-                    countedText(read.content.keys.size(), "1 key", "%1 keys"), computer)
+    out << (dryRun ? QCoreApplication::translate("drvTunerCli", "Would import %1 under %2 into %3.")
+                   : QCoreApplication::translate("drvTunerCli", "Imported %1 under %2 into %3."))
+               .arg(countedText(content.values.size(), QT_TRANSLATE_NOOP("drvTunerCli", "1 value"),
+                                QT_TRANSLATE_N_NOOP("drvTunerCli", "%n values")),
+                    countedText(read.content.keys.size(), QT_TRANSLATE_NOOP("drvTunerCli", "1 key"),
+                                QT_TRANSLATE_N_NOOP("drvTunerCli", "%n keys")),
+                    computer)
         << '\n';
     return exitCode::done;
 }
@@ -105,7 +112,7 @@ int runStoreCommand(const cliOptions& options, QTextStream& out, QTextStream& er
 {
     const QString action = options.arguments.value(0);
     if (options.computers.size() > 1 || !options.computersFile.isEmpty()) {
-        err << "store works on one computer at a time.\n";
+        err << QCoreApplication::translate("drvTunerCli", "store works on one computer at a time.") << '\n';
         return exitCode::badInput;
     }
     const QString computer = options.computers.value(0, storeFolders::localComputer);

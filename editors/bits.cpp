@@ -36,7 +36,7 @@ void bits::createWidgets()
         if (!item.enabled)
             bitItems.back()->checkBox()->setEnabled(false);
         // A screen reader names the box by its field and bit; a numbered field's boxes have no label.
-        const QString bitName = QStringLiteral("%1 bit %2").arg(described.name).arg(item.position);
+        const QString bitName = tr("%1 bit %2").arg(described.name).arg(item.position);
         bitItems.back()->checkBox()->setAccessibleName(item.label.isEmpty() ? bitName
                                                                             : item.label + QStringLiteral(" (") + bitName + QLatin1Char(')'));
     }

@@ -1,5 +1,8 @@
 #include "export/historyEntry.h"
 
+#include "export/indentedJson.h"
+
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -7,27 +10,35 @@ namespace {
 const QString formatKey = QStringLiteral("drvTunerHistory");
 constexpr int formatVersion = 1;
 
-// A stored value: absent (none stood there) is written as null.
-QJsonValue storedJson(const QString& stored) { return stored.isNull() ? QJsonValue() : QJsonValue(stored); }
-
-QJsonObject changeJson(const historyChange& change)
+void writeChange(indentedJson& json, const historyChange& change)
 {
-    return {{QStringLiteral("mangledName"), change.mangledName},
-            {QStringLiteral("name"), change.name},
-            {QStringLiteral("where"), change.inRegistry ? QStringLiteral("registry") : QStringLiteral("file")},
-            {QStringLiteral("place"), change.place},
-            {QStringLiteral("registryType"), change.registryType},
-            {QStringLiteral("oldValueText"), change.oldValueText},
-            {QStringLiteral("newValueText"), change.newValueText},
-            {QStringLiteral("oldStored"), storedJson(change.oldStored)},
-            {QStringLiteral("newStored"), storedJson(change.newStored)}};
+    json.beginObject();
+    json.key("mangledName");
+    json.string(change.mangledName);
+    json.key("name");
+    json.string(change.name);
+    json.key("newStored");
+    json.textOrNull(change.newStored);
+    json.key("newValueText");
+    json.string(change.newValueText);
+    json.key("oldStored");
+    json.textOrNull(change.oldStored);
+    json.key("oldValueText");
+    json.string(change.oldValueText);
+    json.key("place");
+    json.string(change.place);
+    json.key("registryType");
+    json.number(change.registryType);
+    json.key("where");
+    json.string(change.inRegistry ? u"registry" : u"file");
+    json.endObject();
 }
 
 bool stringField(const QJsonObject& object, const QString& key, QString& out, QString& problem)
 {
     const QJsonValue value = object.value(key);
     if (!value.isString()) {
-        problem = QStringLiteral("\"%1\" is missing or not a text").arg(key);
+        problem = QCoreApplication::translate("historyEntry", "\"%1\" is missing or not a text").arg(key);
         return false;
     }
     out = value.toString();
@@ -57,7 +68,7 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
         !storedField(object, QStringLiteral("newStored"), change.newStored, problem))
         return false;
     if (where != QLatin1String("registry") && where != QLatin1String("file")) {
-        problem = QStringLiteral("\"where\" is neither registry nor file");
+        problem = QCoreApplication::translate("historyEntry", "\"where\" is neither registry nor file");
         return false;
     }
     change.inRegistry = where == QLatin1String("registry");
@@ -66,25 +77,40 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
 }
 }  // namespace
 
-QJsonObject historyEntryJson(const historyEntry& entry)
+// Written straight: building a QJsonObject per change cost more than the save itself.
+QByteArray historyEntryText(const historyEntry& entry)
 {
-    QJsonArray changes;
-    for (const historyChange& change : entry.changes)
-        changes.append(changeJson(change));
-    return {{formatKey, formatVersion},
-            {QStringLiteral("time"), entry.time.toUTC().toString(Qt::ISODateWithMs)},
-            {QStringLiteral("program"), entry.program},
-            {QStringLiteral("user"), entry.user},
-            {QStringLiteral("computer"), entry.computer},
-            {QStringLiteral("adapter"), entry.adapter},
-            {QStringLiteral("target"), entry.target},
-            {QStringLiteral("changes"), changes}};
+    indentedJson json;
+    json.beginObject();
+    json.key("adapter");
+    json.string(entry.adapter);
+    json.key("changes");
+    json.beginArray();
+    for (const historyChange& change : entry.changes) {
+        json.arrayItem();
+        writeChange(json, change);
+    }
+    json.endArray();
+    json.key("computer");
+    json.string(entry.computer);
+    json.key("drvTunerHistory");
+    json.number(formatVersion);
+    json.key("program");
+    json.string(entry.program);
+    json.key("target");
+    json.string(entry.target);
+    json.key("time");
+    json.string(entry.time.toUTC().toString(Qt::ISODateWithMs));
+    json.key("user");
+    json.string(entry.user);
+    json.endObject();
+    return json.finished();
 }
 
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem)
 {
     if (object.value(formatKey).toInt() != formatVersion) {
-        problem = QStringLiteral("not a history entry of format %1").arg(formatVersion);
+        problem = QCoreApplication::translate("historyEntry", "not a history entry of format %1").arg(formatVersion);
         return false;
     }
     QString time;
@@ -97,12 +123,12 @@ bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QStrin
         return false;
     entry.time = QDateTime::fromString(time, Qt::ISODateWithMs);
     if (!entry.time.isValid()) {
-        problem = QStringLiteral("\"time\" is not a time");
+        problem = QCoreApplication::translate("historyEntry", "\"time\" is not a time");
         return false;
     }
     const QJsonValue changes = object.value(QStringLiteral("changes"));
     if (!changes.isArray()) {
-        problem = QStringLiteral("\"changes\" is missing or not a list");
+        problem = QCoreApplication::translate("historyEntry", "\"changes\" is missing or not a list");
         return false;
     }
     entry.changes.clear();
@@ -110,7 +136,7 @@ bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QStrin
         historyChange change;
         if (!value.isObject() || !changeFromJson(value.toObject(), change, problem)) {
             if (!value.isObject())
-                problem = QStringLiteral("a change is not an object");
+                problem = QCoreApplication::translate("historyEntry", "a change is not an object");
             return false;
         }
         entry.changes.append(change);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -30,7 +31,8 @@ struct historyEntry {
     QList<historyChange> changes;
 };
 
-QJsonObject historyEntryJson(const historyEntry& entry);
-// Reads an entry written by historyEntryJson; false, with the reason in `problem`, when a field is
+// The entry as the JSON document its history file holds.
+QByteArray historyEntryText(const historyEntry& entry);
+// Reads an entry written by historyEntryText; false, with the reason in `problem`, when a field is
 // missing or of the wrong kind.
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem);

@@ -1,12 +1,13 @@
 #include "export/historyRestore.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 bool valuesBeforeSave(const QList<historyItem>& items, int number, profile& values, QString& problem)
 {
     if (number < 1 || number > items.size()) {
-        problem = items.isEmpty() ? QStringLiteral("The history holds no save.")
-                                  : QStringLiteral("The history holds saves 1 to %1; there is no save %2.")
+        problem = items.isEmpty() ? QCoreApplication::translate("historyRestore", "The history holds no save.")
+                                  : QCoreApplication::translate("historyRestore", "The history holds saves 1 to %1; there is no save %2.")
                                         .arg(items.size())
                                         .arg(number);
         return false;
@@ -16,7 +17,7 @@ bool valuesBeforeSave(const QList<historyItem>& items, int number, profile& valu
     for (int index = number - 1; index >= 0; --index) {
         const historyItem& item = items.at(index);
         if (item.damaged) {
-            problem = QStringLiteral("Save %1 (%2) is damaged, so the values before save %3 are not known: %4.")
+            problem = QCoreApplication::translate("historyRestore", "Save %1 (%2) is damaged, so the values before save %3 are not known: %4.")
                           .arg(index + 1)
                           .arg(item.fileName)
                           .arg(number)

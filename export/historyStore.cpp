@@ -6,6 +6,7 @@
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,12 +58,12 @@ historyItem readItem(const targetContext& context, const QString& folder, const 
     else if (!file.open(QIODevice::ReadOnly))
         item.problem = file.errorString();
     else if (file.size() > largestEntry)
-        item.problem = QStringLiteral("the file is too large");
+        item.problem = QCoreApplication::translate("historyStore", "the file is too large");
     else {
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
         if (!document.isObject())
             item.problem = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                      : QStringLiteral("not a JSON object");
+                                                                      : QCoreApplication::translate("historyStore", "not a JSON object");
         else
             historyEntryFromJson(document.object(), item.entry, item.problem);
     }
@@ -91,11 +92,11 @@ QList<historyItem> readHistory(const targetContext& context, const QString& fold
 bool addHistoryEntry(const targetContext& context, const QString& folder, const historyEntry& entry, QString& problem)
 {
     if (folder.isEmpty()) {
-        problem = QStringLiteral("the folder beside the configuration file cannot be reached");
+        problem = QCoreApplication::translate("historyStore", "the folder beside the configuration file cannot be reached");
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        problem = QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
+        problem = QCoreApplication::translate("historyStore", "the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     const QString path = folder + QLatin1Char('/') + newEntryName(entry, entryFiles(folder));
@@ -105,9 +106,9 @@ bool addHistoryEntry(const targetContext& context, const QString& folder, const 
         return false;
     }
     QSaveFile file(path);
-    const QByteArray content = QJsonDocument(historyEntryJson(entry)).toJson(QJsonDocument::Indented);
+    const QByteArray content = historyEntryText(entry);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        problem = QStringLiteral("%1 was not written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        problem = QCoreApplication::translate("historyStore", "%1 was not written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     // The bound keeps the newest saves; a file that cannot be removed only waits for the next save.

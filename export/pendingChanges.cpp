@@ -4,6 +4,8 @@
 #include "model/settingsCore.h"
 #include "model/valueWords.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -33,9 +35,9 @@ bool differsFromStore(const settingDescription& described, const QString& stored
 QString storedWordsOf(const settingValues& values, int setting, const QString& stored)
 {
     if (stored.isNull())
-        return QStringLiteral("not stored");
+        return QCoreApplication::translate("pendingChanges", "not stored");
     const QString loaded = values.valueTextFor(setting, stored);
-    return loaded.isNull() ? QStringLiteral("not a valid value") : valueInWords(values.description(setting), loaded);
+    return loaded.isNull() ? QCoreApplication::translate("pendingChanges", "not a valid value") : valueInWords(values.description(setting), loaded);
 }
 }  // namespace
 

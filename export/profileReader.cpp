@@ -3,6 +3,7 @@
 #include "export/profileNames.h"
 #include "model/xmlReadLimits.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -28,7 +29,7 @@ profileReadResult profileParser::parse()
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isDTD()) {
-            fail(QStringLiteral("a profile has no document type declaration"));
+            fail(QCoreApplication::translate("profileReader", "a profile has no document type declaration"));
             return result;
         }
         if (reader.isStartElement()) {
@@ -36,30 +37,30 @@ profileReadResult profileParser::parse()
             return result;
         }
     }
-    fail(reader.hasError() ? reader.errorString() : QStringLiteral("the file holds no profile"));
+    fail(reader.hasError() ? reader.errorString() : QCoreApplication::translate("profileReader", "the file holds no profile"));
     return result;
 }
 
 bool profileParser::readRoot()
 {
     if (reader.name() != profileNames::root)
-        return fail(QStringLiteral("not a profile: the root element is ") + reader.name().toString()
-                    + QStringLiteral(", not ") + profileNames::root);
+        return fail(QCoreApplication::translate("profileReader", "not a profile: the root element is %1, not %2")
+                        .arg(reader.name().toString(), profileNames::root));
     const QXmlStreamAttributes attributes = reader.attributes();
     const QString version = attributes.value(profileNames::version).toString();
     if (version != QString::number(profile::version))
-        return fail(QStringLiteral("profile version \"%1\" is not known; this program reads version %2")
+        return fail(QCoreApplication::translate("profileReader", "profile version \"%1\" is not known; this program reads version %2")
                         .arg(version)
                         .arg(profile::version));
     const QString target = attributes.value(profileNames::target).toString();
     if (target != profileNames::openGL && target != profileNames::openGLES)
-        return fail(QStringLiteral("unknown target \"") + target + QStringLiteral("\"; expected \"")
-                    + profileNames::openGL + QStringLiteral("\" or \"") + profileNames::openGLES + QLatin1Char('"'));
+        return fail(QCoreApplication::translate("profileReader", "unknown target \"%1\"; expected \"%2\" or \"%3\"")
+                        .arg(target, profileNames::openGL, profileNames::openGLES));
     result.content.oesTarget = target == profileNames::openGLES;
 
     while (reader.readNextStartElement()) {
         if (reader.name() != profileNames::setting)
-            return fail(QStringLiteral("unknown element ") + reader.name().toString());
+            return fail(QCoreApplication::translate("profileReader", "unknown element %1").arg(reader.name().toString()));
         if (!readSetting())
             return false;
     }
@@ -79,13 +80,12 @@ bool profileParser::readSetting()
     const QXmlStreamAttributes attributes = reader.attributes();
     const QString mangledName = attributes.value(profileNames::mangledName).toString();
     if (mangledName.isEmpty())
-        return fail(QStringLiteral("a Setting without MangledName"));
+        return fail(QCoreApplication::translate("profileReader", "a Setting without MangledName"));
     if (!attributes.hasAttribute(profileNames::value))
-        return fail(QStringLiteral("the Setting ") + mangledName + QStringLiteral(" has no Value"));
+        return fail(QCoreApplication::translate("profileReader", "the Setting %1 has no Value").arg(mangledName));
     const auto first = entryLines.constFind(mangledName);
     if (first != entryLines.constEnd())
-        return fail(QStringLiteral("the Setting ") + mangledName
-                    + QStringLiteral(" is given twice; first on line %1").arg(*first));
+        return fail(QCoreApplication::translate("profileReader", "the Setting %1 is given twice; first on line %2").arg(mangledName).arg(*first));
     entryLines.insert(mangledName, line);
     result.content.entries.append({mangledName, attributes.value(profileNames::name).toString(),
                                    attributes.value(profileNames::value).toString(), line,
@@ -95,7 +95,7 @@ bool profileParser::readSetting()
     if (reader.isWhitespace())
         reader.readNext();
     if (!reader.isEndElement())
-        return fail(QStringLiteral("the Setting ") + mangledName + QStringLiteral(" must be empty"));
+        return fail(QCoreApplication::translate("profileReader", "the Setting %1 must be empty").arg(mangledName));
     return true;
 }
 
@@ -114,7 +114,7 @@ profileReadResult readProfile(const QByteArray& text)
     if (const qint64 line = lineWithTooManyAttributes(text)) {
         profileReadResult refused;
         refused.errorLine = int(line);
-        refused.error = QStringLiteral("a tag holds more than %1 attributes").arg(maxAttributesPerTag);
+        refused.error = QCoreApplication::translate("profileReader", "a tag holds more than %1 attributes").arg(maxAttributesPerTag);
         return refused;
     }
     return profileParser(text).parse();

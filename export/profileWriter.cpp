@@ -3,8 +3,8 @@
 #include "export/profile.h"
 #include "export/profileNames.h"
 
+#include <QCoreApplication>
 #include <QSet>
-#include <QXmlStreamWriter>
 
 namespace {
 // Characters of XML 1.0: tab, line feed, carriage return, and the rest from the space on, without
@@ -30,17 +30,44 @@ QString checkedEntries(const profile& content)
     QSet<QString> seen;
     for (const profileEntry& entry : content.entries) {
         if (entry.mangledName.isEmpty())
-            return QStringLiteral("a setting without MangledName cannot be written to a profile");
+            return QCoreApplication::translate("profileWriter", "a setting without MangledName cannot be written to a profile");
         if (seen.contains(entry.mangledName))
-            return QStringLiteral("the setting ") + entry.mangledName + QStringLiteral(" is given twice");
+            return QCoreApplication::translate("profileWriter", "the setting %1 is given twice").arg(entry.mangledName);
         seen.insert(entry.mangledName);
         for (const QString* text : {&entry.mangledName, &entry.displayName, &entry.valueText, &entry.choiceLabel}) {
             if (!isXmlText(*text))
-                return QStringLiteral("the setting ") + entry.mangledName
-                    + QStringLiteral(" holds characters a profile cannot carry");
+                return QCoreApplication::translate("profileWriter", "the setting %1 holds characters a profile cannot carry").arg(entry.mangledName);
         }
     }
     return QString();
+}
+
+// ` NAME="VALUE"`, the value escaped as QXmlStreamWriter escapes it: markup characters, the
+// quote, and the white space that a reader would otherwise fold into spaces.
+void appendAttribute(QString& out, const QString& name, const QString& value)
+{
+    out += QLatin1Char(' ');
+    out += name;
+    out += QStringLiteral("=\"");
+    qsizetype plainFrom = 0;
+    for (qsizetype index = 0; index < value.size(); ++index) {
+        const char16_t c = value.at(index).unicode();
+        const char* escaped = c == u'<'    ? "&lt;"
+                              : c == u'>'  ? "&gt;"
+                              : c == u'&'  ? "&amp;"
+                              : c == u'"'  ? "&quot;"
+                              : c == u'\t' ? "&#9;"
+                              : c == u'\n' ? "&#10;"
+                              : c == u'\r' ? "&#13;"
+                                           : nullptr;
+        if (!escaped)
+            continue;
+        out += QStringView(value).sliced(plainFrom, index - plainFrom);
+        out += QLatin1String(escaped);
+        plainFrom = index + 1;
+    }
+    out += QStringView(value).sliced(plainFrom);
+    out += QLatin1Char('"');
 }
 }  // namespace
 
@@ -51,22 +78,30 @@ profileWriteResult writeProfile(const profile& content)
     if (!result.ok())
         return result;
 
-    QXmlStreamWriter writer(&result.text);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writer.writeStartDocument();
-    writer.writeStartElement(profileNames::root);
-    writer.writeAttribute(profileNames::version, QString::number(profile::version));
-    writer.writeAttribute(profileNames::target, content.oesTarget ? profileNames::openGLES : profileNames::openGL);
-    for (const profileEntry& entry : content.entries) {
-        writer.writeEmptyElement(profileNames::setting);
-        writer.writeAttribute(profileNames::mangledName, entry.mangledName);
-        writer.writeAttribute(profileNames::name, entry.displayName);
-        writer.writeAttribute(profileNames::value, entry.valueText);
-        if (!entry.choiceLabel.isEmpty())
-            writer.writeAttribute(profileNames::label, entry.choiceLabel);
+    // Written as text straight away, in the form QXmlStreamWriter gives with an indent of 4: its
+    // writer cost a third of exporting a large profile.
+    QString document = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + profileNames::root;
+    appendAttribute(document, profileNames::version, QString::number(profile::version));
+    appendAttribute(document, profileNames::target, content.oesTarget ? profileNames::openGLES : profileNames::openGL);
+    if (content.entries.isEmpty()) {
+        document += QStringLiteral("/>\n");
+        result.text = document.toUtf8();
+        return result;
     }
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    document += QStringLiteral(">\n");
+    for (const profileEntry& entry : content.entries) {
+        document += QStringLiteral("    <");
+        document += profileNames::setting;
+        appendAttribute(document, profileNames::mangledName, entry.mangledName);
+        appendAttribute(document, profileNames::name, entry.displayName);
+        appendAttribute(document, profileNames::value, entry.valueText);
+        if (!entry.choiceLabel.isEmpty())
+            appendAttribute(document, profileNames::label, entry.choiceLabel);
+        document += QStringLiteral("/>\n");
+    }
+    document += QStringLiteral("</");
+    document += profileNames::root;
+    document += QStringLiteral(">\n");
+    result.text = document.toUtf8();
     return result;
 }

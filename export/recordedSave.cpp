@@ -2,10 +2,12 @@
 
 #include "export/configWriter.h"
 #include "export/historyStore.h"
+#include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <string>
@@ -18,11 +20,15 @@ QString registryStored(int valueType, const QString& readText)
     if (readText.isNull() || valueType == textValueType)
         return readText;
     const quint32 number = quint32(readText.toInt());
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(number & 0xffu, 2, 16, QLatin1Char('0'))
-        .arg((number >> 8) & 0xffu, 2, 16, QLatin1Char('0'))
-        .arg((number >> 16) & 0xffu, 2, 16, QLatin1Char('0'))
-        .arg((number >> 24) & 0xffu, 2, 16, QLatin1Char('0'));
+    // Written digit by digit: four QString::arg calls per value were a tenth of a large save.
+    static constexpr char16_t digits[] = u"0123456789abcdef";
+    QString bytes(11, u' ');
+    for (int at = 0; at < 4; ++at) {
+        const quint32 byte = (number >> (8 * at)) & 0xffu;
+        bytes[3 * at] = QChar(digits[byte >> 4]);
+        bytes[3 * at + 1] = QChar(digits[byte & 0xfu]);
+    }
+    return bytes;
 }
 
 // The value the setting had as loaded or last saved; a registry value read just now counts first.
@@ -37,6 +43,8 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
 {
     QList<std::pair<int, historyChange>> changes;
     const settingValues& values = core.values();
+    // One connection and the adapter's values read once for every value compared, as loading reads them.
+    const auto registryReads = platform::beginRegistryReads(context.machine);
     registryReader registry(context.machine);
     settingValues::valueTextBuffer buffer;
     for (int setting : core.allSettings()) {
@@ -109,8 +117,8 @@ QString recordedSave::historyMessage() const
 {
     if (historyProblem.isEmpty())
         return QString();
-    return QStringLiteral("The save was made, but the history of saves could not keep it: ") + historyProblem +
-           QLatin1Char('.');
+    return QCoreApplication::translate("recordedSave", "The save was made, but the history of saves could not keep it: %1.")
+        .arg(historyProblem);
 }
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)

@@ -1,5 +1,6 @@
 #include "export/registryFileReader.h"
 
+#include <QCoreApplication>
 #include <QByteArrayView>
 #include <QSet>
 #include <QStringDecoder>
@@ -30,7 +31,7 @@ decodedFile utf16Text(QByteArrayView bytes, bool bigEndian)
         if ((QChar::isLowSurrogate(unit) && !pairEnd) || (pairEnd && !QChar::isLowSurrogate(unit))
             || (pairStart && at + 1 == units)) {
             decoded.errorLine = line;
-            decoded.error = QStringLiteral("the UTF-16 text holds half of a surrogate pair");
+            decoded.error = QCoreApplication::translate("registryFileReader", "the UTF-16 text holds half of a surrogate pair");
             return decoded;
         }
         out[at] = unit;
@@ -39,7 +40,7 @@ decodedFile utf16Text(QByteArrayView bytes, bool bigEndian)
     }
     if (bytes.size() % 2 != 0) {
         decoded.errorLine = line;
-        decoded.error = QStringLiteral("the UTF-16 file has an odd number of bytes: it ends inside a character");
+        decoded.error = QCoreApplication::translate("registryFileReader", "the UTF-16 file has an odd number of bytes: it ends inside a character");
     }
     return decoded;
 }
@@ -62,7 +63,7 @@ decodedFile utf8Text(QByteArrayView bytes)
         ++line;
     }
     decoded.errorLine = line;
-    decoded.error = QStringLiteral("the text is not UTF-8 although the file starts with a UTF-8 byte order mark");
+    decoded.error = QCoreApplication::translate("registryFileReader", "the text is not UTF-8 although the file starts with a UTF-8 byte order mark");
     return decoded;
 }
 
@@ -130,7 +131,7 @@ registryFileReadResult registryFileParser::parse(const decodedFile& file)
             continue;
         if (!headerSeen) {
             if (line != QLatin1String("Windows Registry Editor Version 5.00") && line != QLatin1String("REGEDIT4")) {
-                fail(QStringLiteral("not a registry file: the first line must be "
+                fail(QCoreApplication::translate("registryFileReader", "not a registry file: the first line must be "
                                     "\"Windows Registry Editor Version 5.00\" or \"REGEDIT4\""));
                 return result;
             }
@@ -144,7 +145,7 @@ registryFileReadResult registryFileParser::parse(const decodedFile& file)
             line.chop(1);
             const QString next = ++index < lines.size() ? lines.at(index).trimmed() : QString();
             if (next.isEmpty()) {
-                fail(QStringLiteral("the file ends inside a value continued with a backslash, or a blank line follows it"));
+                fail(QCoreApplication::translate("registryFileReader", "the file ends inside a value continued with a backslash, or a blank line follows it"));
                 return result;
             }
             line += next;
@@ -154,7 +155,7 @@ registryFileReadResult registryFileParser::parse(const decodedFile& file)
     }
     if (!headerSeen) {
         currentLine = 0;
-        fail(QStringLiteral("the file is empty"));
+        fail(QCoreApplication::translate("registryFileReader", "the file is empty"));
     }
     return result;
 }
@@ -166,28 +167,28 @@ bool registryFileParser::parseLogicalLine(QString line, int lineNumber)
         return parseKey(line);
     if (line.startsWith(QLatin1Char('"')) || line.startsWith(QLatin1Char('@')))
         return parseValue(line);
-    return fail(QStringLiteral("not a key, a value or a comment"));
+    return fail(QCoreApplication::translate("registryFileReader", "not a key, a value or a comment"));
 }
 
 bool registryFileParser::parseKey(const QString& line)
 {
     if (!line.endsWith(QLatin1Char(']')))
-        return fail(QStringLiteral("a key line must end with ]"));
+        return fail(QCoreApplication::translate("registryFileReader", "a key line must end with ]"));
     const QString path = line.mid(1, line.size() - 2);
     if (path.startsWith(QLatin1Char('-')))
-        return fail(QStringLiteral("deleting keys is not supported"));
+        return fail(QCoreApplication::translate("registryFileReader", "deleting keys is not supported"));
     const qsizetype separator = path.indexOf(QLatin1Char('\\'));
     const QString hive = path.left(separator);
     if (hive.compare(QLatin1String("HKEY_LOCAL_MACHINE"), Qt::CaseInsensitive) != 0
         && hive.compare(QLatin1String("HKLM"), Qt::CaseInsensitive) != 0)
-        return fail(QStringLiteral("only keys under HKEY_LOCAL_MACHINE can be read, not ") + hive);
+        return fail(QCoreApplication::translate("registryFileReader", "only keys under HKEY_LOCAL_MACHINE can be read, not %1").arg(hive));
     currentKey = separator < 0 ? QString() : path.mid(separator + 1);
     if (currentKey.isEmpty() || currentKey.contains(QLatin1String("\\\\")) || currentKey.endsWith(QLatin1Char('\\')))
-        return fail(QStringLiteral("the key path is empty or has an empty part"));
+        return fail(QCoreApplication::translate("registryFileReader", "the key path is empty or has an empty part"));
     const qsizetype control = controlCharacterAt(currentKey);
     if (control >= 0)
-        return fail(QStringLiteral("the key path holds the control character U+")
-                    + QString::number(currentKey.at(control).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        return fail(QCoreApplication::translate("registryFileReader", "the key path holds the control character U+%1")
+                        .arg(QString::number(currentKey.at(control).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
     inKey = true;
     if (!foldedKeys.contains(currentKey.toCaseFolded())) {
         foldedKeys.insert(currentKey.toCaseFolded());
@@ -199,7 +200,7 @@ bool registryFileParser::parseKey(const QString& line)
 bool registryFileParser::parseValue(const QString& line)
 {
     if (!inKey)
-        return fail(QStringLiteral("a value before the first key"));
+        return fail(QCoreApplication::translate("registryFileReader", "a value before the first key"));
     registryFileEntry entry;
     entry.keyPath = currentKey;
     qsizetype position = 0;
@@ -211,7 +212,7 @@ bool registryFileParser::parseValue(const QString& line)
     while (position < line.size() && line.at(position).isSpace())
         ++position;
     if (position >= line.size() || line.at(position) != QLatin1Char('='))
-        return fail(QStringLiteral("= expected after the value name"));
+        return fail(QCoreApplication::translate("registryFileReader", "= expected after the value name"));
     if (!parseData(line.mid(position + 1).trimmed(), entry))
         return false;
     result.content.values.append(entry);
@@ -229,24 +230,24 @@ bool registryFileParser::readQuoted(const QString& line, qsizetype& position, QS
         }
         if (c == QLatin1Char('\\')) {
             if (++index == line.size() || (line.at(index) != QLatin1Char('\\') && line.at(index) != QLatin1Char('"')))
-                return fail(QStringLiteral("only \\\\ and \\\" may follow a backslash in quotes"));
+                return fail(QCoreApplication::translate("registryFileReader", "only \\\\ and \\\" may follow a backslash in quotes"));
         }
         out += line.at(index);
     }
-    return fail(QStringLiteral("a quoted text is not closed"));
+    return fail(QCoreApplication::translate("registryFileReader", "a quoted text is not closed"));
 }
 
 bool registryFileParser::parseData(const QString& data, registryFileEntry& entry)
 {
     if (data == QLatin1String("-"))
-        return fail(QStringLiteral("deleting values is not supported"));
+        return fail(QCoreApplication::translate("registryFileReader", "deleting values is not supported"));
     if (data.startsWith(QLatin1Char('"'))) {
         qsizetype position = 0;
         QString text;
         if (!readQuoted(data, position, text))
             return false;
         if (position != data.size())
-            return fail(QStringLiteral("text after the closing quote"));
+            return fail(QCoreApplication::translate("registryFileReader", "text after the closing quote"));
         entry = registryFileEntry::text(entry.keyPath, entry.valueName, text);
         return true;
     }
@@ -256,7 +257,7 @@ bool registryFileParser::parseData(const QString& data, registryFileEntry& entry
         const uint value = digits.toUInt(&isNumber, 16);
         if (!isNumber || digits.isEmpty() || digits.size() > 8 || digits.startsWith(QLatin1Char('+'))
             || digits.startsWith(QLatin1Char('-')))
-            return fail(QStringLiteral("dword: needs 1 to 8 hexadecimal digits"));
+            return fail(QCoreApplication::translate("registryFileReader", "dword: needs 1 to 8 hexadecimal digits"));
         entry = registryFileEntry::fourBytes(entry.keyPath, entry.valueName, int(platform::regDword), value);
         return true;
     }
@@ -269,10 +270,10 @@ bool registryFileParser::parseData(const QString& data, registryFileEntry& entry
         bool isNumber = false;
         entry.type = close < 0 ? -1 : static_cast<int>(data.mid(4, close - 4).toUInt(&isNumber, 16));
         if (!isNumber)
-            return fail(QStringLiteral("hex( needs a hexadecimal type number and ):"));
+            return fail(QCoreApplication::translate("registryFileReader", "hex( needs a hexadecimal type number and ):"));
         return parseBytes(data.mid(close + 2), entry.data);
     }
-    return fail(QStringLiteral("unknown value data: ") + data.left(20));
+    return fail(QCoreApplication::translate("registryFileReader", "unknown value data: %1").arg(data.left(20)));
 }
 
 bool registryFileParser::parseBytes(const QString& list, QByteArray& out)
@@ -285,8 +286,7 @@ bool registryFileParser::parseBytes(const QString& list, QByteArray& out)
         bool isNumber = false;
         const uint byte = digits.toUInt(&isNumber, 16);
         if (!isNumber || digits.isEmpty() || digits.size() > 2 || digits.startsWith(QLatin1Char('+')))
-            return fail(QStringLiteral("bytes are hexadecimal pairs separated by commas, not \"") + digits
-                        + QLatin1Char('"'));
+            return fail(QCoreApplication::translate("registryFileReader", "bytes are hexadecimal pairs separated by commas, not \"%1\"").arg(digits));
         out.append(static_cast<char>(byte));
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "model/descriptionData.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -26,28 +27,28 @@ QString saveResult::message(const descriptionData& description) const
     if (!failed())
         return QString();
     if (!registryRefused.isEmpty())
-        return QStringLiteral("Error: A registry value holds a 32-bit number, and these settings kept in the registry "
-                              "hold none: ") +
-               settingNames(registryRefused, description) + QStringLiteral(". Nothing was saved.");
+        return QCoreApplication::translate("saveResult", "Error: A registry value holds a 32-bit number, and these settings kept "
+                                                       "in the registry hold none: %1. Nothing was saved.")
+            .arg(settingNames(registryRefused, description));
     if (fileOpenFailed)
-        return QStringLiteral("Error: Cannot write ") + filePath + QStringLiteral("! ") +
-               (fileRefusal.isEmpty() ? QString() : fileRefusal + QLatin1Char(' ')) +
-               QStringLiteral("Nothing was saved.");
+        return fileRefusal.isEmpty()
+                   ? QCoreApplication::translate("saveResult", "Error: Cannot write %1! Nothing was saved.").arg(filePath)
+                   : QCoreApplication::translate("saveResult", "Error: Cannot write %1! %2 Nothing was saved.").arg(filePath, fileRefusal);
 
     QStringList lines;
     if (fileReplaceFailed)
-        lines.append(QStringLiteral("Error: Cannot write ") + filePath +
-                     (fileExisted ? QStringLiteral("! The file was left as it was.")
-                                  : QStringLiteral("! The file was not created.")));
+        lines.append((fileExisted ? QCoreApplication::translate("saveResult", "Error: Cannot write %1! The file was left as it was.")
+                                  : QCoreApplication::translate("saveResult", "Error: Cannot write %1! The file was not created."))
+                         .arg(filePath));
     if (!fileNotSaved.isEmpty())
-        lines.append(QStringLiteral("Error: These settings cannot be stored in ") + filePath +
-                     QStringLiteral(" and were not saved: ") + settingNames(fileNotSaved, description));
+        lines.append(QCoreApplication::translate("saveResult", "Error: These settings cannot be stored in %1 and were not saved: %2")
+                         .arg(filePath, settingNames(fileNotSaved, description)));
     if (!fileKeptPrevious.isEmpty())
-        lines.append(QStringLiteral("Error: These settings cannot be stored in ") + filePath +
-                     QStringLiteral(" and were not saved; the file keeps their previous values as they were: ") +
-                     settingNames(fileKeptPrevious, description));
+        lines.append(QCoreApplication::translate("saveResult", "Error: These settings cannot be stored in %1 and were not saved; the file "
+                                                     "keeps their previous values as they were: %2")
+                         .arg(filePath, settingNames(fileKeptPrevious, description)));
     if (!registryNotSaved.isEmpty())
-        lines.append(QStringLiteral("Error: These settings were not saved in the registry: ") +
-                     settingNames(registryNotSaved, description));
+        lines.append(QCoreApplication::translate("saveResult", "Error: These settings were not saved in the registry: %1")
+                         .arg(settingNames(registryNotSaved, description)));
     return lines.join(QLatin1Char('\n'));
 }

@@ -12,6 +12,7 @@
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QStringList>
@@ -116,17 +117,17 @@ QStringList changedPlaces(const settingsCore& core, const storeChangesFound& fou
 {
     QStringList places;
     if (found.configFile && found.fileSettings.isEmpty())
-        places.append(configPath);
+        places.append(QCoreApplication::translate("storeChanges", "the configuration file %1").arg(configPath));
     const settingValues& values = core.values();
     for (int setting : found.fileSettings) {
         const settingDescription& described = values.description(setting);
-        places.append(QStringLiteral("the element ") + described.mangledName + QStringLiteral(" (") +
-                      described.shownName() + QStringLiteral(") of ") + configPath);
+        places.append(QCoreApplication::translate("storeChanges", "the element %1 (%2) of the configuration file")
+                          .arg(described.mangledName, described.shownName()));
     }
     for (int setting : found.registrySettings) {
         const settingDescription& described = values.description(setting);
-        places.append(QStringLiteral("the registry value ") + described.registryKey + QStringLiteral(" (") +
-                      described.shownName() + QLatin1Char(')'));
+        places.append(QCoreApplication::translate("storeChanges", "the registry value %1 (%2)")
+                          .arg(described.registryKey, described.shownName()));
     }
     return places;
 }

@@ -24,8 +24,8 @@ struct storeChangesFound {
 // unchanged, as the save itself refuses it.
 storeChangesFound changedSinceLoad(const settingsCore& core, const targetContext& context);
 
-// What `found` names, for a question or a refusal: each setting by its place and name, and the
-// configuration file `configPath` itself when it changed but in no setting's element.
+// What `found` names, for a question or a refusal: each setting by its place and name, or the
+// configuration file `configPath` itself when it changed in no setting's element.
 QStringList changedPlaces(const settingsCore& core, const storeChangesFound& found, const QString& configPath);
 
 // After a save, once for all it wrote: the file's bytes as the save wrote them (`writtenContent`)

@@ -15,10 +15,12 @@
 #include "model/unshownValues.h"
 #include "model/userDialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
-const QString registryUnreadMessage = QStringLiteral(
+const char* const registryUnreadMessage = QT_TRANSLATE_NOOP(
+    "settingsLoader",
     "The registry could not be read: another program holds it locked. Settings kept in the registry show "
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
@@ -42,7 +44,7 @@ QString readXmlFile(const QString& fileName, rootTaker takeRoot, std::optional<Q
     if (wellFormed)
         return {};
     const xmlPosition fault = document.faultPosition();
-    return QStringLiteral("Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
+    return QCoreApplication::translate("settingsLoader", "Line %1, column %2: %3").arg(fault.line).arg(fault.column).arg(document.faultMessage());
 }
 
 // The elements of the configuration file's "Private", and its bytes.
@@ -81,8 +83,8 @@ void readConfigurationFile(settingsCore& core, const targetContext& context, sto
     const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
     const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
     if (configAccess != fileAccess::allowed) {
-        showMessage(QStringLiteral("The configuration file ") + configPath + QStringLiteral(" was not read. ") +
-                    refusalReason(configAccess));
+        showMessage(QCoreApplication::translate("settingsLoader", "The configuration file %1 was not read. %2")
+                        .arg(configPath, refusalReason(configAccess)));
         return;
     }
     if (nativeConfigPath.isEmpty())  // it maps to no file here, nothing to read
@@ -93,11 +95,11 @@ void readConfigurationFile(settingsCore& core, const targetContext& context, sto
     if (!fault.isEmpty()) {
         // What follows the damage is unknown; the first save keeps the old file as a copy.
         core.setPreviousFileUnreadable(true);
-        showMessage(QStringLiteral("The configuration file ") + configPath +
-                    QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
-                    QStringLiteral(" Settings after the damage show their registry value or default. The first "
-                                   "save keeps a copy of the old file as ") +
-                    configPath + QStringLiteral(".bak."));
+        showMessage(QCoreApplication::translate("settingsLoader",
+                                                "The configuration file %1 is not well-formed and could not be read "
+                                                "whole. %2 Settings after the damage show their registry value or "
+                                                "default. The first save keeps a copy of the old file as %1.bak.")
+                        .arg(configPath, fault));
     }
 }
 
@@ -109,8 +111,8 @@ void applyStoredLayers(settingsCore& core, const targetContext& context, storedE
     core.applyPreviousFile(stored);
     const QString refusedRegistry = refusedRegistryFile(context.machine);
     if (!refusedRegistry.isEmpty())
-        showMessage(QStringLiteral("The registry file ") + refusedRegistry + QStringLiteral(" was not read. ") +
-                    refusalReason(nativeFileAccess(context.machine, refusedRegistry)));
+        showMessage(QCoreApplication::translate("settingsLoader", "The registry file %1 was not read. %2")
+                        .arg(refusedRegistry, refusalReason(nativeFileAccess(context.machine, refusedRegistry))));
     {
         // Every setting reads its registry value; the registry stays at hand until all are read.
         const auto registryReads = platform::beginRegistryReads(context.machine);
@@ -118,7 +120,7 @@ void applyStoredLayers(settingsCore& core, const targetContext& context, storedE
         // A locked registry is waited for once; the values not read are then left alone by a save.
         if (registryReads->readsRefused()) {
             core.markRegistryUnread();
-            showMessage(registryUnreadMessage);
+            showMessage(QCoreApplication::translate("settingsLoader", registryUnreadMessage));
         }
     }
     core.keepUnconsumed(stored);
@@ -134,12 +136,13 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     descriptionData description;
     const fileAccess descriptionAccess = nativeFileAccess(context.machine, descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
-        showMessage(QStringLiteral("The description file ") + descriptionPath + QStringLiteral(" was not read. ") +
-                    refusalReason(descriptionAccess));
+        showMessage(QCoreApplication::translate("settingsLoader", "The description file %1 was not read. %2")
+                        .arg(descriptionPath, refusalReason(descriptionAccess)));
     else if (const QString fault = readDescription(descriptionPath, description); !fault.isEmpty())
-        showMessage(QStringLiteral("The description file ") + descriptionPath +
-                    QStringLiteral(" is not well-formed and could not be read whole. ") + fault +
-                    QStringLiteral(" Only the pages and settings before the damage are shown."));
+        showMessage(QCoreApplication::translate("settingsLoader",
+                                                "The description file %1 is not well-formed and could not be read whole. "
+                                                "%2 Only the pages and settings before the damage are shown.")
+                        .arg(descriptionPath, fault));
 
     auto core = std::make_unique<settingsCore>(std::move(description));
     const QString& sysPath = core->description().preferences.sysPath;

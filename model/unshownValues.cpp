@@ -2,6 +2,7 @@
 
 #include "model/settingsCore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -23,12 +24,13 @@ QString unshownValuesMessage(const settingsCore& core)
         // An empty element stores nothing worth naming; it is kept all the same.
         if (text.isEmpty())
             continue;
-        lines.append(core.description().settings.at(std::size_t(setting)).shownName() + QStringLiteral(": stored \"") +
-                     text + QStringLiteral("\", shown ") + shownValue(core.values(), setting));
+        lines.append(QCoreApplication::translate("unshownValues", "%1: stored \"%2\", shown %3")
+                         .arg(core.description().settings.at(std::size_t(setting)).shownName(), text,
+                              shownValue(core.values(), setting)));
     }
     if (lines.isEmpty())
         return QString();
-    return QStringLiteral("These settings hold stored values the panel cannot show. Each stored value is kept as it "
-                          "is until you set that setting:\n") +
+    return QCoreApplication::translate("unshownValues", "These settings hold stored values the panel cannot show. Each "
+                                                        "stored value is kept as it is until you set that setting:\n") +
            lines.join(QLatin1Char('\n'));
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 struct settingDescription;
 
 // The words a view gives a value where it has no label: a check box's two states, a combo box
 // without an entry, a bit field without a set bit; and whether a line edit's text is quoted.
-// The panel's words by default.
+// The panel's words, in the user's language, by default.
 struct valueWording {
-    QString checked = QStringLiteral("checked");
-    QString notChecked = QStringLiteral("not checked");
-    QString noEntry = QStringLiteral("no entry");
-    QString noBitSet = QStringLiteral("no bit set");
+    QString checked = QCoreApplication::translate("valueWording", "checked");
+    QString notChecked = QCoreApplication::translate("valueWording", "not checked");
+    QString noEntry = QCoreApplication::translate("valueWording", "no entry");
+    QString noBitSet = QCoreApplication::translate("valueWording", "no bit set");
     bool quotesText = true;
 };
 

@@ -59,6 +59,9 @@ void tab::build(settingsCore& core, const pageDescription& page)
     addChildren(page.layout, pageLayout, core.values());
     // The content stays at the top; the free space collects below it.
     pageLayout->addStretch(0);
+    // The page grows when a widget does (a label turned bold when its setting is marked), so that
+    // nothing is cut at its edge; the scroll area follows its size.
+    pageLayout->setSizeConstraint(QLayout::SetMinimumSize);
     setLayout(pageLayout);
     connect(&core.values(), &settingValues::valueChanged, this, &tab::showValue);
 }

@@ -6,6 +6,7 @@
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSchema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -166,15 +167,15 @@ QString outsideStore(const machineTarget& store, const QString& path)
 {
     if (nativeFileAccess(store, path) != fileAccess::outsideStore)
         return QString();
-    return path + QStringLiteral(" leads out of the store ") + storeFolders::root(store) +
-           QStringLiteral(" through a link. Nothing was written.");
+    return QCoreApplication::translate("storeSeeding", "%1 leads out of the store %2 through a link. Nothing was written.")
+        .arg(path, storeFolders::root(store));
 }
 
 // Why the computer's folder, `subfolder` below it and its registry.db cannot be created.
 QString creationRefusal(const QString& storeRoot, const QString& computer, const QString& subfolder)
 {
     if (!isPlainName(computer))
-        return QStringLiteral("\"") + computer + QStringLiteral("\" names no computer of the store.");
+        return QCoreApplication::translate("storeSeeding", "\"%1\" names no computer of the store.").arg(computer);
     const machineTarget store = storeAt(storeRoot);
     const QString folder = folderOf(store, computer);
     const QString registryPath = folder + QStringLiteral("/registry.db");
@@ -184,8 +185,8 @@ QString creationRefusal(const QString& storeRoot, const QString& computer, const
             return refusal;
     }
     if (QFileInfo::exists(registryPath) || QFileInfo(registryPath).isSymLink())
-        return QStringLiteral("The store of ") + computer + QStringLiteral(" exists already: ") + registryPath +
-               QStringLiteral(". Remove it to start over.");
+        return QCoreApplication::translate("storeSeeding", "The store of %1 exists already: %2. Remove it to start over.")
+            .arg(computer, registryPath);
     return QString();
 }
 
@@ -200,7 +201,7 @@ QString createComputer(const QString& storeRoot, const QString& computer, const 
     const QString registryPath = folder + QStringLiteral("/registry.db");
     const QString created = subfolder.isEmpty() ? folder : folder + QLatin1Char('/') + subfolder;
     if (!QDir().mkpath(created))
-        return QStringLiteral("Cannot create the folder ") + created + QLatin1Char('.');
+        return QCoreApplication::translate("storeSeeding", "Cannot create the folder %1.").arg(created);
 
     bool seeded = false;
     {
@@ -212,7 +213,7 @@ QString createComputer(const QString& storeRoot, const QString& computer, const 
     }
     if (!seeded) {
         QFile::remove(registryPath);
-        return QStringLiteral("Cannot create the registry ") + registryPath + QLatin1Char('.');
+        return QCoreApplication::translate("storeSeeding", "Cannot create the registry %1.").arg(registryPath);
     }
     return QString();
 }
@@ -246,17 +247,17 @@ QString importRefusal(const QString& storeRoot, const QString& computer)
     const QString folder = isPlainName(computer) ? storeFolders::computerFolder(store, computer) : QString();
     const QString registryPath = folder + QStringLiteral("/registry.db");
     if (folder.isEmpty())
-        return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");
+        return QCoreApplication::translate("storeSeeding", "The store has no computer %1; run store init first.").arg(computer);
     switch (nativeFileAccess(store, registryPath)) {
     case fileAccess::outsideStore:
         return outsideStore(store, registryPath);
     case fileAccess::notRegularFile:
-        return registryPath + QStringLiteral(" is not a regular file. Nothing was written.");
+        return QCoreApplication::translate("storeSeeding", "%1 is not a regular file. Nothing was written.").arg(registryPath);
     case fileAccess::allowed:
         break;
     }
     if (!QFileInfo::exists(registryPath))
-        return QStringLiteral("The store has no computer ") + computer + QStringLiteral("; run store init first.");
+        return QCoreApplication::translate("storeSeeding", "The store has no computer %1; run store init first.").arg(computer);
     return QString();
 }
 
@@ -276,5 +277,5 @@ QString importIntoComputerStore(const QString& storeRoot, const QString& compute
         return QString();
     if (connection.isOpen() && connection.inTransaction())
         connection.execute("ROLLBACK");
-    return QStringLiteral("Cannot write the registry ") + registryPath + QStringLiteral("; nothing was imported.");
+    return QCoreApplication::translate("storeSeeding", "Cannot write the registry %1; nothing was imported.").arg(registryPath);
 }

@@ -100,6 +100,7 @@ private slots:
     void marksAfterLoadEditDefaultAndSave();
     void toolTipLines();
     void labelsAndBitBoxesNamed();
+    void markedCheckBoxShownWhole();
     void lineEditShowsItsWholeText();
     void search_data();
     void search();
@@ -225,6 +226,26 @@ void tst_changesView::labelsAndBitBoxesNamed()
     for (const QCheckBox* box : itemNamed(*panel, "Sample counts")->groupBox()->findChildren<QCheckBox*>())
         names.append(box->accessibleName());
     QCOMPARE(names, (QStringList{"1x (Sample counts bit 0)", "2x (Sample counts bit 1)", "4x (Sample counts bit 2)"}));
+}
+
+void tst_changesView::markedCheckBoxShownWhole()
+{
+    // The page's widest row: a check box whose text turns bold and italic once it is edited.
+    machine->putDescription(R"(<Description><Tab Name="Main"><Layout Orientation="Horiz">
+        <Item Name="Alpha to coverage" MangledName="alpha"><ItemType Type="CheckBox"/></Item>
+        <Item Name="Supersample transparent textures" MangledName="supersample"><ItemType Type="CheckBox"/></Item>
+        </Layout></Tab></Description>)");
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->resize(900, 600);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    auto* box = static_cast<QCheckBox*>(control(*panel, "Supersample transparent textures"));
+    box->click();
+    QCOMPARE(marks(*panel, "Supersample transparent textures"), QStringLiteral("BI"));
+    QTRY_VERIFY2(box->width() >= box->sizeHint().width() &&
+                     box->parentWidget()->rect().contains(box->geometry()),
+                 qPrintable(QString("%1 < %2").arg(box->width()).arg(box->sizeHint().width())));
 }
 
 void tst_changesView::lineEditShowsItsWholeText()
@@ -496,10 +517,20 @@ void tst_changesView::saveTold()
 {
     panel = machine->startPanel();
     QVERIFY(panel->saveStatus()->text().isEmpty());
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    // Before a save the line takes no room from the pages.
+    QVERIFY(!panel->saveStatus()->isVisible());
     static_cast<QCheckBox*>(control(*panel, "Vertical sync"))->click();
     QTest::keyClick(control(*panel, "Frames ahead"), Qt::Key_Up);
     panel->writeConfigFile();
     QVERIFY2(panel->saveStatus()->text().startsWith(QStringLiteral("Saved 2 settings at ")), qPrintable(panel->saveStatus()->text()));
+    // Shown whole, inside the window that was shown before.
+    const QLabel* line = panel->saveStatus();
+    QTRY_VERIFY(line->width() >= line->fontMetrics().horizontalAdvance(QStringLiteral("Saved 2 settings")));
+    QVERIFY(panel->rect().contains(QRect(line->mapTo(panel.get(), QPoint()), line->size())));
+    QVERIFY(line->width() >= line->fontMetrics().horizontalAdvance(line->text()) ||
+            line->height() >= line->heightForWidth(line->width()));
 
     // A save that fails keeps its message and says so in the line.
     QVERIFY(QFile::remove(machine->windowsFolder + QStringLiteral("/glConfig.xml")));

@@ -649,7 +649,7 @@ void tst_cliCommands::registryValueIsA32BitNumber()
 }
 
 namespace {
-enum class outsideChange { none, file, writtenRegistryValue };
+enum class outsideChange { none, file, fileElement, writtenRegistryValue };
 }
 Q_DECLARE_METATYPE(outsideChange)
 
@@ -662,6 +662,8 @@ void tst_cliCommands::changeSinceLoadingRefusedUnlessForced_data()
 
     QTest::addRow("nothing changed") << outsideChange::none << false << 0 << "";
     QTest::addRow("file changed") << outsideChange::file << false << 2 << "glConfig.xml since this command read";
+    QTest::addRow("a setting's element changed")
+        << outsideChange::fileElement << false << 2 << "the element MaxFrames (";
     QTest::addRow("registry value changed")
         << outsideChange::writtenRegistryValue << false << 2 << "the registry value OGL_Anisotropy (Anisotropy) since";
     QTest::addRow("file changed, --force") << outsideChange::file << true << 0 << "";
@@ -705,6 +707,13 @@ void tst_cliCommands::changeSinceLoadingRefusedUnlessForced()
         QFile file(configPath);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
         file.write("<!-- another program -->\n");
+    } else if (change == outsideChange::fileElement) {
+        QFile file(configPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray content = file.readAll();
+        QVERIFY(content.contains("<MaxFrames>5</MaxFrames>"));
+        content.replace("<MaxFrames>5</MaxFrames>", "<MaxFrames>6</MaxFrames>");
+        QVERIFY(file.resize(0) && file.write(content) == content.size());
     } else if (change == outsideChange::writtenRegistryValue) {
         store.setDword(adapterKey, "OGL_Anisotropy", 3, "A");
     }

@@ -116,6 +116,10 @@ void tst_cliHistory::showTellsStoredTypesAndBytes()
     QVERIFY2(run.out.contains("  file element MaxFrames: (none) -> 6\n"), qPrintable(run.out));
     const cliRun newer = cli({"history", "show", "1"});
     QVERIFY2(newer.out.contains("  registry value OGL_Anisotropy (type 3): 08 00 00 00 -> 10 00 00 00\n"), qPrintable(newer.out));
+    // Every byte in two lowercase hex digits, lowest first.
+    QVERIFY(cli({"set", "FeatureMask=0xa0b1c2fd"}).code == 0);
+    const cliRun mask = cli({"history", "show", "1"});
+    QVERIFY2(mask.out.contains("  registry value OGL_FeatureMask (type 4): (none) -> fd c2 b1 a0\n"), qPrintable(mask.out));
 }
 
 void tst_cliHistory::restorePutsBackTheValuesBeforeASave_data()

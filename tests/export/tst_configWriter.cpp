@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include <unistd.h>
@@ -365,6 +366,10 @@ void tst_configWriter::reloadKeepsEditsNobodyElseMade()
     QCOMPARE(findSetting(*second, "MaxFrames")->valueText(), QStringLiteral("5"));
     QCOMPARE(findSetting(*second, "VSync")->valueText(), QString(editKept ? "0" : "1"));
     QCOMPARE(second->hasUnsavedChanges(), editKept);
+    const QString told = second->saveStatus()->text();
+    QVERIFY2(told.startsWith("Reloaded the stored values at ") &&
+                 told.contains("1 of your changes gave way to another program's values") != editKept,
+             qPrintable(told));
 
     // Read anew, the stores are what the next save compares with: it asks nothing and keeps both.
     if (editKept) {

@@ -2,6 +2,7 @@
 #include "export/profileReader.h"
 #include "export/profileWriter.h"
 
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 namespace {
@@ -16,6 +17,29 @@ profile sampleProfile()
                        {"oglMask", "Mask", "0x000000ff"}};
     return content;
 }
+
+// The profile as Qt's own XML writer writes it: the form the profile file has always had.
+QByteArray writtenByQt(const profile& content)
+{
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writer.writeStartDocument();
+    writer.writeStartElement("drvTunerProfile");
+    writer.writeAttribute("version", "1");
+    writer.writeAttribute("target", content.oesTarget ? "OpenGL ES" : "OpenGL");
+    for (const profileEntry& entry : content.entries) {
+        writer.writeEmptyElement("Setting");
+        writer.writeAttribute("MangledName", entry.mangledName);
+        writer.writeAttribute("Name", entry.displayName);
+        writer.writeAttribute("Value", entry.valueText);
+        if (!entry.choiceLabel.isEmpty())
+            writer.writeAttribute("Label", entry.choiceLabel);
+    }
+    writer.writeEndDocument();
+    return text;
+}
 }  // namespace
 
 class tst_profile : public QObject {
@@ -23,6 +47,8 @@ class tst_profile : public QObject {
 
 private slots:
     void writtenFormIsTheDocumentedOne();
+    void writtenAsQtWritesIt_data();
+    void writtenAsQtWritesIt();
     void roundTripKeepsEveryText();
     void writerRefusesWhatCannotBeReadBack_data();
     void writerRefusesWhatCannotBeReadBack();
@@ -42,6 +68,25 @@ void tst_profile::writtenFormIsTheDocumentedOne()
                         "    <Setting MangledName=\"oglAnisotropy\" Name=\"Anisotropic filtering\" Value=\"4\"/>\n"
                         "    <Setting MangledName=\"oglFog\" Name=\"Fog &amp; mist\" Value=\"1\"/>\n"
                         "</drvTunerProfile>\n"));
+}
+
+void tst_profile::writtenAsQtWritesIt_data()
+{
+    QTest::addColumn<profile>("content");
+    QTest::addRow("no entries") << profile();
+    QTest::addRow("markup, quotes, white space and letters beyond ASCII") << sampleProfile();
+    profile labelled;
+    labelled.entries = {{"oglVerticalSync", "Vertical sync", "2", 0, "Always <on> & \"synced\""},
+                        {"oglEmoji", "Smile \U0001F600", "\U0001F600", 0, ""}};
+    QTest::addRow("choice labels, characters beyond the Basic Multilingual Plane") << labelled;
+}
+
+void tst_profile::writtenAsQtWritesIt()
+{
+    QFETCH(profile, content);
+    const profileWriteResult written = writeProfile(content);
+    QVERIFY2(written.ok(), qPrintable(written.error));
+    QCOMPARE(written.text, writtenByQt(content));
 }
 
 void tst_profile::roundTripKeepsEveryText()
