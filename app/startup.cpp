@@ -3,7 +3,7 @@
 #include "app/drvTuner.h"
 #include "app/messageBox.h"
 #include "machine/administrator.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "model/userDialog.h"
 
 #include <QApplication>
@@ -51,10 +51,8 @@ int runPanel(int argc, char** argv)
         showMessage(QCoreApplication::translate("runPanel", "Please run application as an administrator."));
         return 0;
     }
-    setRemoteComputerName(remoteNameArgument(argc, argv));
-
     panelStart start;
-    start.machine = processMachineTarget();
+    start.machine = startupMachineTarget(remoteNameArgument(argc, argv));
     start.programFolder = programDirectory();
     start.oesForThisRun = oesArgument(argc, argv);
     drvTuner panel(start);

@@ -6,7 +6,7 @@
 
 #include "app/drvTuner.h"
 #include "app/panelStart.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ std::unique_ptr<drvTuner> openPanel()
 {
     // Run from the work folder, as enterRunFolders left it.
     panelStart start;
-    start.machine = processMachineTarget();
+    start.machine = startupMachineTarget(nullptr);
     start.programFolder = QDir::currentPath() + QLatin1Char('/');
     auto panel = std::make_unique<drvTuner>(start);
     showAsProgramDoes(*panel, panel->isOesTarget());

@@ -3,7 +3,7 @@
 #include "cli/cliOptions.h"
 #include "cli/exitCode.h"
 #include "machine/adapters.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "model/randomName.h"
 #include "model/settingsLoader.h"
 
@@ -98,8 +98,8 @@ int openDescription(const cliOptions& options, QTextStream& err, cliSession& ses
 int openSession(const cliOptions& options, QTextStream& err, cliSession& session)
 {
     session.computer = options.computers.value(0);
-    session.context.machine = processMachineTarget();
-    session.context.machine.computer = session.computer.toLocal8Bit().toStdString();
+    const QByteArray computerName = session.computer.toLocal8Bit();
+    session.context.machine = startupMachineTarget(session.computer.isEmpty() ? nullptr : computerName.constData());
     const QString computerText =
         session.computer.isEmpty() ? QCoreApplication::translate("drvTunerCli", "the local computer") : session.computer;
 

@@ -7,7 +7,7 @@
 #include "export/registryFileReader.h"
 #include "machine/substitute/storeFolders.h"
 #include "machine/substitute/storeSeeding.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,13 +32,13 @@ storeValue asStored(const registryFileEntry& entry)
     return value;
 }
 
-QString storeRoot() { return storeFolders::root(processMachineTarget()); }
+QString storeRoot() { return storeFolders::root(startupMachineTarget(nullptr)); }
 
 int initStore(const QString& computer, const QStringList& adapterNames, bool dryRun, QTextStream& out,
               QTextStream& err)
 {
     // A computer that is there already is a refused argument: nothing was tried.
-    const QString existing = storeFolders::computerFolder(processMachineTarget(), computer);
+    const QString existing = storeFolders::computerFolder(startupMachineTarget(nullptr), computer);
     if (!existing.isEmpty() && QFile::exists(existing + QStringLiteral("/registry.db"))) {
         err << QCoreApplication::translate("drvTunerCli", "The store of %1 exists already: %2. Remove it to start over.")
                    .arg(computer, existing + QStringLiteral("/registry.db"))

@@ -5,7 +5,6 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
 #include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"

@@ -1,7 +1,6 @@
 #include "model/registryReload.h"
 
 #include "machine/platformRegistry.h"
-#include "machine/targetComputer.h"
 #include "model/settingsCore.h"
 
 QList<int> reloadRegistryLayer(settingsCore& core, const machineTarget& target, const QString& adapterKey)

@@ -19,5 +19,4 @@ struct targetContext {
     const QString& configFileName() const { return files.configFileName; }
     const QString& sourceBaseName() const { return files.sourceBaseName; }
     const QString& applicationDirectory() const { return programFolder; }
-    const char* remoteComputerName() const { return machine.computerName(); }
 };

@@ -93,7 +93,7 @@ void tst_target::decision()
     }
     const QDateTime writtenAt = QFileInfo(propertyPath).lastModified();
 
-    drvTuner panel(testPanelStart(programFolder.path(), oesForThisRun(arguments)));
+    drvTuner panel(testPanelStart(programFolder.path(), startupMachineTarget(nullptr), oesForThisRun(arguments)));
     QCOMPARE(panel.isOesTarget(), oes);
     const targetFiles& expected = oes ? openGLESFiles() : openGLFiles();
     QCOMPARE(panel.context().descriptionFileName(), expected.descriptionFileName);

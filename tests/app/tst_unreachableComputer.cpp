@@ -1,5 +1,5 @@
 #include "app/drvTuner.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "panelMachine.h"
 
 #include <QComboBox>
@@ -11,7 +11,6 @@ class tst_unreachableComputer : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setRemoteComputerName(nullptr); }
     void toldAtStart_data();
     void toldAtStart();
 };
@@ -41,14 +40,11 @@ void tst_unreachableComputer::toldAtStart()
     panelMachine machine;
     machine.putDescription(panelMachine::fixture(QStringLiteral("file-setting-only.xml")));
     const QByteArray name = computer.toLocal8Bit();
-    if (!computer.isEmpty()) {
-        if (windowsFolderThere) {
-            machine.store.addComputer(computer);
-            machine.store.setWindowsFolder(QStringLiteral("C:\\Windows"), computer);
-        }
-        setRemoteComputerName(name.constData());
+    if (!computer.isEmpty() && windowsFolderThere) {
+        machine.store.addComputer(computer);
+        machine.store.setWindowsFolder(QStringLiteral("C:\\Windows"), computer);
     }
-    const auto panel = machine.startPanel();
+    const auto panel = machine.startPanel(startupMachineTarget(computer.isEmpty() ? nullptr : name.constData()));
 
     if (told.isEmpty()) {
         QTest::qWait(50);

@@ -48,7 +48,8 @@ void panelMachine::putConfigFile(const QByteArray& xml) const
     writeFile(windowsFolder + QLatin1Char('/') + openGLFiles().configFileName, xml);
 }
 
-std::unique_ptr<drvTuner> panelMachine::startPanel(const QString& programFolderPath) const
+std::unique_ptr<drvTuner> panelMachine::startPanel(const machineTarget& target, const QString& programFolderPath) const
 {
-    return std::make_unique<drvTuner>(testPanelStart(programFolderPath.isEmpty() ? programFolder.path() : programFolderPath));
+    return std::make_unique<drvTuner>(
+        testPanelStart(programFolderPath.isEmpty() ? programFolder.path() : programFolderPath, target));
 }

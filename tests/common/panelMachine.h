@@ -2,6 +2,7 @@
 
 #include "common/modalCloser.h"
 #include "common/testMachineStore.h"
+#include "machine/startupTarget.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,10 +31,12 @@ public:
     // The configuration file of an earlier save, in the Windows folder.
     void putConfigFile(const QByteArray& xml) const;
 
-    // A panel run from the program folder, or from `programFolderPath` when given.
     // The program folder, with a trailing separator.
     QString programFolderPath() const { return programFolder.path() + QLatin1Char('/'); }
-    std::unique_ptr<drvTuner> startPanel(const QString& programFolderPath = QString()) const;
+    // A panel for `target` (the local computer of this store unless given), run from the program
+    // folder, or from `programFolderPath` when given.
+    std::unique_ptr<drvTuner> startPanel(const machineTarget& target = startupMachineTarget(nullptr),
+                                         const QString& programFolderPath = QString()) const;
     QStringList messages() const { return closer.texts(); }
 
     testMachineStore store;

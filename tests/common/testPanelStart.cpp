@@ -1,11 +1,9 @@
 #include "testPanelStart.h"
 
-#include "machine/targetComputer.h"
-
-panelStart testPanelStart(const QString& programFolder, bool oesForThisRun)
+panelStart testPanelStart(const QString& programFolder, const machineTarget& machine, bool oesForThisRun)
 {
     panelStart start;
-    start.machine = processMachineTarget();
+    start.machine = machine;
     start.programFolder = programFolder + QLatin1Char('/');
     start.oesForThisRun = oesForThisRun;
     return start;

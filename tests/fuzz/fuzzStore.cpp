@@ -6,7 +6,7 @@
 
 #include "machine/filePaths.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 
 #include <QDir>
 
@@ -16,12 +16,12 @@ namespace {
 fuzzCore* environment = nullptr;
 
 // A drive or share path maps into the store or nowhere; it never leaves the store's folder.
-void checkFilePath(const QString& windowsPath)
+void checkFilePath(const machineTarget& target, const QString& windowsPath)
 {
     const bool storePath = windowsPath.startsWith(QStringLiteral("\\\\"))
         || (windowsPath.size() >= 2 && windowsPath.at(1) == QLatin1Char(':') && windowsPath.at(0).isLetter()
             && windowsPath.at(0).unicode() < 128);
-    const QString mapped = nativeFilePath(processMachineTarget(), windowsPath);
+    const QString mapped = nativeFilePath(target, windowsPath);
     if (!storePath || mapped.isEmpty())
         return;
     const QString root = QDir::cleanPath(environment->store.root()) + QLatin1Char('/');
@@ -45,22 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                         .split('\n');
     const auto line = [&lines](int index) { return index < lines.size() ? lines.at(index) : QByteArray(); };
     const QByteArray computer = line(0);
-    setRemoteComputerName(computer.isEmpty() ? nullptr : computer.constData());
+    const machineTarget target = startupMachineTarget(computer.isEmpty() ? nullptr : computer.constData());
 
     QString windowsPath = QString::fromUtf8(line(1));
-    checkFilePath(windowsPath);
-    toRemotePath(processMachineTarget(), windowsPath);
-    checkFilePath(windowsPath);
+    checkFilePath(target, windowsPath);
+    toRemotePath(target, windowsPath);
+    checkFilePath(target, windowsPath);
 
     const QString keyPath = environment->adapterKey + QString::fromLatin1(line(2));
     const QString valueName = QString::fromLatin1(line(3));
     const int valueType = line(4).toInt();
     const QString valueText = QString::fromLatin1(line(5));
     QString readBack;
-    if (registryWrite(processMachineTarget(), keyPath, valueName, valueType, valueText) && valueType != textValueType)
-        fuzzCheck(registryRead(processMachineTarget(), keyPath, valueName, valueType, &readBack), "a written value reads back");
-    registryRead(processMachineTarget(), keyPath, valueName, textValueType, &readBack);
+    if (registryWrite(target, keyPath, valueName, valueType, valueText) && valueType != textValueType)
+        fuzzCheck(registryRead(target, keyPath, valueName, valueType, &readBack), "a written value reads back");
+    registryRead(target, keyPath, valueName, textValueType, &readBack);
 
-    setRemoteComputerName(nullptr);
     return 0;
 }

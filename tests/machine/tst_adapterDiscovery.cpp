@@ -4,7 +4,7 @@
 #include "common/testMachineStore.h"
 #include "machine/adapters.h"
 #include "machine/platformDevices.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -55,7 +55,6 @@ class tst_adapterDiscovery : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setRemoteComputerName(nullptr); }
     void enumerateAdapters_data();
     void enumerateAdapters();
     void remoteComputerHasNoAdapters();
@@ -130,11 +129,12 @@ void tst_adapterDiscovery::enumerateAdapters()
     QFETCH(QStringList, names);
     QFETCH(int, primaryIndex);
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     seed(store, devices);
 
     QStringList found;
     int primaryFound = -1;
-    QVERIFY(::enumerateAdapters(processMachineTarget(), &primaryFound, found));
+    QVERIFY(::enumerateAdapters(target, &primaryFound, found));
     QCOMPARE(found, names);
     QCOMPARE(primaryFound, primaryIndex);
 }
@@ -145,11 +145,11 @@ void tst_adapterDiscovery::remoteComputerHasNoAdapters()
     store.addComputer(QStringLiteral("N"));
     store.addAdapter(0, QStringLiteral("{A}\\0000"), true);
     static char remoteName[] = "N";
-    setRemoteComputerName(remoteName);
+    const machineTarget target = startupMachineTarget(remoteName);
 
     QStringList found;
     int primaryFound = -1;
-    QVERIFY(!::enumerateAdapters(processMachineTarget(), &primaryFound, found));
+    QVERIFY(!::enumerateAdapters(target, &primaryFound, found));
     QVERIFY(found.isEmpty());
     QCOMPARE(primaryFound, 0);
 }
@@ -199,11 +199,11 @@ void tst_adapterDiscovery::deviceCombo()
         store.addAdapter(0, QStringLiteral("{A}\\0000"), false);
         store.addAdapter(1, QStringLiteral("{B}\\0000"), true);
     }
-    setRemoteComputerName(computer.isNull() ? nullptr : computer.constData());
+    const machineTarget target = startupMachineTarget(computer.isNull() ? nullptr : computer.constData());
     modalCloser closer;
 
     // No description anywhere: the panel is built with its adapter row only.
-    drvTuner panel(testPanelStart(programFolder.path()));
+    drvTuner panel(testPanelStart(programFolder.path(), target));
     QCOMPARE(comboTexts(panel.adapterCombo()), texts);
     QCOMPARE(panel.adapterCombo()->currentIndex(), 0);
     QCOMPARE(panel.adapterCombo()->isEnabled(), withAdapters && computer.isNull());

@@ -1,6 +1,6 @@
 #include "common/testMachineStore.h"
 #include "machine/filePaths.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "machine/targetPath.h"
 
 #include <QTest>
@@ -48,11 +48,12 @@ void tst_filePaths::nativeFilePath()
     QFETCH(QString, windowsPath);
     QFETCH(QString, expected);
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     store.addFolder(QStringLiteral("C$/Windows"));
     store.addComputer(QStringLiteral("N"));
     store.addFolder(QStringLiteral("c$/Windows"), QStringLiteral("N"));
 
-    const QString mapped = ::nativeFilePath(processMachineTarget(), windowsPath);
+    const QString mapped = ::nativeFilePath(target, windowsPath);
     QCOMPARE(mapped, expected.replace(QStringLiteral("$ROOT"), store.root()));
     QVERIFY(!mapped.contains(QLatin1Char('\\')));
 }

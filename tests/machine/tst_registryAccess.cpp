@@ -1,7 +1,7 @@
 #include "common/testMachineStore.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 
 #include <QTest>
 
@@ -31,8 +31,6 @@ class tst_registryAccess : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { setRemoteComputerName(nullptr); }
-    void cleanup() { setRemoteComputerName(nullptr); }
     void readNumber_data();
     void readNumber();
     void readText_data();
@@ -76,15 +74,16 @@ void tst_registryAccess::readNumber()
     QFETCH(bool, ok);
     QFETCH(QString, text);
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     store.addKey(adapterKey);
     store.setValue(adapterKey, valueName, storedType, data);
 
     QString out = unchanged;
-    QCOMPARE(registryRead(processMachineTarget(), adapterKey, valueName, readType, &out), ok);
+    QCOMPARE(registryRead(target, adapterKey, valueName, readType, &out), ok);
     if (ok)
         QCOMPARE(out, text);
     QString missing = unchanged;
-    QVERIFY(!registryRead(processMachineTarget(), adapterKey, QStringLiteral("missing"), readType, &missing));
+    QVERIFY(!registryRead(target, adapterKey, QStringLiteral("missing"), readType, &missing));
 }
 
 void tst_registryAccess::readText_data()
@@ -107,11 +106,12 @@ void tst_registryAccess::readText()
     QFETCH(bool, ok);
     QFETCH(QString, text);
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     store.addKey(adapterKey);
     store.setValue(adapterKey, valueName, platform::regSz, data);
 
     QString out = unchanged;
-    QCOMPARE(registryRead(processMachineTarget(), adapterKey, valueName, textValueType, &out), ok);
+    QCOMPARE(registryRead(target, adapterKey, valueName, textValueType, &out), ok);
     QCOMPARE(out, text);
 }
 
@@ -150,10 +150,11 @@ void tst_registryAccess::write()
     QFETCH(int, type);
     QFETCH(QByteArray, bytes);
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     store.addKey(adapterKey);
     store.setValue(adapterKey, valueName, platform::regDword, previousBytes);
 
-    QCOMPARE(registryWrite(processMachineTarget(), adapterKey, valueName, type, text), !bytes.isEmpty());
+    QCOMPARE(registryWrite(target, adapterKey, valueName, type, text), !bytes.isEmpty());
     int storedType = 0;
     const QByteArray data = stored(store, adapterKey, valueName, &storedType);
     QCOMPARE(data, bytes.isEmpty() ? previousBytes : bytes);
@@ -164,7 +165,7 @@ void tst_registryAccess::write()
     QCOMPARE(registryTextAsRead(type, text, told), !bytes.isEmpty());
     QString read;
     if (!bytes.isEmpty()) {
-        QVERIFY(registryRead(processMachineTarget(), adapterKey, valueName, type, &read));
+        QVERIFY(registryRead(target, adapterKey, valueName, type, &read));
         QCOMPARE(QString::fromLatin1(told), read);
     }
 }
@@ -172,34 +173,36 @@ void tst_registryAccess::write()
 void tst_registryAccess::missingKey()
 {
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     store.addKey(QStringLiteral("System"));
     const QString missingKey = adapterKey;
 
     QString out = unchanged;
-    QVERIFY(!registryRead(processMachineTarget(), missingKey, valueName, 4, &out));
-    QVERIFY(!registryRead(processMachineTarget(), missingKey, valueName, textValueType, &out));
+    QVERIFY(!registryRead(target, missingKey, valueName, 4, &out));
+    QVERIFY(!registryRead(target, missingKey, valueName, textValueType, &out));
     QCOMPARE(out, unchanged);
-    QVERIFY(!registryWrite(processMachineTarget(), missingKey, valueName, 4, QStringLiteral("1")));
+    QVERIFY(!registryWrite(target, missingKey, valueName, 4, QStringLiteral("1")));
     int type = 0;
     QByteArray data;
     QVERIFY(!store.storedValue(missingKey, valueName, &type, &data));
-    QVERIFY(!registryRead(processMachineTarget(), missingKey, valueName, 4, &out));
+    QVERIFY(!registryRead(target, missingKey, valueName, 4, &out));
 }
 
 void tst_registryAccess::namesIgnoreLetterCase()
 {
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     store.addKey(adapterKey);
     store.setDword(adapterKey, valueName, 3);
     const QString otherCaseKey = adapterKey.toUpper();
     const QString otherCaseName = valueName.toLower();
 
     QString out;
-    QVERIFY(registryRead(processMachineTarget(), otherCaseKey, otherCaseName, 4, &out));
+    QVERIFY(registryRead(target, otherCaseKey, otherCaseName, 4, &out));
     QCOMPARE(out, QStringLiteral("3"));
-    QVERIFY(registryWrite(processMachineTarget(), otherCaseKey, otherCaseName, 4, QStringLiteral("9")));
+    QVERIFY(registryWrite(target, otherCaseKey, otherCaseName, 4, QStringLiteral("9")));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("09000000"));
-    QVERIFY(registryWrite(processMachineTarget(), adapterKey.toLower(), QStringLiteral("NewValue"), 4, QStringLiteral("1")));
+    QVERIFY(registryWrite(target, adapterKey.toLower(), QStringLiteral("NewValue"), 4, QStringLiteral("1")));
     QCOMPARE(stored(store, adapterKey, QStringLiteral("newvalue")), QByteArray::fromHex("01000000"));
 }
 
@@ -212,12 +215,12 @@ void tst_registryAccess::remoteComputer()
         store.setDword(adapterKey, valueName, computer == testMachineStore::local ? 1 : 2, computer);
     }
     static char remoteName[] = "n";
-    setRemoteComputerName(remoteName);
+    const machineTarget target = startupMachineTarget(remoteName);
 
     QString out;
-    QVERIFY(registryRead(processMachineTarget(), adapterKey, valueName, 4, &out));
+    QVERIFY(registryRead(target, adapterKey, valueName, 4, &out));
     QCOMPARE(out, QStringLiteral("2"));
-    QVERIFY(registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("7")));
+    QVERIFY(registryWrite(target, adapterKey, valueName, 4, QStringLiteral("7")));
     QCOMPARE(stored(store, adapterKey, valueName, nullptr, QStringLiteral("N")), QByteArray::fromHex("07000000"));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
 }
@@ -239,15 +242,15 @@ void tst_registryAccess::unreachableComputer()
     store.addComputer(QStringLiteral("N"));
     store.addKey(adapterKey);
     store.setDword(adapterKey, valueName, 1);
-    setRemoteComputerName(computer.constData());
+    const machineTarget target = startupMachineTarget(computer.constData());
 
     QString out = unchanged;
-    QVERIFY(!registryRead(processMachineTarget(), adapterKey, valueName, 4, &out));
+    QVERIFY(!registryRead(target, adapterKey, valueName, 4, &out));
     QCOMPARE(out, unchanged);
-    QVERIFY(!registryWrite(processMachineTarget(), adapterKey, valueName, 4, QStringLiteral("5")));
+    QVERIFY(!registryWrite(target, adapterKey, valueName, 4, QStringLiteral("5")));
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("01000000"));
     {
-        registryWriteSession session(processMachineTarget());
+        registryWriteSession session(target);
         QVERIFY(!session.write(adapterKey, valueName, 4, QStringLiteral("5")));
         QVERIFY(!session.write(adapterKey, valueName, 4, QStringLiteral("6")));
     }
@@ -259,12 +262,13 @@ void tst_registryAccess::unreachableComputer()
 void tst_registryAccess::writesOfOneSession()
 {
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     const QString otherKey = adapterKey.left(adapterKey.size() - 1) + QLatin1Char('1');
     const QString missingKey = adapterKey + QStringLiteral("\\Missing");
     store.addKey(adapterKey);
     store.addKey(otherKey);
     {
-        registryWriteSession session(processMachineTarget());
+        registryWriteSession session(target);
         QVERIFY(session.write(adapterKey, QStringLiteral("First"), 4, QStringLiteral("1")));
         QVERIFY(!session.write(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("2")));
         QVERIFY(session.write(adapterKey, QStringLiteral("Second"), 3, QStringLiteral("0x10")));
@@ -273,7 +277,7 @@ void tst_registryAccess::writesOfOneSession()
         QVERIFY(!session.write(missingKey, QStringLiteral("Lost"), 4, QStringLiteral("4")));
         QVERIFY(session.write(adapterKey.toUpper(), QStringLiteral("Third"), 4, QStringLiteral("-1")));
     }
-    QVERIFY(registryWrite(processMachineTarget(), otherKey, QStringLiteral("Second"), 4, QStringLiteral("5")));
+    QVERIFY(registryWrite(target, otherKey, QStringLiteral("Second"), 4, QStringLiteral("5")));
 
     int type = 0;
     QCOMPARE(stored(store, adapterKey, QStringLiteral("First")), QByteArray::fromHex("01000000"));
@@ -289,6 +293,7 @@ void tst_registryAccess::writesOfOneSession()
 void tst_registryAccess::readsOfOneReader()
 {
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     const QString otherKey = adapterKey.left(adapterKey.size() - 1) + QLatin1Char('1');
     const QString missingKey = adapterKey + QStringLiteral("\\Missing");
     store.addKey(adapterKey);
@@ -298,7 +303,7 @@ void tst_registryAccess::readsOfOneReader()
 
     // One reader keeps its key between values, reads on around a missing key or value, and sees a
     // value another writer changed after its first read.
-    registryReader reader(processMachineTarget());
+    registryReader reader(target);
     QString out;
     QVERIFY(reader.read(adapterKey, QStringLiteral("First"), 4, &out));
     QCOMPARE(out, QStringLiteral("1"));
@@ -306,7 +311,7 @@ void tst_registryAccess::readsOfOneReader()
     QVERIFY(!reader.read(adapterKey, QStringLiteral("Missing"), 4, &out));
     QVERIFY(reader.read(otherKey, QStringLiteral("First"), 4, &out));
     QCOMPARE(out, QStringLiteral("-1"));
-    QVERIFY(registryWrite(processMachineTarget(), adapterKey, QStringLiteral("First"), 4, QStringLiteral("0x10")));
+    QVERIFY(registryWrite(target, adapterKey, QStringLiteral("First"), 4, QStringLiteral("0x10")));
     QVERIFY(reader.read(adapterKey.toUpper(), QStringLiteral("first"), 4, &out));
     QCOMPARE(out, QStringLiteral("16"));
 }

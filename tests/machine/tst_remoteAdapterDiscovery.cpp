@@ -4,7 +4,7 @@
 #include "common/modalCloser.h"
 #include "common/testMachineStore.h"
 #include "machine/adapters.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -90,7 +90,6 @@ class tst_remoteAdapterDiscovery : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanup() { setRemoteComputerName(nullptr); }
     void listsDeviceMapAdapters_data();
     void listsDeviceMapAdapters();
     void deviceMapUnreachable_data();
@@ -161,11 +160,11 @@ void tst_remoteAdapterDiscovery::listsDeviceMapAdapters()
     // The local computer's own adapter must not leak into the remote list.
     store.addAdapter(0, QStringLiteral("{Local}\\0000"), true);
     const QByteArray computer = remote.toLatin1();
-    setRemoteComputerName(computer.constData());
+    const machineTarget target = startupMachineTarget(computer.constData());
 
     QStringList found;
     int primaryFound = -2;
-    QVERIFY(enumerateAdapters(processMachineTarget(), &primaryFound, found));
+    QVERIFY(enumerateAdapters(target, &primaryFound, found));
     QCOMPARE(found, names);
     QCOMPARE(primaryFound, primaryIndex);
 }
@@ -196,11 +195,11 @@ void tst_remoteAdapterDiscovery::deviceMapUnreachable()
             QVERIFY(QFile::remove(store.registryFile(remote)));
     }
     const QByteArray computer = remote.toLatin1();
-    setRemoteComputerName(computer.constData());
+    const machineTarget target = startupMachineTarget(computer.constData());
 
     QStringList found;
     int primaryFound = -2;
-    QVERIFY(!enumerateAdapters(processMachineTarget(), &primaryFound, found));
+    QVERIFY(!enumerateAdapters(target, &primaryFound, found));
     QVERIFY(found.isEmpty());
     QCOMPARE(primaryFound, 0);
 }
@@ -234,10 +233,10 @@ void tst_remoteAdapterDiscovery::deviceCombo()
     if (computerExists)
         seedRemote(store, values, noHighestNumber);
     const QByteArray computer = remote.toLatin1();
-    setRemoteComputerName(computer.constData());
+    const machineTarget target = startupMachineTarget(computer.constData());
     modalCloser closer;
 
-    drvTuner panel(testPanelStart(programFolder.path()));
+    drvTuner panel(testPanelStart(programFolder.path(), target));
     QCOMPARE(comboTexts(panel.adapterCombo()), texts);
     QCOMPARE(panel.adapterCombo()->currentIndex(), 0);
     QCOMPARE(panel.adapterCombo()->isEnabled(), enabled);
@@ -246,6 +245,7 @@ void tst_remoteAdapterDiscovery::deviceCombo()
 void tst_remoteAdapterDiscovery::localComputerKeepsEnumeration()
 {
     testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
     const QString enumerated = store.addAdapter(0, QStringLiteral("{Local}\\0000"), false);
     store.addKey(adapterKey(QStringLiteral("{Mapped}\\0000")));
     store.addKey(deviceMap);
@@ -253,7 +253,7 @@ void tst_remoteAdapterDiscovery::localComputerKeepsEnumeration()
 
     QStringList found;
     int primaryFound = -2;
-    QVERIFY(enumerateAdapters(processMachineTarget(), &primaryFound, found));
+    QVERIFY(enumerateAdapters(target, &primaryFound, found));
     QCOMPARE(found, QStringList{enumerated});
     QCOMPARE(primaryFound, 0);
 }
@@ -272,10 +272,10 @@ void tst_remoteAdapterDiscovery::settingsLoadFromAndSaveToRemoteRegistry()
     descriptionFile.write(description);
     descriptionFile.close();
     const QByteArray computer = remote.toLatin1();
-    setRemoteComputerName(computer.constData());
+    const machineTarget target = startupMachineTarget(computer.constData());
     modalCloser closer;
 
-    drvTuner panel(testPanelStart(programFolder.path()));
+    drvTuner panel(testPanelStart(programFolder.path(), target));
     configItem* threadedOpt = setting(panel, QStringLiteral("threadedOpt"));
     QCOMPARE(threadedOpt->valueText(), QStringLiteral("1"));
     static_cast<QCheckBox*>(threadedOpt->widget())->click();

@@ -1,6 +1,6 @@
 #include "common/testMachineStore.h"
 #include "machine/registry.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "machine/windowsDirectory.h"
 
 #include <QTest>
@@ -9,7 +9,6 @@ class tst_windowsFolder : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setRemoteComputerName(nullptr); }
     void toRemotePath_data();
     void toRemotePath();
     void windowsDirectory_data();
@@ -41,9 +40,9 @@ void tst_windowsFolder::toRemotePath()
     QFETCH(QByteArray, computer);
     QFETCH(QString, path);
     QFETCH(QString, expected);
-    setRemoteComputerName(computer.isNull() ? nullptr : computer.constData());
+    const machineTarget target = startupMachineTarget(computer.isNull() ? nullptr : computer.constData());
 
-    ::toRemotePath(processMachineTarget(), path);
+    ::toRemotePath(target, path);
     QCOMPARE(path, expected);
 }
 
@@ -78,9 +77,9 @@ void tst_windowsFolder::windowsDirectory()
     store.addComputer(QStringLiteral("N"));
     if (!systemRoot.isNull())
         store.setSystemRoot(systemRoot.toLatin1(), seededComputer);
-    setRemoteComputerName(computer.isNull() ? nullptr : computer.constData());
+    const machineTarget target = startupMachineTarget(computer.isNull() ? nullptr : computer.constData());
 
-    QCOMPARE(::windowsDirectory(processMachineTarget()), expected);
+    QCOMPARE(::windowsDirectory(target), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_windowsFolder)

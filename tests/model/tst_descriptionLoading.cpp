@@ -117,7 +117,7 @@ void tst_descriptionLoading::installedDescriptionLast()
         else
             panelMachine::writeFile(installation.filePath(folder + QStringLiteral("/glDescription.xml")), description);
     }
-    const auto panel = machine->startPanel(installation.filePath(QStringLiteral("bin")));
+    const auto panel = machine->startPanel(startupMachineTarget(nullptr), installation.filePath(QStringLiteral("bin")));
 
     QStringList titles;
     for (int i = 0; i < panel->pageWidget()->count(); ++i)

@@ -7,7 +7,7 @@
 #include "testPanelStart.h"
 #include "app/startup.h"
 #include "machine/substitute/computerStore.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "pages/configItem.h"
 #include "pages/tab.h"
 
@@ -70,7 +70,6 @@ class tst_badMachine : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setRemoteComputerName(nullptr); }
     void brokenFolderOrStore_data();
     void brokenFolderOrStore();
     void storeLockedByAnotherProcess();
@@ -159,12 +158,13 @@ void tst_badMachine::brokenFolderOrStore()
 
 void tst_badMachine::storeLockedByAnotherProcess()
 {
-    // The lock is not given up while the store waits; a short wait is enough to find it held.
-    setStoreBusyTimeout(shortBusyTimeout);
     panelMachine machine;
     machine.store.addKey(machine.adapterKey);
     machine.putDescription(panelMachine::fixture(QStringLiteral("bad/machine-cases-description.xml")));
-    const auto panel = machine.startPanel();
+    // The lock is not given up while the store waits; a short wait is enough to find it held.
+    machineTarget target = startupMachineTarget(nullptr);
+    target.busyMilliseconds = shortBusyTimeout;
+    const auto panel = machine.startPanel(target);
     editEverySetting(*panel);
 
     heldStoreLock holder(machine.store.registryFile());
@@ -197,8 +197,8 @@ void tst_badMachine::remoteComputerName()
     machine.putDescription(panelMachine::fixture(QStringLiteral("bad/machine-cases-description.xml")));
     char program[] = "drvTuner";
     char* argv[] = {program, argument.data()};
-    setRemoteComputerName(remoteNameArgument(2, argv));
-    const auto panel = machine.startPanel();
+    const machineTarget target = startupMachineTarget(remoteNameArgument(2, argv));
+    const auto panel = machine.startPanel(target);
     editEverySetting(*panel);
 
     const fileStatus saved = panel->writeConfigFile();

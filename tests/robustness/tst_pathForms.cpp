@@ -2,7 +2,7 @@
 
 #include "app/drvTuner.h"
 #include "app/startup.h"
-#include "machine/targetComputer.h"
+#include "machine/startupTarget.h"
 #include "saveFixture.h"
 
 #include <QApplication>
@@ -29,7 +29,6 @@ class tst_pathForms : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setRemoteComputerName(nullptr); }
     void savedOnTheTarget_data();
     void savedOnTheTarget();
 };
@@ -87,9 +86,9 @@ void tst_pathForms::savedOnTheTarget()
     QByteArray argument = "-computerName:" + computerArgument;
     char program[] = "drvTuner";
     char* argv[] = {program, argument.data()};
-    setRemoteComputerName(remoteNameArgument(2, argv));
+    const machineTarget target = startupMachineTarget(remoteNameArgument(2, argv));
 
-    const auto panel = machine.startPanel();
+    const auto panel = machine.startPanel(target);
     editSettings(*panel, {QStringLiteral("vsync")});
     const fileStatus saved = panel->writeConfigFile();
 
