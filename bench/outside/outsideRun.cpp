@@ -88,7 +88,9 @@ bool outsideRun::measureCommand(const benchCase& input, const QString& command, 
                                 const QStringList& lean)
 {
     processResult oursRun, leanRun;
-    if (!timeProcess({QStringList{paths.cli, command} + ours, input.ours().workFolder, {storeSetting(input.ours().storeRoot)}},
+    // As diff(1), drvTunerCli diff exits with 1 when it lists changes, as it always does here.
+    const int oursDone = command == QLatin1String("diff") ? 1 : 0;
+    if (!timeProcess({QStringList{paths.cli, command} + ours, input.ours().workFolder, {storeSetting(input.ours().storeRoot)}, oursDone},
                      oursRun) ||
         !timeProcess({lean, input.lean().workFolder, {}}, leanRun))
         return false;

@@ -54,7 +54,7 @@ processResult runTimed(const processRun& run, const QString& timer)
     result.seconds = measured.value(0).toDouble();
     result.peakBytes = measured.value(1).toLongLong();
     result.cpuSeconds = measured.value(2).toDouble();
-    result.done = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.seconds > 0;
+    result.done = WIFEXITED(status) && WEXITSTATUS(status) == run.doneStatus && result.seconds > 0;
     result.output = contentOf(output);
     result.errors = contentOf(errors);
     return result;
