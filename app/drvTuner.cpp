@@ -254,14 +254,10 @@ void drvTuner::reloadStored()
     setSaveFlagAndAction(!pendingChanges(*core, QString(), QString()).isEmpty());
     // Steps recorded before would put back values read before.
     undo->restart(saveFlag);
-    const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
-    saveStatusLine->setText(
-        reload.editsReplaced.isEmpty()
-            ? tr("Reloaded the stored values at %1; nothing was saved.").arg(time)
-            : tr("Reloaded the stored values at %1; nothing was saved. %n of your changes gave way to another "
-                 "program's values.", nullptr, int(reload.editsReplaced.size()))
-                  .arg(time));
-    saveStatusLine->show();
+    showInStatusLine(reload.editsReplaced.isEmpty()
+                         ? tr("Reloaded the stored values at %1; nothing was saved.")
+                         : tr("Reloaded the stored values at %1; nothing was saved. %n of your changes gave way to another "
+                              "program's values.", nullptr, int(reload.editsReplaced.size())));
 }
 
 fileStatus drvTuner::writeConfigFile()
@@ -301,15 +297,19 @@ fileStatus drvTuner::writeConfigFile()
 
 void drvTuner::showSaveOutcome(int changedSettings, bool failed)
 {
-    const QString time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
     if (failed)
-        saveStatusLine->setText(tr("The save at %1 did not write everything; the settings not saved are still marked.").arg(time));
+        showInStatusLine(tr("The save at %1 did not write everything; the settings not saved are still marked."));
     else if (changedSettings == 0)
-        saveStatusLine->setText(tr("Saved at %1; every value was already stored.").arg(time));
+        showInStatusLine(tr("Saved at %1; every value was already stored."));
     else if (changedSettings == 1)
-        saveStatusLine->setText(tr("Saved 1 setting at %1.").arg(time));
+        showInStatusLine(tr("Saved 1 setting at %1."));
     else
-        saveStatusLine->setText(tr("Saved %n settings at %1.", nullptr, changedSettings).arg(time));
+        showInStatusLine(tr("Saved %n settings at %1.", nullptr, changedSettings));
+}
+
+void drvTuner::showInStatusLine(const QString& textWithTime)
+{
+    saveStatusLine->setText(textWithTime.arg(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
     saveStatusLine->show();
 }
 

@@ -107,6 +107,8 @@ private:
     // the panel as it is. `text` says what would happen to the edits.
     bool unsavedEditsSettled(const QString& text);
     void showSaveOutcome(int changedSettings, bool failed);
+    // `textWithTime`, its %1 the time now, in the line under the pages.
+    void showInStatusLine(const QString& textWithTime);
     // The save-conflict question, naming what another program changed.
     QString changedSinceLoadQuestion(const storeChangesFound& changes) const;
     // Reload, answered to it: the stored values read again, the user's other changes kept.

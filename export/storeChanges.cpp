@@ -5,7 +5,6 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
-#include "model/names.h"
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
@@ -68,7 +67,7 @@ QList<int> settingsWithOtherElements(const settingsCore& core, const QByteArray&
 {
     xmlDocument document;
     document.read(content);
-    const storedElementIndex stored(document.documentElement().firstChildElement(names::privateSection));
+    const storedElementIndex stored(document);
     QList<int> changed;
     const settingValues& values = core.values();
     for (int setting = 0; setting < values.count(); ++setting) {

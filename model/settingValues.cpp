@@ -1,5 +1,7 @@
 #include "model/settingValues.h"
 
+#include "model/sameText.h"
+
 #include "machine/registry.h"
 #include "model/hexText.h"
 
@@ -32,8 +34,6 @@ QStringView decimalText(int number, settingValues::valueTextBuffer& buffer)
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
-
-bool sameValue(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
 }  // namespace
 
 settingValues::settingValues(const std::vector<settingDescription>& settings, QObject* parent)
@@ -401,8 +401,8 @@ void settingValues::setStoredTexts(int setting, const QString& fileText, const Q
     // Only these three change: a save calls this for every setting, so the rest is not copied to
     // compare, and a text that stays is not assigned again (the caller may pass the setting's own).
     valueState& value = states[std::size_t(setting)];
-    const bool fileChanged = !sameValue(value.storedText, fileText);
-    const bool registryChanged = !sameValue(value.registryText, registryValueText);
+    const bool fileChanged = !sameText(value.storedText, fileText);
+    const bool registryChanged = !sameText(value.registryText, registryValueText);
     if (!fileChanged && !registryChanged && value.layer == from)
         return;
     if (fileChanged)
@@ -417,9 +417,9 @@ void settingValues::reportIfChanged(int setting, const valueState& before)
 {
     const valueState& after = state(setting);
     if (before.checked != after.checked || before.index != after.index || before.number != after.number
-        || !sameValue(before.text, after.text) || before.bitStates != after.bitStates || before.modified != after.modified
-        || before.layer != after.layer || !sameValue(before.storedText, after.storedText)
-        || !sameValue(before.registryText, after.registryText)) {
+        || !sameText(before.text, after.text) || before.bitStates != after.bitStates || before.modified != after.modified
+        || before.layer != after.layer || !sameText(before.storedText, after.storedText)
+        || !sameText(before.registryText, after.registryText)) {
         emit valueChanged(setting);
         emit valueChangedFrom(setting, before);
     }

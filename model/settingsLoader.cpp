@@ -8,7 +8,7 @@
 #include "model/fileRefusal.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
-#include "model/names.h"
+#include "model/sameText.h"
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
@@ -52,7 +52,7 @@ QString loadConfiguration(const QString& fileName, storedElementIndex& stored, s
         return {};
     xmlDocument document;
     const bool wellFormed = document.read(*content);
-    stored = storedElementIndex(document.documentElement().firstChildElement(names::privateSection));
+    stored = storedElementIndex(document);
     return wellFormed ? QString() : faultText(document.faultPosition(), document.faultMessage());
 }
 
@@ -180,12 +180,11 @@ storedValuesReload reloadStoredValues(settingsCore& core, const targetContext& c
 
     // Where the stores hold what they held, the state before differs from the one read only by the
     // user's change, which stays.
-    const auto same = [](const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; };
     storedValuesReload reload;
     for (int setting = 0; setting < values.count(); ++setting) {
         const settingValues::settingState& was = before[std::size_t(setting)];
         const settingValues::settingState& read = values.stateOf(setting);
-        if (same(was.storedText, read.storedText) && same(was.registryText, read.registryText)) {
+        if (sameText(was.storedText, read.storedText) && sameText(was.registryText, read.registryText)) {
             values.putState(setting, was);
             continue;
         }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class xmlNode;
+class xmlDocument;
 
 // The child elements of the previous configuration file's "Private" element in document order, by
 // name and text, with the first of each name as firstChildElement finds it, so that each setting
@@ -15,7 +15,8 @@ class storedElementIndex {
 public:
     // No elements: no file, or one without "Private".
     storedElementIndex() = default;
-    explicit storedElementIndex(const xmlNode& configPrivate);
+    // The elements of `configFile`'s "Private" (of what came before the fault, when the file is not well-formed).
+    explicit storedElementIndex(const xmlDocument& configFile);
 
     int count() const { return int(elements.size()); }
     const QString& name(int element) const { return elements[std::size_t(element)].name; }
