@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -24,8 +25,11 @@ public:
     {
         const std::string_view key(name.data(), std::size_t(name.size()));
         if (count < few.size()) {
-            if (std::find(few.begin(), few.begin() + count, key) != few.begin() + count)
-                return false;
+            // The names of a tag mostly differ in length: their bytes are then not compared.
+            for (std::size_t i = 0; i < count; ++i) {
+                if (few[i].size() == key.size() && std::memcmp(few[i].data(), key.data(), key.size()) == 0)
+                    return false;
+            }
             few[count++] = key;
             return true;
         }

@@ -2,9 +2,16 @@
 
 #include "xml/xmlCharacters.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // An entity expands to no more characters than this, the entities it refers to counted.
@@ -23,6 +30,12 @@ enum byteClass : unsigned short {
     beyondAscii = 128,
     // Not a delimiter: an attribute name, which QDomDocument does not check further, may hold it.
     inAttributeName = 256,
+    // Read as it is, one character, in a text or an attribute value: ASCII that is neither a
+    // delimiter there nor a character that needs a check or a change.
+    plainInText = 512,
+    plainInValue = 1024,
+    // Most bytes of a name.
+    letterOrDigit = 2048,
 };
 
 constexpr std::array<unsigned short, 256> byteClasses = [] {
@@ -48,12 +61,106 @@ constexpr std::array<unsigned short, 256> byteClasses = [] {
             found |= carriageReturn;
         if (c >= 0x80)
             found |= beyondAscii;
+        const bool printable = c >= 0x20 && c < 0x80;
+        if ((printable && c != '<' && c != '&' && c != '>') || c == '\t' || c == '\n')
+            found |= plainInText;
+        if (printable && c != '<' && c != '&' && c != '"' && c != '\'')
+            found |= plainInValue;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')
+            found |= letterOrDigit;
         classes[std::size_t(c)] = found;
     }
     return classes;
 }();
 
 bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
+
+// Appends the bytes of `input` from `from` to `to`, ASCII that needs no decoding, as characters.
+Q_ALWAYS_INLINE void appendAscii(decodedCharacters& out, QByteArrayView input, qsizetype from, qsizetype to)
+{
+    const qsizetype count = to - from;
+    // Room for whole blocks of sixteen: what is written past the last character is not kept.
+    char16_t* const first = out.extend(count + 15);
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data()) + from;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i < count && from + i + 16 <= input.size(); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i + 8), _mm_unpackhi_epi8(block, zero));
+    }
+#endif
+    for (; i < count; ++i)
+        first[i] = bytes[i];
+    out.size += count;
+}
+
+// Where the first byte from `at` on that is not plain in a text (or an attribute value) lies; the
+// end when there is none. Sixteen bytes at a time where SSE2 is at hand: a control character, a
+// byte beyond ASCII or a delimiter stops that, and the byte is then looked up.
+template <byteClass plain>
+Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
+{
+    static_assert(plain == plainInText || plain == plainInValue);
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const qsizetype size = input.size();
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i lessThan = _mm_set1_epi8('<');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i closing = _mm_set1_epi8(plain == plainInText ? '>' : '"');
+    const __m128i apostrophe = _mm_set1_epi8(plain == plainInText ? '>' : '\'');
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        // Compared as signed bytes, those beyond ASCII are below the space too.
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, space), _mm_cmpeq_epi8(block, lessThan)),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, ampersand),
+                                      _mm_or_si128(_mm_cmpeq_epi8(block, closing), _mm_cmpeq_epi8(block, apostrophe))));
+        const int found = _mm_movemask_epi8(stops);
+        if (found == 0) {
+            at += 16;
+            continue;
+        }
+        at += qCountTrailingZeroBits(uint(found));
+        // A tab or a line feed in a text.
+        if (!isOf(bytes[at], plain))
+            return at;
+        ++at;
+    }
+#endif
+    while (at < size && isOf(bytes[at], plain))
+        ++at;
+    return at;
+}
+
+// Where the first byte from `at` on that is no ASCII letter, digit or '_' lies; the end when there
+// is none. Sixteen bytes at a time where SSE2 is at hand.
+Q_ALWAYS_INLINE qsizetype endOfLettersAndDigits(QByteArrayView input, qsizetype at)
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const qsizetype size = input.size();
+#if defined(__SSE2__)
+    // Whether the bytes lie in [low, low + count): shifted so that a signed comparison tells.
+    const auto inRange = [](__m128i block, char low, char count) {
+        return _mm_cmplt_epi8(_mm_add_epi8(block, _mm_set1_epi8(char(0x80 - low))), _mm_set1_epi8(char(count - 0x80)));
+    };
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i letters = inRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 26);
+        const __m128i wanted = _mm_or_si128(_mm_or_si128(letters, inRange(block, '0', 10)),
+                                            _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
+        const int others = _mm_movemask_epi8(wanted) ^ 0xFFFF;
+        if (others != 0)
+            return at + qCountTrailingZeroBits(uint(others));
+        at += 16;
+    }
+#endif
+    while (at < size && isOf(bytes[at], letterOrDigit))
+        ++at;
+    return at;
+}
 
 // Bytes that cannot start an attribute name, though they may stand in one.
 bool startsNoAttributeName(unsigned char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':'; }
@@ -201,11 +308,17 @@ bool xmlReader::readElements()
             continue;
         }
         if (input[at] != '<') {
+            // Mostly a text is the indentation between elements, which is no node.
+            const qsizetype start = at;
+            if (pendingOffset < 0 && skipSpace() && at < input.size() && input[at] == '<')
+                continue;
+            at = start;
             if (!readText())
                 return false;
             continue;
         }
-        flushText();
+        if (pendingOffset >= 0)
+            flushText();
         // The byte after '<' tells the markup apart; most often it starts a name.
         const char next = at + 1 < input.size() ? input[at + 1] : '\0';
         bool read = false;
@@ -234,7 +347,7 @@ bool xmlReader::readStartTag()
     const QByteArrayView name = readName();
     if (name.isEmpty())
         return fail(QStringLiteral("An element without a valid name."));
-    values.truncate(0);
+    values.size = 0;
     attributes.clear();
     names.clear();
     bool isEmpty = false;
@@ -260,16 +373,16 @@ bool xmlReader::readStartTag()
             return fail(QStringLiteral("Expected '=' after the attribute name."));
         ++at;
         skipSpace();
-        const qsizetype start = values.size();
+        const qsizetype start = values.size;
         if (!readAttributeValue(values))
             return false;
         if (!names.addNew(attributeName))
             return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-        attributes.push_back({attributeName, start, values.size() - start});
+        attributes.push_back({attributeName, start, values.size - start});
     }
     builder.startElement(name, tagOffset);
     for (const tagAttribute& attribute : attributes)
-        builder.attribute(attribute.name, QStringView(values).sliced(attribute.start, attribute.length));
+        builder.attribute(attribute.name, values.view().sliced(attribute.start, attribute.length));
     if (!attributeDefaults.isEmpty()) {
         const auto defaults = attributeDefaults.constFind(name.toByteArray());
         if (defaults != attributeDefaults.cend()) {
@@ -292,7 +405,13 @@ bool xmlReader::readEndTag()
     at += 2;
     if (!enclosing.empty() && openNames.size() <= enclosing.back().openElements)
         return fail(QStringLiteral("An entity ends an element it did not start."));
-    if (readName() != openNames.back())
+    // Mostly the name is the open element's, the byte after it none of a name: no need to read it.
+    const QByteArrayView open = openNames.back();
+    const qsizetype after = at + open.size();
+    if (after < input.size() && !isOf(byteAt(after), nameCharacter) &&
+        std::memcmp(input.data() + at, open.data(), std::size_t(open.size())) == 0)
+        at = after;
+    else if (readName() != open)
         return failAt(start, QStringLiteral("Opening and ending tag mismatch."));
     skipSpace();
     if (at >= input.size() || input[at] != '>')
@@ -305,24 +424,13 @@ bool xmlReader::readEndTag()
 
 bool xmlReader::readText()
 {
-    if (pendingOffset < 0) {
-        // Mostly a text is the indentation between elements, which is no node.
-        const qsizetype start = at;
-        skipSpace();
-        if (at < input.size() && input[at] == '<')
-            return true;
-        at = start;
+    if (pendingOffset < 0)
         pendingOffset = documentOffset();
-    }
     while (at < input.size()) {
-        qsizetype end = at;
-        while (end < input.size() && !isOf(byteAt(end), endsText))
-            ++end;
-        if (!appendDecoded(pendingText, at, end)) {
+        if (!appendRun(pendingText, true)) {
             flushText();
             return false;
         }
-        at = end;
         if (at >= input.size() || input[at] == '<')
             return true;
         if (input[at] == '&') {
@@ -347,10 +455,13 @@ void xmlReader::flushText()
 {
     if (pendingOffset < 0)
         return;
-    // Text that is only white space is no node, as in QDomDocument.
-    if (!QStringView(pendingText).trimmed().isEmpty())
-        builder.text(xmlBuilder::textKind::text, pendingText, pendingOffset);
-    pendingText.truncate(0);
+    // Text that is only white space is no node, as in QDomDocument. Mostly it starts with a
+    // character that is none.
+    const QStringView text = pendingText.view();
+    const char16_t first = text.isEmpty() ? u' ' : text.front().unicode();
+    if ((first > u' ' && first < 0x80) || !text.trimmed().isEmpty())
+        builder.text(xmlBuilder::textKind::text, text, pendingOffset);
+    pendingText.size = 0;
     pendingOffset = -1;
 }
 
@@ -363,12 +474,12 @@ bool xmlReader::readComment()
         return fail(QStringLiteral("The document ends inside a comment."));
     if (end + 2 >= input.size() || input[end + 2] != '>')
         return fail(QStringLiteral("'--' inside a comment."));
-    scratch.truncate(0);
+    scratch.size = 0;
     if (!appendDecoded(scratch, at, end))
         return false;
     at = end + 3;
     if (!openNames.empty())
-        builder.text(xmlBuilder::textKind::comment, scratch, offset);
+        builder.text(xmlBuilder::textKind::comment, scratch.view(), offset);
     return true;
 }
 
@@ -379,11 +490,11 @@ bool xmlReader::readCdata()
     const qsizetype end = input.indexOf("]]>", at);
     if (end < 0)
         return fail(QStringLiteral("The document ends inside a CDATA section."));
-    scratch.truncate(0);
+    scratch.size = 0;
     if (!appendDecoded(scratch, at, end))
         return false;
     at = end + 3;
-    builder.text(xmlBuilder::textKind::cdata, scratch, offset);
+    builder.text(xmlBuilder::textKind::cdata, scratch.view(), offset);
     return true;
 }
 
@@ -396,7 +507,7 @@ bool xmlReader::readProcessingInstruction()
         return fail(QStringLiteral("A processing instruction without a target."));
     if (target.compare("xml", Qt::CaseInsensitive) == 0)
         return fail(QStringLiteral("XML declaration not at start of document."));
-    scratch.truncate(0);
+    scratch.size = 0;
     if (!atText("?>")) {
         if (!skipSpace())
             return fail(QStringLiteral("Expected white space after the target."));
@@ -409,7 +520,7 @@ bool xmlReader::readProcessingInstruction()
     }
     at += 2;
     if (!openNames.empty())
-        builder.processingInstruction(target, scratch, offset);
+        builder.processingInstruction(target, scratch.view(), offset);
     return true;
 }
 
@@ -566,14 +677,14 @@ bool xmlReader::readAttributeListDeclaration()
             if (!skipSpace())
                 return fail(QStringLiteral("Expected white space after #FIXED."));
         }
-        QString value;
-        if (!readAttributeValue(value))
+        scratch.size = 0;
+        if (!readAttributeValue(scratch))
             return false;
         std::vector<attributeDefault>& defaults = attributeDefaults[element];
         const bool known = std::any_of(defaults.begin(), defaults.end(),
                                        [&name](const attributeDefault& given) { return given.name == name; });
         if (!known)
-            defaults.push_back({name.toByteArray(), value});
+            defaults.push_back({name.toByteArray(), scratch.view().toString()});
     }
 }
 
@@ -607,20 +718,23 @@ bool xmlReader::readQuoted(QByteArrayView& value)
     return true;
 }
 
-bool xmlReader::readAttributeValue(QString& out)
+bool xmlReader::readAttributeValue(decodedCharacters& out)
 {
     if (at >= input.size() || (input[at] != '"' && input[at] != '\''))
         return fail(QStringLiteral("Expected a quoted attribute value."));
     const char quote = input[at];
     ++at;
+    // Mostly a value is ASCII that needs no decoding, up to its quote.
+    const qsizetype plainEnd = endOfPlain<plainInValue>(input, at);
+    if (plainEnd < input.size() && input[plainEnd] == quote) {
+        appendAscii(out, input, at, plainEnd);
+        at = plainEnd + 1;
+        return true;
+    }
     const std::size_t outside = enclosing.size();
     for (;;) {
-        qsizetype end = at;
-        while (end < input.size() && !isOf(byteAt(end), endsValue))
-            ++end;
-        if (!appendDecoded(out, at, end))
+        if (!appendRun(out, false))
             return false;
-        at = end;
         if (at >= input.size()) {
             if (enclosing.size() == outside)
                 return fail(QStringLiteral("The document ends inside an attribute value."));
@@ -642,14 +756,14 @@ bool xmlReader::readAttributeValue(QString& out)
             return fail(QStringLiteral("'<' in an attribute value."));
         // Tabs and line breaks read as one space each; CR LF is one line break.
         const bool lineBreak = c == '\t' || c == '\n' || c == '\r';
-        out.append(lineBreak ? u' ' : QChar(QLatin1Char(c)));
+        out.append(lineBreak ? u' ' : char16_t(static_cast<unsigned char>(c)));
         ++at;
         if (c == '\r' && at < input.size() && input[at] == '\n')
             ++at;
     }
 }
 
-bool xmlReader::readReference(QString& out, bool inAttribute)
+bool xmlReader::readReference(decodedCharacters& out, bool inAttribute)
 {
     // A fault is reported where the reference starts.
     const qsizetype start = at;
@@ -672,8 +786,12 @@ bool xmlReader::readReference(QString& out, bool inAttribute)
         if (at >= input.size() || at == digitsFrom || !isXmlCharacter(character))
             return failAt(start, QStringLiteral("Invalid character reference."));
         ++at;
-        const char32_t characters[] = {character};
-        out.append(QString::fromUcs4(characters, 1));
+        if (QChar::requiresSurrogates(character)) {
+            out.append(QChar::highSurrogate(character));
+            out.append(QChar::lowSurrogate(character));
+        } else {
+            out.append(char16_t(character));
+        }
         return true;
     }
     const QByteArrayView name = readName();
@@ -730,36 +848,52 @@ void xmlReader::leaveEntity()
     enclosing.pop_back();
 }
 
-bool xmlReader::appendDecoded(QString& out, qsizetype from, qsizetype to)
+bool xmlReader::appendRun(decodedCharacters& out, bool inText)
+{
+    const byteClass ends = inText ? endsText : endsValue;
+    qsizetype end = inText ? endOfPlain<plainInText>(input, at) : endOfPlain<plainInValue>(input, at);
+    if (end < input.size() && !isOf(byteAt(end), ends)) {
+        // Beyond ASCII, a line end or a character to check: the bytes up to the delimiter are decoded.
+        while (end < input.size() && !isOf(byteAt(end), ends))
+            ++end;
+        if (!appendDecoded(out, at, end))
+            return false;
+    } else {
+        appendAscii(out, input, at, end);
+    }
+    at = end;
+    return true;
+}
+
+bool xmlReader::appendDecoded(decodedCharacters& out, qsizetype from, qsizetype to)
 {
     const qsizetype count = to - from;
     if (count == 0)
         return true;
-    const qsizetype start = out.size();
+    const qsizetype start = out.size;
     // UTF-8 never makes more UTF-16 characters than it has bytes.
-    out.resize(start + count);
-    QChar* const first = out.data() + start;
+    char16_t* const first = out.extend(count);
     // Mostly the bytes are ASCII, each its character: widened in place, without the decoder.
     unsigned short classes = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const unsigned char c = byteAt(from + i);
         classes |= byteClasses[c];
-        first[i] = QChar(char16_t(c));
+        first[i] = c;
     }
     if (classes & forbidden) {
         // What comes before the character is kept, as QDomDocument keeps a text up to it.
-        const qsizetype bad = std::find_if(first, first + count, [](QChar c) { return isOf(uchar(c.unicode()), forbidden); }) - first;
-        out.truncate(start);
+        const qsizetype bad = std::find_if(first, first + count, [](char16_t c) { return isOf(uchar(c), forbidden); }) - first;
         appendDecoded(out, from, from + bad);
         return failAt(from + bad, QStringLiteral("A character XML does not allow."));
     }
     qsizetype written = count;
     if (classes & beyondAscii) {
         // The text was checked to be UTF-8 before reading; U+FFFE and U+FFFF may hide beyond ASCII.
-        written = decoder.appendToBuffer(first, input.sliced(from, count)) - first;
-        const QChar* const bad = std::find_if(first, first + written, [](QChar c) { return c.unicode() >= 0xFFFE; });
+        QChar* const wide = reinterpret_cast<QChar*>(first);
+        written = decoder.appendToBuffer(wide, input.sliced(from, count)) - wide;
+        const char16_t* const bad = std::find_if(first, first + written, [](char16_t c) { return c >= 0xFFFE; });
         if (bad != first + written) {
-            out.resize(bad - out.constData());
+            out.size = start + (bad - first);
             return fail(QStringLiteral("A character XML does not allow."));
         }
     }
@@ -777,16 +911,18 @@ bool xmlReader::appendDecoded(QString& out, qsizetype from, qsizetype to)
         }
         written = kept;
     }
-    out.resize(start + written);
+    out.size = start + written;
     return true;
 }
 
 QByteArrayView xmlReader::readName(nameRule rule)
 {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const qsizetype size = input.size();
     const qsizetype start = at;
-    if (at >= input.size())
+    if (start >= size)
         return {};
-    const unsigned char first = byteAt(at);
+    const unsigned char first = bytes[start];
     const bool attribute = rule == nameRule::attribute;
     if (attribute ? !isOf(first, inAttributeName) || startsNoAttributeName(first) : !isOf(first, nameStart))
         return {};
@@ -794,11 +930,18 @@ QByteArrayView xmlReader::readName(nameRule rule)
     qsizetype end = start + 1;
     unsigned short classes = byteClasses[first];
     int colons = 0;
-    while (end < input.size() && isOf(byteAt(end), within)) {
-        // A name holds one colon at most, and not at its end: a second or last one ends it before.
-        if (input[end] == ':' && (++colons > 1 || end + 1 >= input.size() || !isOf(byteAt(end + 1), within)))
+    for (;;) {
+        end = endOfLettersAndDigits(input, end);
+        if (end >= size)
             break;
-        classes |= byteClasses[byteAt(end)];
+        const unsigned char c = bytes[end];
+        const unsigned short found = byteClasses[c];
+        if (!(found & within))
+            break;
+        // A name holds one colon at most, and not at its end: a second or last one ends it before.
+        if (c == ':' && (++colons > 1 || end + 1 >= size || !isOf(bytes[end + 1], within)))
+            break;
+        classes |= found;
         ++end;
     }
     const QByteArrayView name = input.sliced(start, end - start);
@@ -808,10 +951,23 @@ QByteArrayView xmlReader::readName(nameRule rule)
     return name;
 }
 
-bool xmlReader::skipSpace()
+bool xmlReader::skipSpaceFrom()
 {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const qsizetype size = input.size();
     const qsizetype start = at;
-    while (at < input.size() && isOf(byteAt(at), space))
+    while (at < size && isOf(bytes[at], space)) {
         ++at;
+        // Indentation: spaces, eight at a time.
+        constexpr quint64 spaces = 0x2020202020202020ULL;
+        while (at + 8 <= size) {
+            const quint64 different = qFromLittleEndian<quint64>(bytes + at) ^ spaces;
+            if (different != 0) {
+                at += qCountTrailingZeroBits(different) / 8;
+                break;
+            }
+            at += 8;
+        }
+    }
     return at > start;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <vector>
 
 // The first fault of a document: where it lies in the text read, and what it is. A well-formed
@@ -15,6 +16,27 @@
 struct xmlFault {
     qsizetype offset = 0;
     QString message;
+};
+
+// Decoded characters, written in place: the room grows seldom and never shrinks, so that the
+// many short values and texts of a document cost no allocation and no call each.
+struct decodedCharacters {
+    std::vector<char16_t> room;
+    qsizetype size = 0;
+
+    // Where `count` more characters go, after those kept; valid until the next call.
+    char16_t* extend(qsizetype count)
+    {
+        if (size + count > qsizetype(room.size()))
+            room.resize(std::max(room.size() * 2, std::size_t(size + count)));
+        return room.data() + size;
+    }
+    void append(char16_t c)
+    {
+        *extend(1) = c;
+        ++size;
+    }
+    QStringView view() const { return QStringView(room.data(), size); }
 };
 
 // Reads a document written in UTF-8 (see xmlEncoding.h for the others) and reports its nodes to a
@@ -70,21 +92,26 @@ private:
     bool skipDeclaration();
     bool readQuoted(QByteArrayView& value);
     // Appends the value of the attribute at the current quote to `out`, normalized.
-    bool readAttributeValue(QString& out);
+    bool readAttributeValue(decodedCharacters& out);
     // At '&': appends a character reference's or a predefined entity's character to `out`, or
     // enters a declared entity's text.
-    bool readReference(QString& out, bool inAttribute);
+    bool readReference(decodedCharacters& out, bool inAttribute);
     bool enterEntity(const QByteArray& name, const entity& found);
     void leaveEntity();
     void flushText();
     // Appends the bytes from `from` to `to` to `out`, decoded, with line ends read as LF; false
     // when they are not UTF-8 or hold a character XML does not allow.
-    bool appendDecoded(QString& out, qsizetype from, qsizetype to);
+    bool appendDecoded(decodedCharacters& out, qsizetype from, qsizetype to);
+    // Appends what stands from the current position up to the next delimiter of a text (or of an
+    // attribute value) to `out`, decoded as appendDecoded does, and moves there.
+    bool appendRun(decodedCharacters& out, bool inText);
     // Element names, targets and entity names are XML names; attribute names, as QDomDocument
     // reads them, any bytes but delimiters.
     enum class nameRule { strict, attribute };
     QByteArrayView readName(nameRule rule = nameRule::strict);
-    bool skipSpace();
+    // Mostly no white space stands where it may: that is seen at once.
+    bool skipSpace() { return at < input.size() && byteAt(at) <= ' ' && skipSpaceFrom(); }
+    bool skipSpaceFrom();
     bool atText(QByteArrayView literal) const { return input.sliced(at).startsWith(literal); }
     unsigned char byteAt(qsizetype position) const { return static_cast<unsigned char>(input[position]); }
     // Where the reader is in the document: inside an entity's text, where its reference stands.
@@ -105,10 +132,10 @@ private:
     // With an external subset or parameter entities, a reference may name an entity not read here.
     bool declarationsUnread = false;
     std::vector<QByteArrayView> openNames;
-    QString pendingText;
+    decodedCharacters pendingText;
     qsizetype pendingOffset = -1;
-    QString scratch;
-    QString values;
+    decodedCharacters scratch;
+    decodedCharacters values;
     std::vector<tagAttribute> attributes;
     attributeNameSet names;
     xmlFault fault;
