@@ -162,6 +162,18 @@ Q_ALWAYS_INLINE qsizetype endOfLettersAndDigits(QByteArrayView input, qsizetype 
     return at;
 }
 
+// Where a name of ASCII letters, digits and '_' that starts at `at` ends, when a byte that no name
+// (as `within` tells) holds ends it, or the end of the input; -1 when the name is not of that kind.
+// Most names are: read without a look at colons or characters beyond ASCII.
+Q_ALWAYS_INLINE qsizetype endOfPlainName(QByteArrayView input, qsizetype at, byteClass within)
+{
+    constexpr unsigned short letterOrUnderscore = nameStart | letterOrDigit;
+    if (at >= input.size() || (byteClasses[static_cast<unsigned char>(input[at])] & letterOrUnderscore) != letterOrUnderscore)
+        return -1;
+    const qsizetype end = endOfLettersAndDigits(input, at + 1);
+    return end >= input.size() || !isOf(static_cast<unsigned char>(input[end]), within) ? end : -1;
+}
+
 // Bytes that cannot start an attribute name, though they may stand in one.
 bool startsNoAttributeName(unsigned char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':'; }
 
@@ -352,6 +364,25 @@ bool xmlReader::readStartTag()
     names.clear();
     bool isEmpty = false;
     for (;;) {
+        // Mostly an attribute is one space, a plain name, '=' and a quoted value of ASCII that needs
+        // no decoding: read at once, as the steps below would read it.
+        if (at < input.size() && input[at] == ' ') {
+            const qsizetype nameStart = at + 1;
+            const qsizetype nameEnd = endOfPlainName(input, nameStart, inAttributeName);
+            if (nameEnd >= 0 && nameEnd + 1 < input.size() && input[nameEnd] == '=' &&
+                (input[nameEnd + 1] == '"' || input[nameEnd + 1] == '\'')) {
+                const qsizetype valueEnd = endOfPlain<plainInValue>(input, nameEnd + 2);
+                if (valueEnd < input.size() && input[valueEnd] == input[nameEnd + 1]) {
+                    const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
+                    if (!names.addNew(attributeName))
+                        return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
+                    attributes.push_back({attributeName, values.size, valueEnd - nameEnd - 2});
+                    appendAscii(values, input, nameEnd + 2, valueEnd);
+                    at = valueEnd + 1;
+                    continue;
+                }
+            }
+        }
         const bool spaced = skipSpace();
         if (at >= input.size())
             return fail(QStringLiteral("The document ends inside a tag."));
@@ -927,6 +958,11 @@ QByteArrayView xmlReader::readName(nameRule rule)
     if (attribute ? !isOf(first, inAttributeName) || startsNoAttributeName(first) : !isOf(first, nameStart))
         return {};
     const byteClass within = attribute ? inAttributeName : nameCharacter;
+    const qsizetype plainEnd = endOfPlainName(input, start, within);
+    if (plainEnd >= 0) {
+        at = plainEnd;
+        return input.sliced(start, plainEnd - start);
+    }
     qsizetype end = start + 1;
     unsigned short classes = byteClasses[first];
     int colons = 0;
