@@ -6,6 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // Where the first byte that does not start a valid UTF-8 character is; -1 when there is none.
 // Overlong forms, surrogates and characters past U+10FFFF are not valid.
@@ -15,7 +19,11 @@ qsizetype firstInvalidUtf8(QByteArrayView text)
     const qsizetype size = text.size();
     qsizetype at = 0;
     while (at < size) {
-        // ASCII, eight bytes at a time.
+        // ASCII, sixteen bytes at a time where SSE2 is at hand, else eight.
+#if defined(__SSE2__)
+        while (at + 16 <= size && _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at))) == 0)
+            at += 16;
+#endif
         quint64 word = 0;
         while (at + 8 <= size && (std::memcpy(&word, bytes + at, 8), (word & 0x8080808080808080ULL) == 0))
             at += 8;

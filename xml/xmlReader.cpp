@@ -356,7 +356,15 @@ bool xmlReader::readStartTag()
 {
     const qsizetype tagOffset = documentOffset();
     ++at;
-    const QByteArrayView name = readName();
+    // Mostly the name is plain, as readName would read it.
+    const qsizetype plainEnd = endOfPlainName(input, at, nameCharacter);
+    QByteArrayView name;
+    if (plainEnd >= 0) {
+        name = input.sliced(at, plainEnd - at);
+        at = plainEnd;
+    } else {
+        name = readName();
+    }
     if (name.isEmpty())
         return fail(QStringLiteral("An element without a valid name."));
     values.size = 0;
@@ -992,18 +1000,21 @@ bool xmlReader::skipSpaceFrom()
     const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
     const qsizetype size = input.size();
     const qsizetype start = at;
-    while (at < size && isOf(bytes[at], space)) {
-        ++at;
-        // Indentation: spaces, eight at a time.
-        constexpr quint64 spaces = 0x2020202020202020ULL;
-        while (at + 8 <= size) {
-            const quint64 different = qFromLittleEndian<quint64>(bytes + at) ^ spaces;
-            if (different != 0) {
-                at += qCountTrailingZeroBits(different) / 8;
-                break;
-            }
-            at += 8;
+#if defined(__SSE2__)
+    // Indentation, sixteen bytes at a time.
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))));
+        const int others = _mm_movemask_epi8(spaces) ^ 0xFFFF;
+        if (others != 0) {
+            at += qCountTrailingZeroBits(uint(others));
+            return at > start;
         }
+        at += 16;
     }
+#endif
+    while (at < size && isOf(bytes[at], space))
+        ++at;
     return at > start;
 }

@@ -141,6 +141,27 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("noncharacter after text") << QByteArray("<D><V>ab\xef\xbf\xbf</V></D>");
     QTest::addRow("noncharacter") << QByteArray("<D>\xef\xbf\xbe</D>");
     QTest::addRow("bad UTF-8") << QByteArray("<D><Tab N=\"\xff\xfe\"/><Tab/></D>");
+    // Values and texts longer than a block the reader scans at once, with what stops the scan past it.
+    const QByteArray plain(20, 'a');
+    QTest::addRow("long plain values and texts")
+        << "<D a=\"" + plain + plain + "\" b='" + plain + "'><V>" + plain + "\t" + plain + "\n" + plain + "</V><W>" + plain + "</W></D>";
+    QTest::addRow("long values and texts, beyond ASCII past a block")
+        << "<D a=\"" + plain + "\xc3\xa9\" b='" + plain + "&amp;" + plain + "'><V>" + plain + "\xe2\x82\xac" + plain + "</V></D>";
+    QTest::addRow("long values and texts, line ends past a block")
+        << "<D a=\"" + plain + "\r\n" + plain + "\"><V>" + plain + "\r\n" + plain + "\r" + plain + "</V></D>";
+    QTest::addRow("bad character past a block of a value") << "<D a=\"" + plain + "\x01\"/>";
+    QTest::addRow("bad character past a block of a text") << "<D><V>" + plain + "\x1f" + plain + "</V></D>";
+    QTest::addRow("noncharacter past a block of a value") << "<D a=\"" + plain + "\xef\xbf\xbe\"/>";
+    QTest::addRow("cut off in a value") << QByteArray("<D><E a=\"abc");
+    QTest::addRow("cut off in a long value") << "<D><E a=\"" + plain + plain;
+    QTest::addRow("duplicate attribute, the first decoded") << QByteArray("<D><E a=\"&amp;\" a=\"1\"/></D>");
+    QTest::addRow("duplicate attribute, the second decoded") << QByteArray("<D><E a=\"1\" a=\"&amp;\"/></D>");
+    QTest::addRow("duplicate attribute after two spaces") << QByteArray("<D><E a=\"1\"  a=\"2\"/></D>");
+    QTest::addRow("end tag longer than the open one") << QByteArray("<D><V></Va></D>");
+    QTest::addRow("end tag shorter than the open one") << QByteArray("<D><Va></V></D>");
+    QTest::addRow("end tag with a colon after the open name") << QByteArray("<D><V></V:a></D>");
+    QTest::addRow("long white space of every kind between elements")
+        << "<D>\r\n\t\t" + QByteArray(20, ' ') + "\n  \t <E/>" + QByteArray(40, ' ') + "\r\n\t</D>";
     QTest::addRow("undeclared entity") << QByteArray("<D><V>&nbsp;</V></D>");
     QTest::addRow("document type") << QByteArray("<!DOCTYPE D [<!ENTITY e \"x\">]><D><V>&e;</V></D>");
     QTest::addRow("namespace declaration") << QByteArray("<D xmlns=\"v\" xmlns:a=\"u\"><a:V a:b=\"1\"/></D>");
@@ -203,6 +224,10 @@ void tst_xmlDocument::faultPosition_data()
     QTest::addRow("inside an entity: at its reference")
         << QByteArray("<!DOCTYPE D [<!ENTITY e \"<E>\">]>\n<D>\n a&e;</E></D>") << 3 << 3;
     QTest::addRow("cut off") << QByteArray("<D>\n<E>") << 2 << 4;
+    QTest::addRow("bad character past a block of a text") << "<D>\n  <V>" + QByteArray(20, 'a') + "\x01</V></D>" << 2 << 26;
+    QTest::addRow("bad character past a block of a value") << "<D>\n<E a=\"" + QByteArray(20, 'a') + "\x01\"/></D>" << 2 << 27;
+    QTest::addRow("repeated after a value beyond ASCII")
+        << "<D>\n<E a=\"" + QByteArray(20, 'a') + "\xc3\xa9\"\n a=\"2\"/></D>" << 3 << 2;
     QTest::addRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x\"?><D/>") << 1 << 21;
 }
 
