@@ -2,7 +2,7 @@
 
 #include "xml/xmlCharacters.h"
 
-#include <QtEndian>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <array>
