@@ -1,5 +1,7 @@
 #include "machine/substitute/sqliteConnection.h"
 
+#include "machine/substitute/nocaseCollation.h"
+
 #include <sqlite3.h>
 
 void sqliteConnection::closer::operator()(sqlite3* db) const
@@ -16,6 +18,7 @@ sqliteConnection::sqliteConnection(const std::string& path, openMode mode, int b
     if (result != SQLITE_OK)
         return;
     sqlite3_busy_timeout(db, busyMilliseconds);
+    useFastNocase(db);
     connection = std::move(opened);
 }
 

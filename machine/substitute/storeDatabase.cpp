@@ -33,20 +33,6 @@ std::string foldedCase(std::string text)
     return text;
 }
 
-// How `folded` (already folded) orders against `name` folded: below zero, zero or above, byte by
-// byte without sign and the shorter first, as NOCASE orders them.
-int compareFolded(const std::string& folded, const std::string& name)
-{
-    const std::size_t common = std::min(folded.size(), name.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto a = static_cast<unsigned char>(folded[i]);
-        const auto b = static_cast<unsigned char>(foldedChar(name[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    return folded.size() < name.size() ? -1 : folded.size() > name.size() ? 1 : 0;
-}
-
 template <std::size_t size>
 void copyText(char (&field)[size], const std::string& text)
 {
@@ -59,12 +45,10 @@ void copyText(char (&field)[size], const std::string& text)
 
 struct storeDatabase::readSnapshot {
     std::map<std::string, std::string> foundKeys;                          // folded path, stored path
-    std::map<std::string, sortedValues> keyValues;  // folded path, values by folded name
+    std::map<std::string, foldedValueTable> keyValues;  // folded path, values by name
     // The key path last read under, as asked for, and its values: reads come thousands per key.
     std::string lastPath;
-    const sortedValues* lastValues = nullptr;
-    // Where the value after the last one found lies: reads in the order of the names find it there.
-    std::size_t nextValue = 0;
+    const foldedValueTable* lastValues = nullptr;
     bool refused = false;  // a query failed (locked past the wait): the rest fail at once
 };
 
@@ -141,11 +125,11 @@ bool storeDatabase::readValue(const std::string& keyPath, const std::string& val
     if (snapshot) {
         if (snapshot->refused)
             return false;
-        const snapshotValue* found = snapshotValueNamed(snapshotValues(keyPath), valueName);
-        if (!found || found->data.size() > size)
+        const std::string* found = snapshotValues(keyPath).find(valueName);
+        if (!found || found->size() > size)
             return false;
-        std::memcpy(buffer, found->data.data(), found->data.size());
-        *filled = static_cast<uint32_t>(found->data.size());
+        std::memcpy(buffer, found->data(), found->size());
+        *filled = static_cast<uint32_t>(found->size());
         return true;
     }
     statementUse use(valueLookup);
@@ -221,7 +205,7 @@ void storeDatabase::endReadSnapshot() { snapshot.reset(); }
 
 bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
 
-const storeDatabase::sortedValues& storeDatabase::snapshotValues(const std::string& keyPath)
+const foldedValueTable& storeDatabase::snapshotValues(const std::string& keyPath)
 {
     if (snapshot->lastValues && snapshot->lastPath == keyPath)
         return *snapshot->lastValues;
@@ -229,43 +213,21 @@ const storeDatabase::sortedValues& storeDatabase::snapshotValues(const std::stri
     const auto cached = snapshot->keyValues.find(folded);
     if (cached != snapshot->keyValues.end())
         return rememberedValues(keyPath, cached->second);
-    sortedValues& values = snapshot->keyValues[folded];
+    foldedValueTable& values = snapshot->keyValues[folded];
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
     while (keyValues.nextRow()) {
         const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
-        values.push_back({foldedCase(keyValues.textColumn(0)), std::string(data ? data : "", keyValues.columnBytes(1))});
+        values.add(keyValues.textColumn(0), std::string(data ? data : "", keyValues.columnBytes(1)));
     }
     if (keyValues.failed())
         snapshot->refused = true;
-    // The store hands them over in this order already; a store that did not is put in order here.
-    const auto byName = [](const snapshotValue& a, const snapshotValue& b) { return a.foldedName < b.foldedName; };
-    if (!std::is_sorted(values.begin(), values.end(), byName))
-        std::stable_sort(values.begin(), values.end(), byName);
     return rememberedValues(keyPath, values);
 }
 
-const storeDatabase::sortedValues& storeDatabase::rememberedValues(const std::string& keyPath, const sortedValues& values)
+const foldedValueTable& storeDatabase::rememberedValues(const std::string& keyPath, const foldedValueTable& values)
 {
     snapshot->lastPath = keyPath;
     snapshot->lastValues = &values;
-    snapshot->nextValue = 0;
     return values;
-}
-
-const storeDatabase::snapshotValue* storeDatabase::snapshotValueNamed(const sortedValues& values,
-                                                                     const std::string& valueName)
-{
-    std::size_t at = snapshot->nextValue;
-    if (at >= values.size() || compareFolded(values[at].foldedName, valueName) != 0) {
-        const auto found = std::lower_bound(values.begin(), values.end(), valueName,
-                                            [](const snapshotValue& value, const std::string& name) {
-                                                return compareFolded(value.foldedName, name) < 0;
-                                            });
-        if (found == values.end() || compareFolded(found->foldedName, valueName) != 0)
-            return nullptr;
-        at = std::size_t(found - values.begin());
-    }
-    snapshot->nextValue = at + 1;
-    return &values[at];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/substitute/foldedValueTable.h"
 #include "machine/substitute/sqliteConnection.h"
 #include "machine/substitute/sqliteStatement.h"
 
@@ -52,21 +53,12 @@ public:
 
 private:
     struct readSnapshot;
-    struct snapshotValue {
-        std::string foldedName;
-        std::string data;
-    };
-    // A key's values in a snapshot, in the order of their folded names: filled from one query in
-    // the store's own order, and looked up without making a folded copy of the name asked for.
-    using sortedValues = std::vector<snapshotValue>;
 
     explicit storeDatabase(sqliteConnection opened);
     // The values of `keyPath` in the snapshot, read in one query when first asked for.
-    const sortedValues& snapshotValues(const std::string& keyPath);
+    const foldedValueTable& snapshotValues(const std::string& keyPath);
     // `values` as those of `keyPath` until a write under a key.
-    const sortedValues& rememberedValues(const std::string& keyPath, const sortedValues& values);
-    // The value of `values` named `valueName` in any letter case; null when there is none.
-    const snapshotValue* snapshotValueNamed(const sortedValues& values, const std::string& valueName);
+    const foldedValueTable& rememberedValues(const std::string& keyPath, const foldedValueTable& values);
 
     sqliteConnection connection;
     sqliteStatement keyLookup;
