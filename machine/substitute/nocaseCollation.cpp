@@ -28,6 +28,10 @@ int nocaseCompare(void*, int leftSize, const void* left, int rightSize, const vo
     const auto* a = static_cast<const unsigned char*>(left);
     const auto* b = static_cast<const unsigned char*>(right);
     int remaining = std::min(leftSize, rightSize);
+    // Equal bytes compare equal folded as well, whatever zero bytes they hold: the common case, as
+    // every row of a key holds the same key path.
+    if (std::memcmp(a, b, std::size_t(remaining)) == 0)
+        return leftSize - rightSize;
     // Equal words without a zero byte compare equal folded as well; the bytes after a zero in the
     // first text do not count, as in SQLite's comparison.
     while (remaining >= 8) {

@@ -125,11 +125,11 @@ bool storeDatabase::readValue(const std::string& keyPath, const std::string& val
     if (snapshot) {
         if (snapshot->refused)
             return false;
-        const std::string* found = snapshotValues(keyPath).find(valueName);
-        if (!found || found->size() > size)
+        std::string_view found;
+        if (!snapshotValues(keyPath).find(valueName, found) || found.size() > size)
             return false;
-        std::memcpy(buffer, found->data(), found->size());
-        *filled = static_cast<uint32_t>(found->size());
+        std::memcpy(buffer, found.data(), found.size());
+        *filled = static_cast<uint32_t>(found.size());
         return true;
     }
     statementUse use(valueLookup);
@@ -218,7 +218,8 @@ const foldedValueTable& storeDatabase::snapshotValues(const std::string& keyPath
     keyValues.bindText(1, keyPath);
     while (keyValues.nextRow()) {
         const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
-        values.add(keyValues.textColumn(0), std::string(data ? data : "", keyValues.columnBytes(1)));
+        const std::string_view name = keyValues.textView(0);
+        values.add(name, data ? std::string_view(data, keyValues.columnBytes(1)) : std::string_view());
     }
     if (keyValues.failed())
         snapshot->refused = true;
