@@ -1,29 +1,54 @@
 #include "machine/substitute/foldedValueTable.h"
 
+#include <cstring>
+
 namespace {
 
-// ASCII letters without their case, as SQLite's NOCASE compares them.
-char foldedChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr uint64_t everyByte = 0x0101010101010101u;
+constexpr uint64_t highBits = 0x8080808080808080u;
 
-constexpr uint32_t hashStart = 2166136261u;
-
-// FNV-1a, one folded byte more.
-uint32_t hashed(uint32_t hash, char folded) { return (hash ^ static_cast<unsigned char>(folded)) * 16777619u; }
-
-uint32_t foldedHash(const std::string& text)
+// Eight bytes with their ASCII capitals made small, every other byte as it is: SQLite's folding
+// for NOCASE, a word at a time. A byte is a capital when adding 0x80 - 'A' to its low seven bits
+// carries into the high bit and adding 0x80 - 'Z' - 1 does not, and its own high bit is clear.
+uint64_t foldedWord(uint64_t word)
 {
-    uint32_t hash = hashStart;
-    for (const char c : text)
-        hash = hashed(hash, foldedChar(c));
-    return hash;
+    const uint64_t low = word & ~highBits;
+    const uint64_t fromA = low + (0x80 - 'A') * everyByte;
+    const uint64_t pastZ = low + (0x80 - 'Z' - 1) * everyByte;
+    const uint64_t capitals = fromA & ~pastZ & ~word & highBits;
+    return word | (capitals >> 2);
 }
 
+// The folded word of up to eight bytes at `text`, the missing ones zero.
+uint64_t foldedWordAt(const char* text, std::size_t size)
+{
+    uint64_t word = 0;
+    std::memcpy(&word, text, size < 8 ? size : 8);
+    return foldedWord(word);
+}
+
+uint64_t mixed(uint64_t hash, uint64_t word) { return (hash ^ word) * 0x9e3779b97f4a7c15u; }
+
+// The hash of the folded `text`, and the same bytes folded into `folded` when it is given.
+uint32_t foldedHash(const char* text, std::size_t size, char* folded)
+{
+    uint64_t hash = size;
+    for (std::size_t at = 0; at < size; at += 8) {
+        const uint64_t word = foldedWordAt(text + at, size - at);
+        if (folded)
+            std::memcpy(folded + at, &word, size - at < 8 ? size - at : 8);
+        hash = mixed(hash, word);
+    }
+    return static_cast<uint32_t>(hash >> 32);
+}
+
+// Whether `name` folded is `folded` (folded already).
 bool sameFolded(std::string_view folded, const std::string& name)
 {
     if (folded.size() != name.size())
         return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (folded[i] != foldedChar(name[i]))
+    for (std::size_t at = 0; at < name.size(); at += 8) {
+        if (foldedWordAt(name.data() + at, name.size() - at) != foldedWordAt(folded.data() + at, folded.size() - at))
             return false;
     }
     return true;
@@ -33,25 +58,23 @@ bool sameFolded(std::string_view folded, const std::string& name)
 
 void foldedValueTable::add(std::string_view name, std::string_view data)
 {
-    entry added{uint32_t(texts.size()), uint32_t(name.size()), 0, uint32_t(data.size()), hashStart};
-    for (const char c : name) {
-        const char folded = foldedChar(c);
-        texts.push_back(folded);
-        added.hash = hashed(added.hash, folded);
-    }
+    const std::size_t nameAt = texts.size();
+    texts.resize(nameAt + name.size() + data.size());
+    entry added{uint32_t(nameAt), uint32_t(name.size()), uint32_t(nameAt + name.size()), uint32_t(data.size()), 0};
+    added.hash = foldedHash(name.data(), name.size(), &texts[nameAt]);
     if (!slots.empty()) {
         const std::string_view folded = foldedName(added);
         const std::size_t mask = slots.size() - 1;
         for (std::size_t slot = added.hash & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
             const entry& present = entries[slots[slot] - 1];
             if (present.hash == added.hash && foldedName(present) == folded) {
-                texts.resize(added.nameAt);
+                texts.resize(nameAt);
                 return;
             }
         }
     }
-    added.dataAt = uint32_t(texts.size());
-    texts.append(data);
+    if (!data.empty())
+        std::memcpy(&texts[added.dataAt], data.data(), data.size());
     entries.push_back(added);
     if (entries.size() * 2 > slots.size()) {
         grow();
@@ -69,7 +92,7 @@ bool foldedValueTable::find(const std::string& name, std::string_view& data) con
     if (slots.empty())
         return false;
     const std::size_t mask = slots.size() - 1;
-    const uint32_t hash = foldedHash(name);
+    const uint32_t hash = foldedHash(name.data(), name.size(), nullptr);
     for (std::size_t slot = hash & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
         const entry& candidate = entries[slots[slot] - 1];
         if (candidate.hash == hash && sameFolded(foldedName(candidate), name)) {
