@@ -50,6 +50,8 @@ struct storeDatabase::readSnapshot {
     std::string lastPath;
     const foldedValueTable* lastValues = nullptr;
     bool refused = false;  // a query failed (locked past the wait): the rest fail at once
+    int64_t version = -1;   // the data version before the first query; -1 before it
+    bool wrote = false;     // a write went through this connection while the snapshot lasted
 };
 
 std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int busyMilliseconds, bool* locked)
@@ -66,7 +68,8 @@ std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int 
     }
     std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
     const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
-        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared();
+        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared()
+        && store->dataVersion.isPrepared();
     if (!prepared) {
         // Preparing reads the schema, which another program's exclusive lock withholds.
         if (locked)
@@ -89,7 +92,8 @@ storeDatabase::storeDatabase(sqliteConnection opened)
                         "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data"),
       deviceLookup(connection.handle(),
                    "SELECT name, description, flags, key FROM display_device WHERE number = ?1"),
-      keyValues(connection.handle(), "SELECT name, data FROM registry_value WHERE key = ?1 ORDER BY name")
+      keyValues(connection.handle(), "SELECT name, data FROM registry_value WHERE key = ?1 ORDER BY name"),
+      dataVersion(connection.handle(), "PRAGMA data_version")
 {
 }
 
@@ -151,9 +155,14 @@ bool storeDatabase::writeValue(const std::string& keyPath, const std::string& va
 {
     if (writesBlocked)
         return false;
-    if (snapshot && !snapshot->keyValues.empty()) {
-        snapshot->keyValues.erase(foldedCase(keyPath));
-        snapshot->lastValues = nullptr;
+    keptValues.clear();
+    keptVersion = -1;
+    if (snapshot) {
+        snapshot->wrote = true;
+        if (!snapshot->keyValues.empty()) {
+            snapshot->keyValues.erase(foldedCase(keyPath));
+            snapshot->lastValues = nullptr;
+        }
     }
     // Inside the save's transaction a key found stays: no other connection can write until it ends.
     // Outside it, the key is looked for again by the statement itself, so a vanished key takes no value.
@@ -201,7 +210,14 @@ void storeDatabase::abandonWrites()
 
 void storeDatabase::beginReadSnapshot() { snapshot = std::make_unique<readSnapshot>(); }
 
-void storeDatabase::endReadSnapshot() { snapshot.reset(); }
+void storeDatabase::endReadSnapshot()
+{
+    if (snapshot && !snapshot->refused && !snapshot->wrote && snapshot->version >= 0) {
+        keptValues = std::move(snapshot->keyValues);
+        keptVersion = snapshot->version;
+    }
+    snapshot.reset();
+}
 
 bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
 
@@ -213,6 +229,16 @@ const foldedValueTable& storeDatabase::snapshotValues(const std::string& keyPath
     const auto cached = snapshot->keyValues.find(folded);
     if (cached != snapshot->keyValues.end())
         return rememberedValues(keyPath, cached->second);
+    if (snapshot->version < 0) {
+        const bool told = takeOverKeptValues();
+        const auto taken = snapshot->keyValues.find(folded);
+        if (taken != snapshot->keyValues.end())
+            return rememberedValues(keyPath, taken->second);
+        if (!told) {
+            snapshot->refused = true;
+            return rememberedValues(keyPath, snapshot->keyValues[folded]);
+        }
+    }
     foldedValueTable& values = snapshot->keyValues[folded];
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
@@ -231,4 +257,19 @@ const foldedValueTable& storeDatabase::rememberedValues(const std::string& keyPa
     snapshot->lastPath = keyPath;
     snapshot->lastValues = &values;
     return values;
+}
+
+bool storeDatabase::takeOverKeptValues()
+{
+    std::map<std::string, foldedValueTable> kept = std::move(keptValues);
+    const int64_t keptAt = keptVersion;
+    keptValues.clear();
+    keptVersion = -1;
+    statementUse use(dataVersion);
+    if (!dataVersion.nextRow())
+        return false;
+    snapshot->version = dataVersion.integerColumn(0);
+    if (snapshot->version == keptAt)
+        snapshot->keyValues = std::move(kept);
+    return true;
 }
