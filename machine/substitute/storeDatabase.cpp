@@ -68,8 +68,8 @@ std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int 
     }
     std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
     const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
-        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared()
-        && store->dataVersion.isPrepared();
+        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared()
+        && store->deviceLookup.isPrepared() && store->keyValues.isPrepared() && store->dataVersion.isPrepared();
     if (!prepared) {
         // Preparing reads the schema, which another program's exclusive lock withholds.
         if (locked)
