@@ -89,8 +89,11 @@ const std::vector<std::string>& settingsCore::registryValueNames() const
 {
     if (registryNames.size() != data.settings.size()) {
         registryNames.resize(data.settings.size());
-        for (std::size_t setting = 0; setting < data.settings.size(); ++setting)
-            registryNames[setting] = latin1Text(data.settings[setting].registryKey);
+        for (std::size_t setting = 0; setting < data.settings.size(); ++setting) {
+            const QString& name = data.settings[setting].registryKey;
+            if (!name.isEmpty())
+                registryNames[setting] = latin1Text(name);
+        }
     }
     return registryNames;
 }

@@ -5,7 +5,8 @@
 
 struct sqlite3;
 
-// One open SQLite database, closed when the object dies.
+// One open SQLite database, closed when the object dies; used by one thread, and comparing NOCASE
+// with nocaseCompare.
 class sqliteConnection {
 public:
     enum class openMode { existingFile, createFile };

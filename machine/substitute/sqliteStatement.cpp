@@ -43,10 +43,12 @@ int64_t sqliteStatement::integerColumn(int column) const
     return sqlite3_column_int64(statement.get(), column);
 }
 
-std::string sqliteStatement::textColumn(int column) const
+std::string sqliteStatement::textColumn(int column) const { return std::string(textView(column)); }
+
+std::string_view sqliteStatement::textView(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
-    return text ? std::string(text, columnBytes(column)) : std::string();
+    return text ? std::string_view(text, columnBytes(column)) : std::string_view();
 }
 
 const unsigned char* sqliteStatement::blobColumn(int column) const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,6 +27,8 @@ public:
     bool failed() const { return stepFailed; }
     int64_t integerColumn(int column) const;
     std::string textColumn(int column) const;
+    // The same where SQLite keeps it: valid until the next step, reset or conversion of the column.
+    std::string_view textView(int column) const;
     const unsigned char* blobColumn(int column) const;
     uint32_t columnBytes(int column) const;
 

@@ -33,20 +33,6 @@ std::string foldedCase(std::string text)
     return text;
 }
 
-// How `folded` (already folded) orders against `name` folded: below zero, zero or above, byte by
-// byte without sign and the shorter first, as NOCASE orders them.
-int compareFolded(const std::string& folded, const std::string& name)
-{
-    const std::size_t common = std::min(folded.size(), name.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto a = static_cast<unsigned char>(folded[i]);
-        const auto b = static_cast<unsigned char>(foldedChar(name[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    return folded.size() < name.size() ? -1 : folded.size() > name.size() ? 1 : 0;
-}
-
 template <std::size_t size>
 void copyText(char (&field)[size], const std::string& text)
 {
@@ -59,13 +45,13 @@ void copyText(char (&field)[size], const std::string& text)
 
 struct storeDatabase::readSnapshot {
     std::map<std::string, std::string> foundKeys;                          // folded path, stored path
-    std::map<std::string, sortedValues> keyValues;  // folded path, values by folded name
+    std::map<std::string, foldedValueTable> keyValues;  // folded path, values by name
     // The key path last read under, as asked for, and its values: reads come thousands per key.
     std::string lastPath;
-    const sortedValues* lastValues = nullptr;
-    // Where the value after the last one found lies: reads in the order of the names find it there.
-    std::size_t nextValue = 0;
+    const foldedValueTable* lastValues = nullptr;
     bool refused = false;  // a query failed (locked past the wait): the rest fail at once
+    int64_t version = -1;   // the data version before the first query; -1 before it
+    bool wrote = false;     // a write went through this connection while the snapshot lasted
 };
 
 std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int busyMilliseconds, bool* locked)
@@ -82,7 +68,8 @@ std::unique_ptr<storeDatabase> storeDatabase::open(const std::string& path, int 
     }
     std::unique_ptr<storeDatabase> store(new storeDatabase(std::move(connection)));
     const bool prepared = store->keyLookup.isPrepared() && store->valueLookup.isPrepared()
-        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared() && store->deviceLookup.isPrepared() && store->keyValues.isPrepared();
+        && store->valueWrite.isPrepared() && store->heldKeyValueWrite.isPrepared()
+        && store->deviceLookup.isPrepared() && store->keyValues.isPrepared() && store->dataVersion.isPrepared();
     if (!prepared) {
         // Preparing reads the schema, which another program's exclusive lock withholds.
         if (locked)
@@ -105,7 +92,8 @@ storeDatabase::storeDatabase(sqliteConnection opened)
                         "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data"),
       deviceLookup(connection.handle(),
                    "SELECT name, description, flags, key FROM display_device WHERE number = ?1"),
-      keyValues(connection.handle(), "SELECT name, data FROM registry_value WHERE key = ?1 ORDER BY name")
+      keyValues(connection.handle(), "SELECT name, data FROM registry_value WHERE key = ?1 ORDER BY name"),
+      dataVersion(connection.handle(), "PRAGMA data_version")
 {
 }
 
@@ -141,11 +129,11 @@ bool storeDatabase::readValue(const std::string& keyPath, const std::string& val
     if (snapshot) {
         if (snapshot->refused)
             return false;
-        const snapshotValue* found = snapshotValueNamed(snapshotValues(keyPath), valueName);
-        if (!found || found->data.size() > size)
+        std::string_view found;
+        if (!snapshotValues(keyPath).find(valueName, found) || found.size() > size)
             return false;
-        std::memcpy(buffer, found->data.data(), found->data.size());
-        *filled = static_cast<uint32_t>(found->data.size());
+        std::memcpy(buffer, found.data(), found.size());
+        *filled = static_cast<uint32_t>(found.size());
         return true;
     }
     statementUse use(valueLookup);
@@ -167,9 +155,14 @@ bool storeDatabase::writeValue(const std::string& keyPath, const std::string& va
 {
     if (writesBlocked)
         return false;
-    if (snapshot && !snapshot->keyValues.empty()) {
-        snapshot->keyValues.erase(foldedCase(keyPath));
-        snapshot->lastValues = nullptr;
+    keptValues.clear();
+    keptVersion = -1;
+    if (snapshot) {
+        snapshot->wrote = true;
+        if (!snapshot->keyValues.empty()) {
+            snapshot->keyValues.erase(foldedCase(keyPath));
+            snapshot->lastValues = nullptr;
+        }
     }
     // Inside the save's transaction a key found stays: no other connection can write until it ends.
     // Outside it, the key is looked for again by the statement itself, so a vanished key takes no value.
@@ -217,11 +210,18 @@ void storeDatabase::abandonWrites()
 
 void storeDatabase::beginReadSnapshot() { snapshot = std::make_unique<readSnapshot>(); }
 
-void storeDatabase::endReadSnapshot() { snapshot.reset(); }
+void storeDatabase::endReadSnapshot()
+{
+    if (snapshot && !snapshot->refused && !snapshot->wrote && snapshot->version >= 0) {
+        keptValues = std::move(snapshot->keyValues);
+        keptVersion = snapshot->version;
+    }
+    snapshot.reset();
+}
 
 bool storeDatabase::snapshotRefused() const { return snapshot && snapshot->refused; }
 
-const storeDatabase::sortedValues& storeDatabase::snapshotValues(const std::string& keyPath)
+const foldedValueTable& storeDatabase::snapshotValues(const std::string& keyPath)
 {
     if (snapshot->lastValues && snapshot->lastPath == keyPath)
         return *snapshot->lastValues;
@@ -229,43 +229,47 @@ const storeDatabase::sortedValues& storeDatabase::snapshotValues(const std::stri
     const auto cached = snapshot->keyValues.find(folded);
     if (cached != snapshot->keyValues.end())
         return rememberedValues(keyPath, cached->second);
-    sortedValues& values = snapshot->keyValues[folded];
+    if (snapshot->version < 0) {
+        const bool told = takeOverKeptValues();
+        const auto taken = snapshot->keyValues.find(folded);
+        if (taken != snapshot->keyValues.end())
+            return rememberedValues(keyPath, taken->second);
+        if (!told) {
+            snapshot->refused = true;
+            return rememberedValues(keyPath, snapshot->keyValues[folded]);
+        }
+    }
+    foldedValueTable& values = snapshot->keyValues[folded];
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
     while (keyValues.nextRow()) {
         const auto* data = reinterpret_cast<const char*>(keyValues.blobColumn(1));
-        values.push_back({foldedCase(keyValues.textColumn(0)), std::string(data ? data : "", keyValues.columnBytes(1))});
+        const std::string_view name = keyValues.textView(0);
+        values.add(name, data ? std::string_view(data, keyValues.columnBytes(1)) : std::string_view());
     }
     if (keyValues.failed())
         snapshot->refused = true;
-    // The store hands them over in this order already; a store that did not is put in order here.
-    const auto byName = [](const snapshotValue& a, const snapshotValue& b) { return a.foldedName < b.foldedName; };
-    if (!std::is_sorted(values.begin(), values.end(), byName))
-        std::stable_sort(values.begin(), values.end(), byName);
     return rememberedValues(keyPath, values);
 }
 
-const storeDatabase::sortedValues& storeDatabase::rememberedValues(const std::string& keyPath, const sortedValues& values)
+const foldedValueTable& storeDatabase::rememberedValues(const std::string& keyPath, const foldedValueTable& values)
 {
     snapshot->lastPath = keyPath;
     snapshot->lastValues = &values;
-    snapshot->nextValue = 0;
     return values;
 }
 
-const storeDatabase::snapshotValue* storeDatabase::snapshotValueNamed(const sortedValues& values,
-                                                                     const std::string& valueName)
+bool storeDatabase::takeOverKeptValues()
 {
-    std::size_t at = snapshot->nextValue;
-    if (at >= values.size() || compareFolded(values[at].foldedName, valueName) != 0) {
-        const auto found = std::lower_bound(values.begin(), values.end(), valueName,
-                                            [](const snapshotValue& value, const std::string& name) {
-                                                return compareFolded(value.foldedName, name) < 0;
-                                            });
-        if (found == values.end() || compareFolded(found->foldedName, valueName) != 0)
-            return nullptr;
-        at = std::size_t(found - values.begin());
-    }
-    snapshot->nextValue = at + 1;
-    return &values[at];
+    std::map<std::string, foldedValueTable> kept = std::move(keptValues);
+    const int64_t keptAt = keptVersion;
+    keptValues.clear();
+    keptVersion = -1;
+    statementUse use(dataVersion);
+    if (!dataVersion.nextRow())
+        return false;
+    snapshot->version = dataVersion.integerColumn(0);
+    if (snapshot->version == keptAt)
+        snapshot->keyValues = std::move(kept);
+    return true;
 }

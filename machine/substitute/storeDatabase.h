@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/substitute/foldedValueTable.h"
 #include "machine/substitute/sqliteConnection.h"
 #include "machine/substitute/sqliteStatement.h"
 
@@ -46,27 +47,25 @@ public:
     // too: while it holds the write lock, no key it found can go away.
     // A query of the snapshot that fails (the store locked past the wait) fails every later read of
     // it at once: a load then waits once, not once per value.
+    // The key values a snapshot read are kept when it ends, and the next snapshot takes them over
+    // while the store tells that no other connection has changed the file since (its data
+    // version): a save reads the values the load read just before, to see what another program
+    // changed. A write on this connection lets them go.
     void beginReadSnapshot();
     void endReadSnapshot();
     bool snapshotRefused() const;
 
 private:
     struct readSnapshot;
-    struct snapshotValue {
-        std::string foldedName;
-        std::string data;
-    };
-    // A key's values in a snapshot, in the order of their folded names: filled from one query in
-    // the store's own order, and looked up without making a folded copy of the name asked for.
-    using sortedValues = std::vector<snapshotValue>;
 
     explicit storeDatabase(sqliteConnection opened);
     // The values of `keyPath` in the snapshot, read in one query when first asked for.
-    const sortedValues& snapshotValues(const std::string& keyPath);
+    const foldedValueTable& snapshotValues(const std::string& keyPath);
     // `values` as those of `keyPath` until a write under a key.
-    const sortedValues& rememberedValues(const std::string& keyPath, const sortedValues& values);
-    // The value of `values` named `valueName` in any letter case; null when there is none.
-    const snapshotValue* snapshotValueNamed(const sortedValues& values, const std::string& valueName);
+    const foldedValueTable& rememberedValues(const std::string& keyPath, const foldedValueTable& values);
+    // At the snapshot's first query: the kept key values become the snapshot's when the file has
+    // not changed since they were read. False when the store could not tell (locked past the wait).
+    bool takeOverKeptValues();
 
     sqliteConnection connection;
     sqliteStatement keyLookup;
@@ -76,6 +75,11 @@ private:
     sqliteStatement heldKeyValueWrite;
     sqliteStatement deviceLookup;
     sqliteStatement keyValues;
+    sqliteStatement dataVersion;
     bool writesBlocked = false;
     std::unique_ptr<readSnapshot> snapshot;
+    // The key values of the last snapshot that wrote nothing and was refused nothing, by folded
+    // path, and the data version before their first query.
+    std::map<std::string, foldedValueTable> keptValues;
+    int64_t keptVersion = -1;
 };

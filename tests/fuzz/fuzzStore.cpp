@@ -1,10 +1,12 @@
 // Feeds the machine store fuzzed computer names, Windows paths, key paths and value texts. The
 // input is read as lines: remote computer (empty for the local one), Windows path, key path below
-// the adapter's key, value name, type code, value text.
+// the adapter's key, value name, type code, value text, and the name the reads ask for (the value
+// name when absent).
 #include "fuzzCheck.h"
 #include "fuzzCore.h"
 
 #include "machine/filePaths.h"
+#include "machine/platformRegistry.h"
 #include "machine/registry.h"
 #include "machine/startupTarget.h"
 
@@ -60,6 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (registryWrite(target, keyPath, valueName, valueType, valueText) && valueType != textValueType)
         fuzzCheck(registryRead(target, keyPath, valueName, valueType, &readBack), "a written value reads back");
     registryRead(target, keyPath, valueName, textValueType, &readBack);
+
+    // A load reads from one view of the key, kept for the next load while the store is unchanged;
+    // it finds what a single read finds, in any letter case. (SQLite's NOCASE stops comparing at a
+    // zero byte, so a name holding one is left out; no description can name such a value.)
+    const QString askedName = lines.size() > 6 ? QString::fromLatin1(line(6)) : valueName;
+    if (askedName.contains(QChar(0)))
+        return 0;
+    QString single;
+    const bool singleFound = registryRead(target, keyPath, askedName, valueType, &single);
+    for (int load = 0; load < 2; ++load) {
+        const auto reads = platform::beginRegistryReads(target);
+        registryReader reader(target);
+        QString loaded;
+        const bool loadFound = reader.read(keyPath, askedName, valueType, &loaded);
+        fuzzCheck(loadFound == singleFound && loaded == (singleFound ? single : QString()),
+                  "a load reads what a single read does");
+    }
 
     return 0;
 }

@@ -39,6 +39,8 @@ private slots:
     void write();
     void missingKey();
     void namesIgnoreLetterCase();
+    void namesFoldOnlyAsciiLetters_data();
+    void namesFoldOnlyAsciiLetters();
     void remoteComputer();
     void unreachableComputer_data();
     void unreachableComputer();
@@ -204,6 +206,40 @@ void tst_registryAccess::namesIgnoreLetterCase()
     QCOMPARE(stored(store, adapterKey, valueName), QByteArray::fromHex("09000000"));
     QVERIFY(registryWrite(target, adapterKey.toLower(), QStringLiteral("NewValue"), 4, QStringLiteral("1")));
     QCOMPARE(stored(store, adapterKey, QStringLiteral("newvalue")), QByteArray::fromHex("01000000"));
+}
+
+void tst_registryAccess::namesFoldOnlyAsciiLetters_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("askedName");
+    QTest::addColumn<bool>("found");
+
+    QTest::addRow("capitals past eight bytes") << QStringLiteral("OGL_SettingLongName12") << QStringLiteral("ogl_settinglongNAME12") << true;
+    QTest::addRow("signs beside the letters") << QStringLiteral("A@Z[_") << QStringLiteral("a@z[_") << true;
+    QTest::addRow("signs 32 apart are not letters") << QStringLiteral("A@Z[") << QStringLiteral("a`z{") << false;
+    QTest::addRow("a longer name") << QStringLiteral("Name1") << QStringLiteral("name10") << false;
+    QTest::addRow("eight bytes exactly") << QStringLiteral("ABCDEFGH") << QStringLiteral("abcdefgh") << true;
+}
+
+// A load's reads, from one view of the key, find a name as the store's own lookups do.
+void tst_registryAccess::namesFoldOnlyAsciiLetters()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, askedName);
+    QFETCH(bool, found);
+    testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
+    store.addKey(adapterKey);
+    store.setDword(adapterKey, storedName, 5);
+    for (int other = 0; other < 40; ++other)
+        store.setDword(adapterKey, valueName + QString::number(other), other);
+    QString out;
+    QCOMPARE(registryRead(target, adapterKey, askedName, 4, &out), found);
+    const auto load = platform::beginRegistryReads(target);
+    registryReader reader(target);
+    QCOMPARE(reader.read(adapterKey, askedName, 4, &out), found);
+    if (found)
+        QCOMPARE(out, QStringLiteral("5"));
 }
 
 void tst_registryAccess::remoteComputer()
