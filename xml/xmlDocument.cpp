@@ -128,25 +128,42 @@ int xmlDocument::nameIndex(QByteArrayView name)
     const auto sameName = [&name](const QByteArray& seen) {
         return seen.size() == name.size() && std::equal(name.begin(), name.end(), seen.cbegin());
     };
-    if (known < 0 || !sameName(nameBytes[std::size_t(known)])) {
-        known = int(nameTable.size());
-        nameTable.push_back(QString::fromUtf8(name));
-        nameBytes.push_back(name.toByteArray());
+    if (known >= 0 && sameName(nameBytes[std::size_t(known)]))
+        return known;
+    const auto found = nameIndexes.find(std::string_view(name.data(), std::size_t(name.size())));
+    if (found != nameIndexes.end()) {
+        known = found->second;
+        return known;
     }
+    known = int(nameTable.size());
+    nameTable.push_back(QString::fromUtf8(name));
+    // The key views the bytes kept, which stay where they are when the table grows.
+    nameBytes.push_back(name.toByteArray());
+    const QByteArray& kept = nameBytes.back();
+    nameIndexes.emplace(std::string_view(kept.constData(), std::size_t(kept.size())), known);
     return known;
 }
 
 xmlDocument::textSpan xmlDocument::keepText(QStringView text)
 {
     const textSpan span{quint32(texts.size()), quint32(text.size())};
-    texts.append(text);
+    texts.insert(texts.end(), text.utf16(), text.utf16() + text.size());
     return span;
 }
 
 QStringView xmlDocument::view(const textSpan& span) const
 {
-    // constData() is never null, so that an empty value reads as an empty text, not a null one.
-    return QStringView(texts.constData() + span.start, qsizetype(span.length));
+    // An empty value reads as an empty text, not a null one.
+    if (span.length == 0)
+        return QStringView(u"");
+    return QStringView(texts.data() + span.start, qsizetype(span.length));
+}
+
+xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
+{
+    const QByteArray bytes = name.toUtf8();
+    const auto found = nameIndexes.find(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return found == nameIndexes.end() ? nameKey() : nameKey{found->second};
 }
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }

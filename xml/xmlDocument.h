@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class xmlNode;
@@ -49,6 +51,15 @@ public:
         textSpan value;
     };
 
+    // A name looked up once in the document's name table, which holds each name once: a node or
+    // attribute has that name exactly when its name's index is the key's. A name the document
+    // does not hold matches nothing.
+    struct nameKey {
+        int index = -2;
+        bool operator==(const nameKey& other) const { return index == other.index; }
+        bool operator!=(const nameKey& other) const { return index != other.index; }
+    };
+
     xmlDocument();
 
     // Reads `file` into an empty document: true when it is well-formed. Otherwise the document
@@ -69,6 +80,7 @@ public:
     const attributeRecord& attributeAt(int index) const { return attributes[std::size_t(index)]; }
     const QString& nameAt(int index) const { return nameTable[std::size_t(index)]; }
     QStringView view(const textSpan& span) const;
+    nameKey keyOf(QStringView name) const;
     // Whether the name at `index` is `name`: compared in place, as the parser asks this for every
     // attribute and child it looks for.
     bool hasName(int index, QStringView name) const
@@ -86,17 +98,18 @@ private:
 
     // Appends a node as the last child of the open element (none: the root) and returns its index.
     int appendNode(nodeKind kind, int name, textSpan value, qsizetype offset);
-    // The name's index in the name table; a name seen shortly before shares that one's entry: a
-    // description repeats a handful of names.
+    // The name's index in the name table, which holds each name once. A name seen shortly before is
+    // found without a hash: a description repeats a handful of names.
     int nameIndex(QByteArrayView name);
     textSpan keepText(QStringView text);
 
     xmlText source;
-    QString texts;  // every value and text, decoded
+    std::vector<char16_t> texts;  // every value and text, decoded
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
     std::vector<QString> nameTable;
     std::vector<QByteArray> nameBytes;  // the same as written, to find a name again
+    std::unordered_map<std::string_view, int> nameIndexes;  // by the bytes of nameBytes
     // Recently seen names by a hash of their length and ends: their index in the name table, or -1.
     std::array<int, 256> recentNames;
     std::vector<int> openElements;

@@ -52,6 +52,19 @@ const xmlDocument::attributeRecord* xmlNode::findAttribute(const QString& name) 
     return nullptr;
 }
 
+const xmlDocument::attributeRecord* xmlNode::findAttribute(nameKey name) const
+{
+    if (toElement().isNull())
+        return nullptr;
+    const int end = record().firstAttribute + record().attributeCount;
+    for (int at = record().firstAttribute; at < end; ++at) {
+        const xmlDocument::attributeRecord& attribute = document->attributeAt(at);
+        if (attribute.name == name.index)
+            return &attribute;
+    }
+    return nullptr;
+}
+
 bool xmlNode::hasAttribute(const QString& name) const { return findAttribute(name) != nullptr; }
 
 QString xmlNode::attribute(const QString& name) const { return attributeView(name).toString(); }
@@ -60,6 +73,21 @@ QStringView xmlNode::attributeView(const QString& name) const
 {
     const xmlDocument::attributeRecord* found = findAttribute(name);
     return found ? document->view(found->value) : QStringView();
+}
+
+QStringView xmlNode::attributeView(nameKey name) const
+{
+    const xmlDocument::attributeRecord* found = findAttribute(name);
+    return found ? document->view(found->value) : QStringView();
+}
+
+xmlNode xmlNode::elementFromHere(nameKey name) const
+{
+    for (xmlNode node = *this; !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement(name))
+            return node;
+    }
+    return {};
 }
 
 xmlNode xmlNode::elementFromHere(const QString& name) const
