@@ -4,6 +4,7 @@
 #include "model/hexText.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
+#include "model/pooledTexts.h"
 #include "model/randomName.h"
 #include "model/repeatedTexts.h"
 #include "xml/xmlDocument.h"
@@ -292,22 +293,23 @@ panelPreferences parsePreferences(const xmlNode& root)
     return preferences;
 }
 
-void readNames(const xmlNode& item, const itemAttributes& attributes, settingDescription& setting, noteTaker& notes)
+void readNames(const xmlNode& item, const itemAttributes& attributes, settingDescription& setting, pooledTexts& pool,
+               noteTaker& notes)
 {
     setting.position = positionOf(item);
-    setting.name = attributes.name.toString();
-    setting.genName = attributes.genName.toString();
+    setting.name = pool.kept(attributes.name);
+    setting.genName = pool.kept(attributes.genName);
     if (attributes.mangledName.isNull()) {
         setting.mangledName = randomName(10);
         notes.add(noteKind::noMangledName, item);
     } else {
-        setting.mangledName = attributes.mangledName.toString();
+        setting.mangledName = pool.kept(attributes.mangledName);
         if (setting.mangledName.contains(QLatin1Char(' '))) {
             notes.add(noteKind::mangledNameWithSpaces, item).text = setting.mangledName;
             setting.mangledName.remove(QLatin1Char(' '));
         }
     }
-    setting.registryKey = attributes.registryKey.toString();
+    setting.registryKey = pool.kept(attributes.registryKey);
     const QStringView registryType = attributes.registryType;
     setting.registryType = registryType == QLatin1String("REG_BINARY") ? int(platform::regBinary) : int(platform::regDword);
     if (!registryType.isNull() && registryType != QLatin1String("REG_BINARY") &&
@@ -389,8 +391,8 @@ bool lineEditDefaultIsOff(const settingDescription& setting)
            (setting.hasValidatorTop && number > setting.validatorTop);
 }
 
-void readLineEdit(const xmlNode& itemTypeElement, settingDescription& setting, const descriptionKeys& key,
-                  noteTaker& notes)
+void readLineEdit(const xmlNode& itemTypeElement, settingDescription& setting, pooledTexts& pool,
+                  const descriptionKeys& key, noteTaker& notes)
 {
     const QStringView format = valueToRead(itemTypeElement, key.format);
     if (!format.isNull()) {
@@ -411,7 +413,9 @@ void readLineEdit(const xmlNode& itemTypeElement, settingDescription& setting, c
         }
     }
     const auto valueElement = itemTypeElement.firstChildElement(key.value);
-    setting.defaultText = valueElement.text();
+    // The text of a null element is null.
+    if (!valueElement.isNull())
+        setting.defaultText = withText(valueElement, [&pool](QStringView text) { return pool.kept(text); });
     if (lineEditDefaultIsOff(setting))
         notes.add(noteKind::defaultOutOfRange, valueElement).text = setting.defaultText;
 }
@@ -451,7 +455,7 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
 }
 
 void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
-              const descriptionKeys& key, noteTaker& notes)
+              pooledTexts& pool, const descriptionKeys& key, noteTaker& notes)
 {
     setting.defaultState = valueToRead(itemTypeElement, key.defaultMarker).toInt(nullptr, 10) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
@@ -461,14 +465,14 @@ void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescri
         return;
     }
     bitPositionNotes<xmlNode> positions(32, key, notes);
-    auto addBit = [&setting, &positions, &key](const xmlNode& element) {
+    auto addBit = [&setting, &positions, &pool, &key](const xmlNode& element) {
         const auto positionText = valueToRead(element, key.position);
         bool isNumber = false;
         // Without a Position the box is bit 0; one that is no number is bit 0 too.
         const int position = positionText.toInt(&isNumber, 10);
         if (!element.isNull())
             positions.take(element, positionText.isNull() || isNumber, position);
-        setting.bitItems.push_back({position, element.attribute(key.name),
+        setting.bitItems.push_back({position, pool.kept(valueToRead(element, key.name)),
                                     setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
                                     valueToRead(element, key.enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
@@ -499,10 +503,11 @@ editorKind kindOf(const xmlNode& itemTypeElement, const descriptionKeys& key, QS
 }
 
 void readSetting(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting,
-                 QStringList& messages, repeatedTexts& repeated, const descriptionKeys& key, noteTaker& notes)
+                 QStringList& messages, repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key,
+                 noteTaker& notes)
 {
     const itemAttributes attributes(item, key);
-    readNames(item, attributes, setting, notes);
+    readNames(item, attributes, setting, pool, notes);
     switch (setting.kind) {
     case editorKind::checkBox:
         readCheckBox(itemTypeElement, setting, key);
@@ -511,13 +516,13 @@ void readSetting(const xmlNode& item, const xmlNode& itemTypeElement, settingDes
         readComboBox(itemTypeElement, setting, repeated, key, notes);
         break;
     case editorKind::lineEdit:
-        readLineEdit(itemTypeElement, setting, key, notes);
+        readLineEdit(itemTypeElement, setting, pool, key, notes);
         break;
     case editorKind::spinBox:
         readSpinBox(itemTypeElement, setting, messages, key, notes);
         break;
     case editorKind::bits:
-        readBits(item, itemTypeElement, setting, repeated, key, notes);
+        readBits(item, itemTypeElement, setting, repeated, pool, key, notes);
         break;
     case editorKind::unknown:
         break;
@@ -545,8 +550,9 @@ void noteSkippedItem(const xmlNode& item, const xmlNode& itemTypeElement, const 
 
 class pageParser {
 public:
-    pageParser(descriptionData& data, repeatedTexts& repeated, const descriptionKeys& key, noteTaker& pageNotes)
-        : data(data), repeated(repeated), key(key), pageNotes(pageNotes)
+    pageParser(descriptionData& data, repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key,
+               noteTaker& pageNotes)
+        : data(data), repeated(repeated), pool(pool), key(key), pageNotes(pageNotes)
     {
     }
 
@@ -567,7 +573,7 @@ public:
         noteTaker settingNotes(data, true);
         settingDescription setting;
         setting.kind = kind;
-        readSetting(item, itemTypeElement, setting, data.messages, repeated, key, settingNotes);
+        readSetting(item, itemTypeElement, setting, data.messages, repeated, pool, key, settingNotes);
         data.settings.push_back(std::move(setting));
         const int index = int(data.settings.size()) - 1;
         data.pages.back().settings.append(index);
@@ -577,12 +583,13 @@ public:
 private:
     descriptionData& data;
     repeatedTexts& repeated;
+    pooledTexts& pool;
     const descriptionKeys& key;
     noteTaker& pageNotes;
 };
 
-void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& repeated, const descriptionKeys& key,
-            noteTaker& pageNotes)
+void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& repeated, pooledTexts& pool,
+            const descriptionKeys& key, noteTaker& pageNotes)
 {
     pageDescription page;
     page.name = tabElement.attribute(key.name);
@@ -590,7 +597,7 @@ void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& rep
     page.layout.kind = layoutNode::nodeKind::layout;
     page.layout.vertical = true;
     data.pages.push_back(std::move(page));
-    pageParser addItem(data, repeated, key, pageNotes);
+    pageParser addItem(data, repeated, pool, key, pageNotes);
     layoutNode layout = std::move(data.pages.back().layout);
     walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting, layout,
                  addItem, key, pageNotes);
@@ -630,9 +637,10 @@ descriptionData descriptionOf(const xmlNode& root, const descriptionKeys& key)
     if (pages == 0)
         pageNotes.add(noteKind::noPages, root);
     repeatedTexts repeated;
+    pooledTexts pool;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement(key.tab))
-            pageOf(node.toElement(), data, repeated, key, pageNotes);
+            pageOf(node.toElement(), data, repeated, pool, key, pageNotes);
     }
     return data;
 }
