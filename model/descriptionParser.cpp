@@ -10,6 +10,8 @@
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 
@@ -113,7 +115,10 @@ using noteKind = descriptionNote::noteKind;
 // while it reads one.
 class noteTaker {
 public:
-    noteTaker(descriptionData& data, bool ofSetting) : data(data), ofSetting(ofSetting) {}
+    // Notes between settings: each counts the settings read before it.
+    explicit noteTaker(descriptionData& data) : data(data) {}
+    // Notes of the setting at `settingIndex`, the one being read.
+    noteTaker(descriptionData& data, int settingIndex) : data(data), settingIndex(settingIndex), ofSetting(true) {}
 
     template <typename xmlElement>
     descriptionNote& add(noteKind kind, const xmlElement& where)
@@ -121,7 +126,7 @@ public:
         descriptionNote note;
         note.kind = kind;
         note.where = positionOf(where);
-        note.settingIndex = int(data.settings.size());
+        note.settingIndex = ofSetting ? settingIndex : int(data.settings.size());
         note.ofSetting = ofSetting;
         data.notes.push_back(std::move(note));
         return data.notes.back();
@@ -129,7 +134,8 @@ public:
 
 private:
     descriptionData& data;
-    const bool ofSetting;
+    const int settingIndex = 0;
+    const bool ofSetting = false;
 };
 
 // Notes a Group, Layout or Depend that a walk leaves out. Only elements: a processing instruction
@@ -186,15 +192,16 @@ private:
     std::array<xmlPosition, 32> firstUsePlace;
 };
 
-// A numbered box's tool tip: the prefix and the bit's number (0 to 31), made in one piece.
-QString numberedBitName(const QString& prefix, int bit)
+// A numbered box's tool tip: the prefix and the bit's number (0 to 31), written into `name`, which
+// is kept from bit to bit: the text is made a string only when no setting before had it.
+QStringView numberedBitName(QStringView prefix, int bit, QVarLengthArray<char16_t, 64>& name)
 {
-    QString name(prefix.size() + (bit >= 10 ? 2 : 1), Qt::Uninitialized);
-    QChar* at = std::copy(prefix.cbegin(), prefix.cend(), name.data());
+    name.resize(prefix.size() + (bit >= 10 ? 2 : 1));
+    char16_t* at = std::copy(prefix.utf16(), prefix.utf16() + prefix.size(), name.data());
     if (bit >= 10)
-        *at++ = QLatin1Char(char('0' + bit / 10));
-    *at = QLatin1Char(char('0' + bit % 10));
-    return name;
+        *at++ = char16_t('0' + bit / 10);
+    *at = char16_t('0' + bit % 10);
+    return QStringView(name.data(), name.size());
 }
 
 // How a walk names a child: pages by its element name (none for comments, processing instructions
@@ -341,8 +348,12 @@ void readCheckBox(const xmlNode& itemTypeElement, settingDescription& setting, c
 void readComboBox(const xmlNode& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
                   const descriptionKeys& key, noteTaker& notes)
 {
-    for (auto entry = itemTypeElement.firstChildElement(key.value); !entry.isNull();
-         entry = entry.nextSiblingElement(key.value)) {
+    const xmlNode first = itemTypeElement.firstChildElement(key.value);
+    qsizetype entries = 0;
+    for (auto entry = first; !entry.isNull(); entry = entry.nextSiblingElement(key.value))
+        ++entries;
+    setting.choices.reserve(entries);
+    for (auto entry = first; !entry.isNull(); entry = entry.nextSiblingElement(key.value)) {
         // The last marked entry is the default.
         if (entry.hasAttribute(key.defaultMarker))
             setting.defaultIndex = int(setting.choices.size());
@@ -429,9 +440,12 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
     const int bitCount = std::clamp(written, 0, 32);
     if (!isNumber || written != bitCount)
         notes.add(noteKind::badBitCount, itemTypeElement).text = valueToKeep(itemTypeElement, key.number);
-    const QString prefix = itemTypeElement.attribute(key.prefix);
+    const QStringView prefix = valueToRead(itemTypeElement, key.prefix);
+    QVarLengthArray<char16_t, 64> name;
+    setting.bitItems.reserve(std::size_t(bitCount));
+    setting.bitLayout.children.reserve(std::size_t(bitCount));
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit)), true});
+        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit, name)), true});
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;
@@ -485,8 +499,12 @@ void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescri
 // is told by: trimmed, or "Error" without an ItemType.
 editorKind kindOf(const xmlNode& itemTypeElement, const descriptionKeys& key, QString* typeText)
 {
-    const auto type = valueToRead(itemTypeElement, key.type);
-    const QStringView text = itemTypeElement.isNull() ? QStringView(names::error) : QStringView(type).trimmed();
+    QStringView text = itemTypeElement.isNull() ? QStringView(names::error) : valueToRead(itemTypeElement, key.type);
+    // As QStringView::trimmed() does, without its call for a Type written without spaces.
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
     if (typeText)
         *typeText = text.toString();
     if (text == names::checkBox || text == names::bitItem)
@@ -569,13 +587,12 @@ public:
             noteSkippedItem(item, itemTypeElement, typeText, data, key, pageNotes);
             return -1;
         }
-        // The setting's notes count the settings read before it, so they are taken before it is added.
-        noteTaker settingNotes(data, true);
-        settingDescription setting;
+        // Read in place: nothing else is added to the settings meanwhile.
+        const int index = int(data.settings.size());
+        noteTaker settingNotes(data, index);
+        settingDescription& setting = data.settings.emplace_back();
         setting.kind = kind;
         readSetting(item, itemTypeElement, setting, data.messages, repeated, pool, key, settingNotes);
-        data.settings.push_back(std::move(setting));
-        const int index = int(data.settings.size()) - 1;
         data.pages.back().settings.append(index);
         return index;
     }
@@ -633,7 +650,7 @@ descriptionData descriptionOf(const xmlNode& root, const descriptionKeys& key)
     }
     data.pages.reserve(pages);
     data.settings.reserve(items);
-    noteTaker pageNotes(data, false);
+    noteTaker pageNotes(data);
     if (pages == 0)
         pageNotes.add(noteKind::noPages, root);
     repeatedTexts repeated;

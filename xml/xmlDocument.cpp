@@ -12,8 +12,18 @@ namespace {
 qsizetype utf16Length(QByteArrayView bytes)
 {
     qsizetype length = bytes.size();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    // Eight bytes at a time while they are ASCII, as indentation and most names are.
+    while (end - at >= 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        if (word & 0x8080808080808080u)
+            break;
+        at += 8;
+    }
+    for (; at < end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
         if (byte >= 0x80)
             length += int(byte >= 0xF0) - int((byte & 0xC0) == 0x80);
     }
