@@ -1,6 +1,7 @@
 #include "model/descriptionParser.h"
 
 #include "machine/registryTypes.h"
+#include "model/decimalText.h"
 #include "model/hexText.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
@@ -64,7 +65,7 @@ auto withText(const xmlNode& element, user use)
 template <typename xmlElement>
 int numberInText(const xmlElement& element)
 {
-    return withText(element, [](QStringView text) { return text.toInt(nullptr, 10); });
+    return withText(element, [](QStringView text) { return decimalNumber(text); });
 }
 
 // The same when the element has the attribute, looked up once: true then.
@@ -279,7 +280,7 @@ void readIntAttribute(const xmlNode& element, const QString& name, int& target)
     if (!element.hasAttribute(name))
         return;
     bool ok = false;
-    const int number = element.attributeView(name).toInt(&ok, 10);
+    const int number = decimalNumber(element.attributeView(name), &ok);
     if (ok)
         target = number;
 }
@@ -368,14 +369,14 @@ void readSpinBox(const xmlNode& itemTypeElement, settingDescription& setting, QS
 {
     const QStringView min = valueToRead(itemTypeElement, key.min);
     if (!min.isNull()) {
-        setting.minimum = min.toInt(nullptr, 10);
+        setting.minimum = decimalNumber(min);
     } else {
         messages.append(QStringLiteral("Missing Min value for SpinBox"));
         notes.add(noteKind::missingLimit, itemTypeElement).text = names::min;
     }
     const QStringView max = valueToRead(itemTypeElement, key.max);
     if (!max.isNull()) {
-        setting.maximum = max.toInt(nullptr, 10);
+        setting.maximum = decimalNumber(max);
     } else {
         messages.append(QStringLiteral("Missing Max value for SpinBox"));
         notes.add(noteKind::missingLimit, itemTypeElement).text = names::max;
@@ -397,7 +398,7 @@ bool lineEditDefaultIsOff(const settingDescription& setting)
     if (setting.format != names::intFormat || setting.defaultText.isEmpty())
         return false;
     bool isNumber = false;
-    const int number = setting.defaultText.toInt(&isNumber, 10);
+    const int number = decimalNumber(setting.defaultText, &isNumber);
     return !isNumber || (setting.hasValidatorBottom && number < setting.validatorBottom) ||
            (setting.hasValidatorTop && number > setting.validatorTop);
 }
@@ -416,11 +417,11 @@ void readLineEdit(const xmlNode& itemTypeElement, settingDescription& setting, p
     const QStringView min = valueToRead(itemTypeElement, key.min);
     if (setting.format == names::intFormat && !min.isNull()) {
         setting.hasValidatorBottom = true;
-        setting.validatorBottom = min.toInt(nullptr, 10);
+        setting.validatorBottom = decimalNumber(min);
         const QStringView max = valueToRead(itemTypeElement, key.max);
         if (!max.isNull()) {
             setting.hasValidatorTop = true;
-            setting.validatorTop = max.toInt(nullptr, 10);
+            setting.validatorTop = decimalNumber(max);
         }
     }
     const auto valueElement = itemTypeElement.firstChildElement(key.value);
@@ -435,7 +436,7 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
                       repeatedTexts& repeated, const descriptionKeys& key, noteTaker& notes)
 {
     bool isNumber = false;
-    const int written = valueToRead(itemTypeElement, key.number).toInt(&isNumber, 10);
+    const int written = decimalNumber(valueToRead(itemTypeElement, key.number), &isNumber);
     // No number reads as 0 bits.
     const int bitCount = std::clamp(written, 0, 32);
     if (!isNumber || written != bitCount)
@@ -460,7 +461,7 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
             continue;
         bool isNumber = false;
         // A Position that is no number starts box 0.
-        const int box = valueToRead(bitElement, key.position).toInt(&isNumber, 10);
+        const int box = decimalNumber(valueToRead(bitElement, key.position), &isNumber);
         positions.take(bitElement, isNumber, box);
         const auto valueElement = bitElement.firstChildElement(key.value);
         if (box >= 0 && box < bitCount && !valueElement.isNull())
@@ -471,7 +472,7 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
 void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
               pooledTexts& pool, const descriptionKeys& key, noteTaker& notes)
 {
-    setting.defaultState = valueToRead(itemTypeElement, key.defaultMarker).toInt(nullptr, 10) != 0;
+    setting.defaultState = decimalNumber(valueToRead(itemTypeElement, key.defaultMarker)) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
     if (itemTypeElement.hasAttribute(key.number)) {
         setting.numbered = true;
@@ -483,7 +484,7 @@ void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescri
         const auto positionText = valueToRead(element, key.position);
         bool isNumber = false;
         // Without a Position the box is bit 0; one that is no number is bit 0 too.
-        const int position = positionText.toInt(&isNumber, 10);
+        const int position = decimalNumber(positionText, &isNumber);
         if (!element.isNull())
             positions.take(element, positionText.isNull() || isNumber, position);
         setting.bitItems.push_back({position, pool.kept(valueToRead(element, key.name)),

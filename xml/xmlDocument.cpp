@@ -31,7 +31,7 @@ qsizetype utf16Length(QByteArrayView bytes)
 }
 }  // namespace
 
-xmlDocument::xmlDocument() { recentNames.fill(-1); }
+xmlDocument::xmlDocument() = default;
 
 bool xmlDocument::read(const QByteArray& file)
 {
@@ -74,6 +74,22 @@ bool xmlDocument::read(const QByteArray& file)
         faultOffset = source.errorOffset;
     }
     return fault.isEmpty();
+}
+
+inline int xmlDocument::nameIndex(QByteArrayView name)
+{
+    std::size_t slot = 0;
+    if (!name.isEmpty())
+        slot = (std::size_t(name.size()) * 31 + std::size_t(static_cast<unsigned char>(name.front())) * 7 +
+                static_cast<unsigned char>(name.back())) %
+               recentNames.size();
+    recentName& recent = recentNames[slot];
+    if (recent.size == name.size() && std::memcmp(recent.bytes, name.data(), std::size_t(name.size())) == 0)
+        return recent.index;
+    const int index = tableIndex(name);
+    const QByteArray& kept = nameBytes[std::size_t(index)];
+    recent = {kept.constData(), kept.size(), index};
+    return index;
 }
 
 void xmlDocument::startElement(QByteArrayView name, qsizetype offset)
@@ -127,31 +143,18 @@ int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype o
     return index;
 }
 
-int xmlDocument::nameIndex(QByteArrayView name)
+int xmlDocument::tableIndex(QByteArrayView name)
 {
-    std::size_t slot = 0;
-    if (!name.isEmpty())
-        slot = (std::size_t(name.size()) * 31 + std::size_t(static_cast<unsigned char>(name.front())) * 7 +
-                static_cast<unsigned char>(name.back())) %
-               recentNames.size();
-    int& known = recentNames[slot];
-    const auto sameName = [&name](const QByteArray& seen) {
-        return seen.size() == name.size() && std::equal(name.begin(), name.end(), seen.cbegin());
-    };
-    if (known >= 0 && sameName(nameBytes[std::size_t(known)]))
-        return known;
     const auto found = nameIndexes.find(std::string_view(name.data(), std::size_t(name.size())));
-    if (found != nameIndexes.end()) {
-        known = found->second;
-        return known;
-    }
-    known = int(nameTable.size());
+    if (found != nameIndexes.end())
+        return found->second;
+    const int index = int(nameTable.size());
     nameTable.push_back(QString::fromUtf8(name));
     // The key views the bytes kept, which stay where they are when the table grows.
     nameBytes.push_back(name.toByteArray());
     const QByteArray& kept = nameBytes.back();
-    nameIndexes.emplace(std::string_view(kept.constData(), std::size_t(kept.size())), known);
-    return known;
+    nameIndexes.emplace(std::string_view(kept.constData(), std::size_t(kept.size())), index);
+    return index;
 }
 
 xmlDocument::textSpan xmlDocument::keepText(QStringView text)

@@ -101,6 +101,8 @@ private:
     // The name's index in the name table, which holds each name once. A name seen shortly before is
     // found without a hash: a description repeats a handful of names.
     int nameIndex(QByteArrayView name);
+    // The same for a name not seen shortly before: found in the table, or added to it.
+    int tableIndex(QByteArrayView name);
     textSpan keepText(QStringView text);
 
     xmlText source;
@@ -110,8 +112,13 @@ private:
     std::vector<QString> nameTable;
     std::vector<QByteArray> nameBytes;  // the same as written, to find a name again
     std::unordered_map<std::string_view, int> nameIndexes;  // by the bytes of nameBytes
-    // Recently seen names by a hash of their length and ends: their index in the name table, or -1.
-    std::array<int, 256> recentNames;
+    // Recently seen names by a hash of their length and ends, with the bytes kept in nameBytes.
+    struct recentName {
+        const char* bytes = nullptr;
+        qsizetype size = -1;
+        int index = -1;
+    };
+    std::array<recentName, 256> recentNames;
     std::vector<int> openElements;
     int root = -1;
     QString fault;

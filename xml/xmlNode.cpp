@@ -1,19 +1,5 @@
 #include "xml/xmlNode.h"
 
-xmlNode xmlNode::firstChild() const
-{
-    if (isNull() || record().firstChild < 0)
-        return {};
-    return {document, record().firstChild};
-}
-
-xmlNode xmlNode::nextSibling() const
-{
-    if (isNull() || record().nextSibling < 0)
-        return {};
-    return {document, record().nextSibling};
-}
-
 QString xmlNode::nodeName() const
 {
     if (isNull())

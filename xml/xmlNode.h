@@ -14,8 +14,8 @@ public:
     xmlNode(const xmlDocument* document, int index) : document(document), index(index) {}
 
     bool isNull() const { return !document; }
-    xmlNode firstChild() const;
-    xmlNode nextSibling() const;
+    xmlNode firstChild() const { return isNull() ? xmlNode() : related(record().firstChild); }
+    xmlNode nextSibling() const { return isNull() ? xmlNode() : related(record().nextSibling); }
     // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
     QString nodeName() const;
     // The node itself when it is an element, else a null node.
@@ -72,6 +72,8 @@ public:
 
 private:
     const xmlDocument::nodeRecord& record() const { return document->node(index); }
+    // The node at `at` of the same document; a null node for none (-1).
+    xmlNode related(int at) const { return at < 0 ? xmlNode() : xmlNode(document, at); }
     // This node when it is an element named `name` (any element for a null name), else the next such sibling.
     xmlNode elementFromHere(const QString& name) const;
     xmlNode elementFromHere(nameKey name) const;
