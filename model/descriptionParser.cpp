@@ -312,7 +312,8 @@ void readNames(const xmlNode& item, const itemAttributes& attributes, settingDes
         notes.add(noteKind::noMangledName, item);
     } else {
         setting.mangledName = pool.kept(attributes.mangledName);
-        if (setting.mangledName.contains(QLatin1Char(' '))) {
+        const QStringView written = attributes.mangledName;
+        if (std::find(written.begin(), written.end(), u' ') != written.end()) {
             notes.add(noteKind::mangledNameWithSpaces, item).text = setting.mangledName;
             setting.mangledName.remove(QLatin1Char(' '));
         }

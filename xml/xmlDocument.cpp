@@ -33,6 +33,26 @@ qsizetype utf16Length(QByteArrayView bytes)
 
 xmlDocument::xmlDocument() = default;
 
+namespace {
+// Whether `size` bytes at `a` and `b` are the same: a name of up to sixteen bytes is compared in two
+// overlapping words, without a call.
+bool sameBytes(const char* a, const char* b, std::size_t size)
+{
+    const auto same = [a, b](std::size_t at, auto word) {
+        decltype(word) left;
+        decltype(word) right;
+        std::memcpy(&left, a + at, sizeof word);
+        std::memcpy(&right, b + at, sizeof word);
+        return left == right;
+    };
+    if (size >= 8 && size <= 16)
+        return same(0, quint64()) && same(size - 8, quint64());
+    if (size >= 4 && size < 8)
+        return same(0, quint32()) && same(size - 4, quint32());
+    return std::memcmp(a, b, size) == 0;
+}
+}  // namespace
+
 bool xmlDocument::read(const QByteArray& file)
 {
     // The texts kept never hold more characters than the file has bytes.
@@ -84,7 +104,7 @@ inline int xmlDocument::nameIndex(QByteArrayView name)
                 static_cast<unsigned char>(name.back())) %
                recentNames.size();
     recentName& recent = recentNames[slot];
-    if (recent.size == name.size() && std::memcmp(recent.bytes, name.data(), std::size_t(name.size())) == 0)
+    if (recent.size == name.size() && sameBytes(recent.bytes, name.data(), std::size_t(name.size())))
         return recent.index;
     const int index = tableIndex(name);
     const QByteArray& kept = nameBytes[std::size_t(index)];
@@ -162,14 +182,6 @@ xmlDocument::textSpan xmlDocument::keepText(QStringView text)
     const textSpan span{quint32(texts.size()), quint32(text.size())};
     texts.insert(texts.end(), text.utf16(), text.utf16() + text.size());
     return span;
-}
-
-QStringView xmlDocument::view(const textSpan& span) const
-{
-    // An empty value reads as an empty text, not a null one.
-    if (span.length == 0)
-        return QStringView(u"");
-    return QStringView(texts.data() + span.start, qsizetype(span.length));
 }
 
 xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const

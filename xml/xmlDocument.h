@@ -79,7 +79,13 @@ public:
     int nodeCount() const { return int(nodes.size()); }
     const attributeRecord& attributeAt(int index) const { return attributes[std::size_t(index)]; }
     const QString& nameAt(int index) const { return nameTable[std::size_t(index)]; }
-    QStringView view(const textSpan& span) const;
+    QStringView view(const textSpan& span) const
+    {
+        // An empty value reads as an empty text, not a null one.
+        if (span.length == 0)
+            return QStringView(u"");
+        return QStringView(texts.data() + span.start, qsizetype(span.length));
+    }
     nameKey keyOf(QStringView name) const;
     // Whether the name at `index` is `name`: compared in place, as the parser asks this for every
     // attribute and child it looks for.

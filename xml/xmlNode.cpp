@@ -18,11 +18,6 @@ QString xmlNode::nodeName() const
     return {};
 }
 
-xmlNode xmlNode::toElement() const
-{
-    return !isNull() && record().kind == xmlDocument::nodeKind::element ? *this : xmlNode();
-}
-
 QString xmlNode::tagName() const { return toElement().isNull() ? QString() : document->nameAt(record().name); }
 
 const xmlDocument::attributeRecord* xmlNode::findAttribute(const QString& name) const

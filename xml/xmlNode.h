@@ -19,7 +19,7 @@ public:
     // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
     QString nodeName() const;
     // The node itself when it is an element, else a null node.
-    xmlNode toElement() const;
+    xmlNode toElement() const { return !isNull() && record().kind == xmlDocument::nodeKind::element ? *this : xmlNode(); }
     // An element's name; empty for any other node.
     QString tagName() const;
     bool hasAttribute(const QString& name) const;
