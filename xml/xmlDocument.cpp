@@ -36,7 +36,7 @@ xmlDocument::xmlDocument() = default;
 namespace {
 // Whether `size` bytes at `a` and `b` are the same: a name of up to sixteen bytes is compared in two
 // overlapping words, without a call.
-bool sameBytes(const char* a, const char* b, std::size_t size)
+inline bool sameBytes(const char* a, const char* b, std::size_t size)
 {
     const auto same = [a, b](std::size_t at, auto word) {
         decltype(word) left;
@@ -63,25 +63,15 @@ bool xmlDocument::read(const QByteArray& file)
     }
     source = utf8TextOf(file);
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start, source.end - source.start);
-    // Every node but a text starts with '<' and every attribute has its '=': room for them at once
-    // spares a large description the copies of arrays grown step by step, and their fresh pages.
-    // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
-    const auto roomFor = [&text](char mark) {
-        constexpr std::size_t mostReserved = std::size_t(1) << 20;
-        // memchr leaps over the bytes between marks, which a loop comparing each byte does not.
-        std::size_t found = 0;
-        if (text.isEmpty())
-            return found;
-        const char* at = text.data();
-        const char* const end = at + text.size();
-        while (found < mostReserved && (at = static_cast<const char*>(std::memchr(at, mark, std::size_t(end - at))))) {
-            ++found;
-            ++at;
-        }
-        return found;
-    };
-    nodes.reserve(roomFor('<'));
-    attributes.reserve(roomFor('='));
+    // Room for the nodes and attributes at once, as a description has them: about one of each for
+    // every few dozen bytes. That spares a large description the copies of arrays grown step by
+    // step, without a pass over the file to count them; room left unused is never touched, and a
+    // denser file grows its arrays as usual. Bounded, as a file of nothing but a comment needs none.
+    constexpr qsizetype bytesPerNode = 32;
+    constexpr qsizetype mostReserved = qsizetype(1) << 20;
+    const auto room = std::size_t(std::min(text.size() / bytesPerNode, mostReserved));
+    nodes.reserve(room);
+    attributes.reserve(room);
     // Room for the texts at once, bounded: they take a part of the file, decoded.
     texts.reserve(std::min(text.size() / 2, qsizetype(1) << 24));
     xmlBuilder& builder = *this;
