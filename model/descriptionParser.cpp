@@ -215,12 +215,13 @@ bool isNamed(const xmlNode& child, naming rule, nameKey name)
     return rule == naming::byElementName ? child.isElement(name) : child.isNamed(name);
 }
 
-layoutNode containerNode(layoutNode::nodeKind kind, const xmlNode& element, const descriptionKeys& key)
+layoutNode containerNode(layoutNode::nodeKind kind, const xmlNode& element, pooledTexts& pool,
+                         const descriptionKeys& key)
 {
     layoutNode node;
     node.kind = kind;
     if (kind == layoutNode::nodeKind::group)
-        node.title = element.attribute(key.name);
+        node.title = pool.kept(valueToRead(element, key.name));
     node.vertical = valueToRead(element, key.orientation) == names::vert;
     return node;
 }
@@ -231,8 +232,8 @@ layoutNode containerNode(layoutNode::nodeKind kind, const xmlNode& element, cons
 // Depend. `addLeaf` returns the leaf's index, or -1 when it is left out.
 template <typename leafAdder>
 void walkChildren(const xmlNode& element, bool insideGroup, int depth, naming rule, nameKey leafName,
-                  layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf, const descriptionKeys& key,
-                  noteTaker& notes)
+                  layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf, pooledTexts& pool,
+                  const descriptionKeys& key, noteTaker& notes)
 {
     // Room for the children at once, as far as a group usually has them: the nodes would otherwise
     // be moved each time the array grows.
@@ -255,17 +256,17 @@ void walkChildren(const xmlNode& element, bool insideGroup, int depth, naming ru
                 noteLeftOut(noteKind::nestedTooDeep, child, notes);
                 continue;
             }
-            layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement(), key);
-            walkChildren(child, true, depth + 1, rule, leafName, leafKind, group, addLeaf, key, notes);
+            layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement(), pool, key);
+            walkChildren(child, true, depth + 1, rule, leafName, leafKind, group, addLeaf, pool, key, notes);
             parent.children.push_back(std::move(group));
         } else if (isNamed(child, rule, key.layout) && !insideGroup) {
             if (depth + 1 > maxNestingDepth) {
                 noteLeftOut(noteKind::nestedTooDeep, child, notes);
                 continue;
             }
-            layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement(), key);
+            layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement(), pool, key);
             // A Layout's own children count from the Layout's depth, as its Groups and Layouts add one.
-            walkChildren(child, false, depth + 1, rule, leafName, leafKind, layout, addLeaf, key, notes);
+            walkChildren(child, false, depth + 1, rule, leafName, leafKind, layout, addLeaf, pool, key, notes);
             parent.children.push_back(std::move(layout));
         } else if (isNamed(child, rule, key.layout)) {
             noteLeftOut(noteKind::layoutInGroup, child, notes);
@@ -494,7 +495,7 @@ void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescri
         return int(setting.bitItems.size()) - 1;
     };
     walkChildren(itemTypeElement, false, 0, naming::byNodeName, key.bitItem, layoutNode::nodeKind::bit,
-                 setting.bitLayout, addBit, key, notes);
+                 setting.bitLayout, addBit, pool, key, notes);
 }
 
 // The editor kind that the Item's ItemType element (null: none) names, and its Type as the kind
@@ -619,7 +620,7 @@ void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& rep
     pageParser addItem(data, repeated, pool, key, pageNotes);
     layoutNode layout = std::move(data.pages.back().layout);
     walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting, layout,
-                 addItem, key, pageNotes);
+                 addItem, pool, key, pageNotes);
     data.pages.back().layout = std::move(layout);
 }
 

@@ -11,6 +11,8 @@ constexpr qsizetype longestPooled = 256;
 
 QString pooledTexts::kept(QStringView text)
 {
+    if (text.isNull())
+        return QString();
     if (text.isEmpty() || text.size() > longestPooled)
         return text.toString();
     // Each piece ends in a '\0', as the data of any QString does.
