@@ -156,7 +156,10 @@ void noteLeftOut(noteKind kind, const node& child, noteTaker& notes)
 template <typename xmlElement>
 class bitPositionNotes {
 public:
-    bitPositionNotes(int bitCount, const descriptionKeys& key, noteTaker& notes) : bitCount(bitCount), key(key), notes(notes) {}
+    bitPositionNotes(int bitCount, const descriptionKeys& key, noteTaker& notes)
+        : bitCount(bitCount), key(key), notes(notes)
+    {
+    }
 
     void take(const xmlElement& bitItem, bool isNumber, int position)
     {
@@ -321,7 +324,8 @@ void readNames(const xmlNode& item, const itemAttributes& attributes, settingDes
     }
     setting.registryKey = pool.kept(attributes.registryKey);
     const QStringView registryType = attributes.registryType;
-    setting.registryType = registryType == QLatin1String("REG_BINARY") ? int(platform::regBinary) : int(platform::regDword);
+    setting.registryType =
+        registryType == QLatin1String("REG_BINARY") ? int(platform::regBinary) : int(platform::regDword);
     if (!registryType.isNull() && registryType != QLatin1String("REG_BINARY") &&
         registryType != QLatin1String("REG_DWORD") && !setting.registryKey.isEmpty())
         notes.add(noteKind::unknownRegistryType, item).text = registryType.toString();

@@ -29,11 +29,7 @@ qsizetype utf16Length(QByteArrayView bytes)
     }
     return length;
 }
-}  // namespace
 
-xmlDocument::xmlDocument() = default;
-
-namespace {
 // Whether `size` bytes at `a` and `b` are the same: a name of up to sixteen bytes is compared in two
 // overlapping words, without a call.
 inline bool sameBytes(const char* a, const char* b, std::size_t size)
@@ -52,6 +48,8 @@ inline bool sameBytes(const char* a, const char* b, std::size_t size)
     return std::memcmp(a, b, size) == 0;
 }
 }  // namespace
+
+xmlDocument::xmlDocument() = default;
 
 bool xmlDocument::read(const QByteArray& file)
 {

@@ -86,9 +86,10 @@ public:
             return QStringView(u"");
         return QStringView(texts.data() + span.start, qsizetype(span.length));
     }
+    // The key of `name`, looked up in the name table: one that matches nothing when the document
+    // holds no such name.
     nameKey keyOf(QStringView name) const;
-    // Whether the name at `index` is `name`: compared in place, as the parser asks this for every
-    // attribute and child it looks for.
+    // Whether the name at `index` is `name`, compared in place.
     bool hasName(int index, QStringView name) const
     {
         const QString& known = nameTable[std::size_t(index)];

@@ -19,7 +19,7 @@ public:
     // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
     QString nodeName() const;
     // The node itself when it is an element, else a null node.
-    xmlNode toElement() const { return !isNull() && record().kind == xmlDocument::nodeKind::element ? *this : xmlNode(); }
+    xmlNode toElement() const { return isOf(xmlDocument::nodeKind::element) ? *this : xmlNode(); }
     // An element's name; empty for any other node.
     QString tagName() const;
     bool hasAttribute(const QString& name) const;
@@ -44,12 +44,12 @@ public:
     // an index instead of a text: the parser asks them for every Item.
     using nameKey = xmlDocument::nameKey;
     // Whether the node is an element of that name.
-    bool isElement(nameKey name) const { return !isNull() && record().kind == xmlDocument::nodeKind::element && record().name == name.index; }
+    bool isElement(nameKey name) const { return isOf(xmlDocument::nodeKind::element) && record().name == name.index; }
     // Whether nodeName() is that name: an element's or a processing instruction's.
     bool isNamed(nameKey name) const
     {
-        return !isNull() && record().name == name.index &&
-               (record().kind == xmlDocument::nodeKind::element || record().kind == xmlDocument::nodeKind::processingInstruction);
+        return (isOf(xmlDocument::nodeKind::element) || isOf(xmlDocument::nodeKind::processingInstruction)) &&
+               record().name == name.index;
     }
     bool hasAttribute(nameKey name) const { return findAttribute(name) != nullptr; }
     QString attribute(nameKey name) const { return attributeView(name).toString(); }
@@ -72,6 +72,7 @@ public:
 
 private:
     const xmlDocument::nodeRecord& record() const { return document->node(index); }
+    bool isOf(xmlDocument::nodeKind kind) const { return !isNull() && record().kind == kind; }
     // The node at `at` of the same document; a null node for none (-1).
     xmlNode related(int at) const { return at < 0 ? xmlNode() : xmlNode(document, at); }
     // This node when it is an element named `name` (any element for a null name), else the next such sibling.
