@@ -94,9 +94,9 @@ inline int xmlDocument::nameIndex(QByteArrayView name)
     recentName& recent = recentNames[slot];
     if (recent.size == name.size() && sameBytes(recent.bytes, name.data(), std::size_t(name.size())))
         return recent.index;
-    const int index = tableIndex(name);
-    const QByteArray& kept = nameBytes[std::size_t(index)];
-    recent = {kept.constData(), kept.size(), index};
+    const int index = names.add(name);
+    const std::string_view kept = names.bytes(index);
+    recent = {kept.data(), qsizetype(kept.size()), index};
     return index;
 }
 
@@ -151,20 +151,6 @@ int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype o
     return index;
 }
 
-int xmlDocument::tableIndex(QByteArrayView name)
-{
-    const auto found = nameIndexes.find(std::string_view(name.data(), std::size_t(name.size())));
-    if (found != nameIndexes.end())
-        return found->second;
-    const int index = int(nameTable.size());
-    nameTable.push_back(QString::fromUtf8(name));
-    // The key views the bytes kept, which stay where they are when the table grows.
-    nameBytes.push_back(name.toByteArray());
-    const QByteArray& kept = nameBytes.back();
-    nameIndexes.emplace(std::string_view(kept.constData(), std::size_t(kept.size())), index);
-    return index;
-}
-
 xmlDocument::textSpan xmlDocument::keepText(QStringView text)
 {
     const textSpan span{quint32(texts.size()), quint32(text.size())};
@@ -174,9 +160,8 @@ xmlDocument::textSpan xmlDocument::keepText(QStringView text)
 
 xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 {
-    const QByteArray bytes = name.toUtf8();
-    const auto found = nameIndexes.find(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    return found == nameIndexes.end() ? nameKey() : nameKey{found->second};
+    const int index = names.find(name.toUtf8());
+    return index < 0 ? nameKey() : nameKey{index};
 }
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }

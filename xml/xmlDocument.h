@@ -2,6 +2,7 @@
 
 #include "xml/xmlBuilder.h"
 #include "xml/xmlEncoding.h"
+#include "xml/xmlNameTable.h"
 #include "xml/xmlPosition.h"
 
 #include <QByteArray>
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class xmlNode;
@@ -78,7 +77,7 @@ public:
     const nodeRecord& node(int index) const { return nodes[std::size_t(index)]; }
     int nodeCount() const { return int(nodes.size()); }
     const attributeRecord& attributeAt(int index) const { return attributes[std::size_t(index)]; }
-    const QString& nameAt(int index) const { return nameTable[std::size_t(index)]; }
+    const QString& nameAt(int index) const { return names.text(index); }
     QStringView view(const textSpan& span) const
     {
         // An empty value reads as an empty text, not a null one.
@@ -92,7 +91,7 @@ public:
     // Whether the name at `index` is `name`, compared in place.
     bool hasName(int index, QStringView name) const
     {
-        const QString& known = nameTable[std::size_t(index)];
+        const QString& known = names.text(index);
         return known.size() == name.size() && std::equal(name.begin(), name.end(), known.cbegin());
     }
 
@@ -108,18 +107,14 @@ private:
     // The name's index in the name table, which holds each name once. A name seen shortly before is
     // found without a hash: a description repeats a handful of names.
     int nameIndex(QByteArrayView name);
-    // The same for a name not seen shortly before: found in the table, or added to it.
-    int tableIndex(QByteArrayView name);
     textSpan keepText(QStringView text);
 
     xmlText source;
     std::vector<char16_t> texts;  // every value and text, decoded
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
-    std::vector<QString> nameTable;
-    std::vector<QByteArray> nameBytes;  // the same as written, to find a name again
-    std::unordered_map<std::string_view, int> nameIndexes;  // by the bytes of nameBytes
-    // Recently seen names by a hash of their length and ends, with the bytes kept in nameBytes.
+    xmlNameTable names;
+    // Recently seen names by a hash of their length and ends, with their bytes in the name table.
     struct recentName {
         const char* bytes = nullptr;
         qsizetype size = -1;
