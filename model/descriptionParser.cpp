@@ -1,28 +1,54 @@
 #include "model/descriptionParser.h"
 
 #include "machine/registryTypes.h"
-#include "model/detachedText.h"
+#include "model/decimalText.h"
 #include "model/hexText.h"
-#include "xml/xmlNode.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
+#include "model/pooledTexts.h"
 #include "model/randomName.h"
 #include "model/repeatedTexts.h"
 #include "xml/xmlDocument.h"
+#include "xml/xmlNode.h"
 
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 
 namespace {
+using nameKey = xmlDocument::nameKey;
+
+// The names the parser asks for, looked up once in the document's name table.
+struct descriptionKeys {
+    explicit descriptionKeys(const xmlDocument& document)
+        : tab(document.keyOf(names::tab)), item(document.keyOf(names::item)), name(document.keyOf(names::name)),
+          type(document.keyOf(names::type)), itemType(document.keyOf(names::itemType)),
+          bitItem(document.keyOf(names::bitItem)), position(document.keyOf(names::position)),
+          prefix(document.keyOf(names::prefix)), number(document.keyOf(names::number)),
+          value(document.keyOf(names::value)), group(document.keyOf(names::group)),
+          layout(document.keyOf(names::layout)), mangledName(document.keyOf(names::mangledName)),
+          genName(document.keyOf(names::genName)), format(document.keyOf(names::format)),
+          toolTip(document.keyOf(names::toolTip)), defaultMarker(document.keyOf(names::defaultMarker)),
+          orientation(document.keyOf(names::orientation)), enabled(document.keyOf(names::enabled)),
+          depend(document.keyOf(names::depend)), registryKey(document.keyOf(names::registryKey)),
+          registryType(document.keyOf(names::registryType)), min(document.keyOf(names::min)),
+          max(document.keyOf(names::max))
+    {
+    }
+
+    nameKey tab, item, name, type, itemType, bitItem, position, prefix, number, value, group, layout, mangledName,
+        genName, format, toolTip, defaultMarker, orientation, enabled, depend, registryKey, registryType, min, max;
+};
+
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
 quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 
 // An attribute's value to look at once, without a copy.
-QStringView valueToRead(const xmlNode& element, const QString& name) { return element.attributeView(name); }
+QStringView valueToRead(const xmlNode& element, nameKey name) { return element.attributeView(name); }
 
 // An attribute's value that a setting keeps, in storage of its own made from the document's text.
-QString valueToKeep(const xmlNode& element, const QString& name) { return element.attribute(name); }
+QString valueToKeep(const xmlNode& element, nameKey name) { return element.attribute(name); }
 
 // Calls `use` with the element's text as a QStringView, without a copy when it lies in one piece.
 template <typename user>
@@ -39,11 +65,11 @@ auto withText(const xmlNode& element, user use)
 template <typename xmlElement>
 int numberInText(const xmlElement& element)
 {
-    return withText(element, [](QStringView text) { return text.toInt(nullptr, 10); });
+    return withText(element, [](QStringView text) { return decimalNumber(text); });
 }
 
 // The same when the element has the attribute, looked up once: true then.
-bool keepValueIfPresent(const xmlNode& element, const QString& name, QString& kept)
+bool keepValueIfPresent(const xmlNode& element, nameKey name, QString& kept)
 {
     const QStringView value = element.attributeView(name);
     if (value.isNull())
@@ -51,6 +77,36 @@ bool keepValueIfPresent(const xmlNode& element, const QString& name, QString& ke
     kept = value.toString();
     return true;
 }
+
+// An Item's attributes that a setting keeps or looks at, found in one pass over its attributes;
+// null views for those it does not have.
+struct itemAttributes {
+    QStringView name;
+    QStringView genName;
+    QStringView mangledName;
+    QStringView registryKey;
+    QStringView registryType;
+    QStringView enabled;
+
+    itemAttributes(const xmlNode& item, const descriptionKeys& key)
+    {
+        // A tag never repeats an attribute, so the one found is the one a search by name finds.
+        item.forEachAttribute([this, &key](nameKey attribute, QStringView value) {
+            if (attribute == key.name)
+                name = value;
+            else if (attribute == key.genName)
+                genName = value;
+            else if (attribute == key.mangledName)
+                mangledName = value;
+            else if (attribute == key.registryKey)
+                registryKey = value;
+            else if (attribute == key.registryType)
+                registryType = value;
+            else if (attribute == key.enabled)
+                enabled = value;
+        });
+    }
+};
 
 xmlPosition positionOf(const xmlNode& element) { return element.position(); }
 
@@ -60,7 +116,10 @@ using noteKind = descriptionNote::noteKind;
 // while it reads one.
 class noteTaker {
 public:
-    noteTaker(descriptionData& data, bool ofSetting) : data(data), ofSetting(ofSetting) {}
+    // Notes between settings: each counts the settings read before it.
+    explicit noteTaker(descriptionData& data) : data(data) {}
+    // Notes of the setting at `settingIndex`, the one being read.
+    noteTaker(descriptionData& data, int settingIndex) : data(data), settingIndex(settingIndex), ofSetting(true) {}
 
     template <typename xmlElement>
     descriptionNote& add(noteKind kind, const xmlElement& where)
@@ -68,7 +127,7 @@ public:
         descriptionNote note;
         note.kind = kind;
         note.where = positionOf(where);
-        note.settingIndex = int(data.settings.size());
+        note.settingIndex = ofSetting ? settingIndex : int(data.settings.size());
         note.ofSetting = ofSetting;
         data.notes.push_back(std::move(note));
         return data.notes.back();
@@ -76,7 +135,8 @@ public:
 
 private:
     descriptionData& data;
-    const bool ofSetting;
+    const int settingIndex = 0;
+    const bool ofSetting = false;
 };
 
 // Notes a Group, Layout or Depend that a walk leaves out. Only elements: a processing instruction
@@ -96,13 +156,16 @@ void noteLeftOut(noteKind kind, const node& child, noteTaker& notes)
 template <typename xmlElement>
 class bitPositionNotes {
 public:
-    bitPositionNotes(int bitCount, noteTaker& notes) : bitCount(bitCount), notes(notes) {}
+    bitPositionNotes(int bitCount, const descriptionKeys& key, noteTaker& notes)
+        : bitCount(bitCount), key(key), notes(notes)
+    {
+    }
 
     void take(const xmlElement& bitItem, bool isNumber, int position)
     {
         if (!isNumber || position < 0 || position >= bitCount) {
             descriptionNote& note = notes.add(noteKind::bitPositionOutOfRange, bitItem);
-            note.text = valueToKeep(bitItem, names::position);
+            note.text = valueToKeep(bitItem, key.position);
             note.number = bitCount;
             return;
         }
@@ -125,6 +188,7 @@ public:
 
 private:
     const int bitCount;
+    const descriptionKeys& key;
     noteTaker& notes;
     quint32 taken = 0;
     quint32 placed = 0;
@@ -132,36 +196,36 @@ private:
     std::array<xmlPosition, 32> firstUsePlace;
 };
 
-// A numbered box's tool tip: the prefix and the bit's number (0 to 31), made in one piece.
-QString numberedBitName(const QString& prefix, int bit)
+// A numbered box's tool tip: the prefix and the bit's number (0 to 31), written into `name`, which
+// is kept from bit to bit: the text is made a string only when no setting before had it.
+QStringView numberedBitName(QStringView prefix, int bit, QVarLengthArray<char16_t, 64>& name)
 {
-    QString name(prefix.size() + (bit >= 10 ? 2 : 1), Qt::Uninitialized);
-    QChar* at = std::copy(prefix.cbegin(), prefix.cend(), name.data());
+    name.resize(prefix.size() + (bit >= 10 ? 2 : 1));
+    char16_t* at = std::copy(prefix.utf16(), prefix.utf16() + prefix.size(), name.data());
     if (bit >= 10)
-        *at++ = QLatin1Char(char('0' + bit / 10));
-    *at = QLatin1Char(char('0' + bit % 10));
-    return name;
+        *at++ = char16_t('0' + bit / 10);
+    *at = char16_t('0' + bit % 10);
+    return QStringView(name.data(), name.size());
 }
 
-// How a walk names a child: pages by its element name (empty for comments, processing instructions
+// How a walk names a child: pages by its element name (none for comments, processing instructions
 // and text); a bit field by its node name, as it has always compared it, so that a processing
 // instruction counts by its target.
 enum class naming { byElementName, byNodeName };
 
-template <typename node>
-QString nameOf(const node& child, naming rule)
+bool isNamed(const xmlNode& child, naming rule, nameKey name)
 {
-    return rule == naming::byElementName ? child.toElement().tagName() : child.nodeName();
+    return rule == naming::byElementName ? child.isElement(name) : child.isNamed(name);
 }
 
-template <typename xmlElement>
-layoutNode containerNode(layoutNode::nodeKind kind, const xmlElement& element)
+layoutNode containerNode(layoutNode::nodeKind kind, const xmlNode& element, pooledTexts& pool,
+                         const descriptionKeys& key)
 {
     layoutNode node;
     node.kind = kind;
     if (kind == layoutNode::nodeKind::group)
-        node.title = element.attribute(names::name);
-    node.vertical = valueToRead(element, names::orientation) == names::vert;
+        node.title = pool.kept(valueToRead(element, key.name));
+    node.vertical = valueToRead(element, key.orientation) == names::vert;
     return node;
 }
 
@@ -169,9 +233,10 @@ layoutNode containerNode(layoutNode::nodeKind kind, const xmlElement& element)
 // element mode (leaves "BitItem"). A Layout inside a Group is left out with everything in it, and
 // so is every Group or Layout nested deeper than the limit; each is noted, and so is a page's
 // Depend. `addLeaf` returns the leaf's index, or -1 when it is left out.
-template <typename node, typename leafAdder>
-void walkChildren(const node& element, bool insideGroup, int depth, naming rule, const QString& leafName,
-                  layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf, noteTaker& notes)
+template <typename leafAdder>
+void walkChildren(const xmlNode& element, bool insideGroup, int depth, naming rule, nameKey leafName,
+                  layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf, pooledTexts& pool,
+                  const descriptionKeys& key, noteTaker& notes)
 {
     // Room for the children at once, as far as a group usually has them: the nodes would otherwise
     // be moved each time the array grows.
@@ -181,8 +246,7 @@ void walkChildren(const node& element, bool insideGroup, int depth, naming rule,
         ++children;
     parent.children.reserve(parent.children.size() + children);
     for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QString childName = nameOf(child, rule);
-        if (childName == leafName) {
+        if (isNamed(child, rule, leafName)) {
             const int index = addLeaf(child.toElement());
             if (index < 0)
                 continue;
@@ -190,44 +254,42 @@ void walkChildren(const node& element, bool insideGroup, int depth, naming rule,
             leaf.kind = leafKind;
             leaf.index = index;
             parent.children.push_back(std::move(leaf));
-        } else if (childName == names::group) {
+        } else if (isNamed(child, rule, key.group)) {
             if (depth + 1 > maxNestingDepth) {
                 noteLeftOut(noteKind::nestedTooDeep, child, notes);
                 continue;
             }
-            layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement());
-            walkChildren(child, true, depth + 1, rule, leafName, leafKind, group, addLeaf, notes);
+            layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement(), pool, key);
+            walkChildren(child, true, depth + 1, rule, leafName, leafKind, group, addLeaf, pool, key, notes);
             parent.children.push_back(std::move(group));
-        } else if (childName == names::layout && !insideGroup) {
+        } else if (isNamed(child, rule, key.layout) && !insideGroup) {
             if (depth + 1 > maxNestingDepth) {
                 noteLeftOut(noteKind::nestedTooDeep, child, notes);
                 continue;
             }
-            layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement());
+            layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement(), pool, key);
             // A Layout's own children count from the Layout's depth, as its Groups and Layouts add one.
-            walkChildren(child, false, depth + 1, rule, leafName, leafKind, layout, addLeaf, notes);
+            walkChildren(child, false, depth + 1, rule, leafName, leafKind, layout, addLeaf, pool, key, notes);
             parent.children.push_back(std::move(layout));
-        } else if (childName == names::layout) {
+        } else if (isNamed(child, rule, key.layout)) {
             noteLeftOut(noteKind::layoutInGroup, child, notes);
-        } else if (childName == names::depend && leafKind == layoutNode::nodeKind::setting) {
+        } else if (isNamed(child, rule, key.depend) && leafKind == layoutNode::nodeKind::setting) {
             noteLeftOut(noteKind::dependElement, child, notes);
         }
     }
 }
 
-template <typename xmlElement>
-void readIntAttribute(const xmlElement& element, const QString& name, int& target)
+void readIntAttribute(const xmlNode& element, const QString& name, int& target)
 {
     if (!element.hasAttribute(name))
         return;
     bool ok = false;
-    const int number = valueToRead(element, name).toInt(&ok, 10);
+    const int number = decimalNumber(element.attributeView(name), &ok);
     if (ok)
         target = number;
 }
 
-template <typename xmlElement>
-panelPreferences parsePreferences(const xmlElement& root)
+panelPreferences parsePreferences(const xmlNode& root)
 {
     panelPreferences preferences;
     const auto element = root.firstChildElement(names::preferences);
@@ -243,58 +305,64 @@ panelPreferences parsePreferences(const xmlElement& root)
     return preferences;
 }
 
-template <typename xmlElement>
-void readNames(const xmlElement& item, settingDescription& setting, noteTaker& notes)
+void readNames(const xmlNode& item, const itemAttributes& attributes, settingDescription& setting, pooledTexts& pool,
+               noteTaker& notes)
 {
     setting.position = positionOf(item);
-    setting.name = valueToKeep(item, names::name);
-    keepValueIfPresent(item, names::genName, setting.genName);
-    if (!keepValueIfPresent(item, names::mangledName, setting.mangledName)) {
+    setting.name = pool.kept(attributes.name);
+    setting.genName = pool.kept(attributes.genName);
+    if (attributes.mangledName.isNull()) {
         setting.mangledName = randomName(10);
         notes.add(noteKind::noMangledName, item);
-    } else if (setting.mangledName.contains(QLatin1Char(' '))) {
-        notes.add(noteKind::mangledNameWithSpaces, item).text = setting.mangledName;
-        setting.mangledName.remove(QLatin1Char(' '));
+    } else {
+        setting.mangledName = pool.kept(attributes.mangledName);
+        const QStringView written = attributes.mangledName;
+        if (std::find(written.begin(), written.end(), u' ') != written.end()) {
+            notes.add(noteKind::mangledNameWithSpaces, item).text = setting.mangledName;
+            setting.mangledName.remove(QLatin1Char(' '));
+        }
     }
-    setting.registryKey = valueToKeep(item, names::registryKey);
-    const auto registryType = valueToRead(item, names::registryType);
-    setting.registryType = registryType == QLatin1String("REG_BINARY") ? int(platform::regBinary) : int(platform::regDword);
+    setting.registryKey = pool.kept(attributes.registryKey);
+    const QStringView registryType = attributes.registryType;
+    setting.registryType =
+        registryType == QLatin1String("REG_BINARY") ? int(platform::regBinary) : int(platform::regDword);
     if (!registryType.isNull() && registryType != QLatin1String("REG_BINARY") &&
         registryType != QLatin1String("REG_DWORD") && !setting.registryKey.isEmpty())
-        notes.add(noteKind::unknownRegistryType, item).text = valueToKeep(item, names::registryType);
+        notes.add(noteKind::unknownRegistryType, item).text = registryType.toString();
 }
 
-template <typename xmlElement>
-void readToolTipAndEnabled(const xmlElement& item, settingDescription& setting)
+void readToolTipAndEnabled(const xmlNode& itemTypeElement, const itemAttributes& attributes,
+                           settingDescription& setting, const descriptionKeys& key)
 {
     QString text;
-    const auto itemTypeElement = item.firstChildElement(names::itemType);
     for (auto child = itemTypeElement.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.nodeName() == names::toolTip) {
+        if (child.isNamed(key.toolTip)) {
             text = child.toElement().text();
             break;
         }
     }
     setting.toolTip = text.isNull() ? setting.mangledName : text;
-    setting.enabled = valueToRead(item, names::enabled) != QLatin1String("N");
+    setting.enabled = attributes.enabled != QLatin1String("N");
 }
 
-template <typename xmlElement>
-void readCheckBox(const xmlElement& itemTypeElement, settingDescription& setting)
+void readCheckBox(const xmlNode& itemTypeElement, settingDescription& setting, const descriptionKeys& key)
 {
-    const auto valueElement = itemTypeElement.firstChildElement(names::value);
+    const auto valueElement = itemTypeElement.firstChildElement(key.value);
     // Only the presence of the marker counts; without it the box starts unchecked whatever the text.
-    setting.defaultState = valueElement.hasAttribute(names::defaultMarker) && numberInText(valueElement) != 0;
+    setting.defaultState = valueElement.hasAttribute(key.defaultMarker) && numberInText(valueElement) != 0;
 }
 
-template <typename xmlElement>
-void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
-                  noteTaker& notes)
+void readComboBox(const xmlNode& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
+                  const descriptionKeys& key, noteTaker& notes)
 {
-    for (auto entry = itemTypeElement.firstChildElement(names::value); !entry.isNull();
-         entry = entry.nextSiblingElement(names::value)) {
+    const xmlNode first = itemTypeElement.firstChildElement(key.value);
+    qsizetype entries = 0;
+    for (auto entry = first; !entry.isNull(); entry = entry.nextSiblingElement(key.value))
+        ++entries;
+    setting.choices.reserve(entries);
+    for (auto entry = first; !entry.isNull(); entry = entry.nextSiblingElement(key.value)) {
         // The last marked entry is the default.
-        if (entry.hasAttribute(names::defaultMarker))
+        if (entry.hasAttribute(key.defaultMarker))
             setting.defaultIndex = int(setting.choices.size());
         setting.choices.append(withText(entry, [&repeated](QStringView text) { return repeated.shared(text); }));
     }
@@ -302,25 +370,26 @@ void readComboBox(const xmlElement& itemTypeElement, settingDescription& setting
         notes.add(noteKind::noChoices, itemTypeElement);
 }
 
-template <typename xmlElement>
-void readSpinBox(const xmlElement& itemTypeElement, settingDescription& setting, QStringList& messages,
-                 noteTaker& notes)
+void readSpinBox(const xmlNode& itemTypeElement, settingDescription& setting, QStringList& messages,
+                 const descriptionKeys& key, noteTaker& notes)
 {
-    if (itemTypeElement.hasAttribute(names::min)) {
-        setting.minimum = valueToRead(itemTypeElement, names::min).toInt(nullptr, 10);
+    const QStringView min = valueToRead(itemTypeElement, key.min);
+    if (!min.isNull()) {
+        setting.minimum = decimalNumber(min);
     } else {
         messages.append(QStringLiteral("Missing Min value for SpinBox"));
         notes.add(noteKind::missingLimit, itemTypeElement).text = names::min;
     }
-    if (itemTypeElement.hasAttribute(names::max)) {
-        setting.maximum = valueToRead(itemTypeElement, names::max).toInt(nullptr, 10);
+    const QStringView max = valueToRead(itemTypeElement, key.max);
+    if (!max.isNull()) {
+        setting.maximum = decimalNumber(max);
     } else {
         messages.append(QStringLiteral("Missing Max value for SpinBox"));
         notes.add(noteKind::missingLimit, itemTypeElement).text = names::max;
         setting.maximum = setting.minimum;
     }
-    const auto valueElement = itemTypeElement.firstChildElement(names::value);
-    const bool hasDefault = valueElement.hasAttribute(names::defaultMarker);
+    const auto valueElement = itemTypeElement.firstChildElement(key.value);
+    const bool hasDefault = valueElement.hasAttribute(key.defaultMarker);
     setting.defaultNumber = hasDefault ? numberInText(valueElement) : setting.minimum;
     // The spin box clamps the default into its range, and an empty range to its Min.
     if (setting.minimum > setting.maximum)
@@ -335,49 +404,55 @@ bool lineEditDefaultIsOff(const settingDescription& setting)
     if (setting.format != names::intFormat || setting.defaultText.isEmpty())
         return false;
     bool isNumber = false;
-    const int number = setting.defaultText.toInt(&isNumber, 10);
+    const int number = decimalNumber(setting.defaultText, &isNumber);
     return !isNumber || (setting.hasValidatorBottom && number < setting.validatorBottom) ||
            (setting.hasValidatorTop && number > setting.validatorTop);
 }
 
-template <typename xmlElement>
-void readLineEdit(const xmlElement& itemTypeElement, settingDescription& setting, noteTaker& notes)
+void readLineEdit(const xmlNode& itemTypeElement, settingDescription& setting, pooledTexts& pool,
+                  const descriptionKeys& key, noteTaker& notes)
 {
-    if (itemTypeElement.hasAttribute(names::format)) {
+    const QStringView format = valueToRead(itemTypeElement, key.format);
+    if (!format.isNull()) {
         // The two usual formats share one text each.
-        const auto format = valueToRead(itemTypeElement, names::format);
         setting.format = format == names::intFormat   ? names::intFormat
                          : format == names::strFormat ? names::strFormat
-                                                      : valueToKeep(itemTypeElement, names::format);
+                                                      : format.toString();
     }
     // Max counts only together with Min.
-    if (setting.format == names::intFormat && itemTypeElement.hasAttribute(names::min)) {
+    const QStringView min = valueToRead(itemTypeElement, key.min);
+    if (setting.format == names::intFormat && !min.isNull()) {
         setting.hasValidatorBottom = true;
-        setting.validatorBottom = valueToRead(itemTypeElement, names::min).toInt(nullptr, 10);
-        if (itemTypeElement.hasAttribute(names::max)) {
+        setting.validatorBottom = decimalNumber(min);
+        const QStringView max = valueToRead(itemTypeElement, key.max);
+        if (!max.isNull()) {
             setting.hasValidatorTop = true;
-            setting.validatorTop = valueToRead(itemTypeElement, names::max).toInt(nullptr, 10);
+            setting.validatorTop = decimalNumber(max);
         }
     }
-    const auto valueElement = itemTypeElement.firstChildElement(names::value);
-    setting.defaultText = valueElement.text();
+    const auto valueElement = itemTypeElement.firstChildElement(key.value);
+    // The text of a null element is null.
+    if (!valueElement.isNull())
+        setting.defaultText = withText(valueElement, [&pool](QStringView text) { return pool.kept(text); });
     if (lineEditDefaultIsOff(setting))
         notes.add(noteKind::defaultOutOfRange, valueElement).text = setting.defaultText;
 }
 
-template <typename xmlElement>
-void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting,
-                      repeatedTexts& repeated, noteTaker& notes)
+void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting,
+                      repeatedTexts& repeated, const descriptionKeys& key, noteTaker& notes)
 {
     bool isNumber = false;
-    const int written = valueToRead(itemTypeElement, names::number).toInt(&isNumber, 10);
+    const int written = decimalNumber(valueToRead(itemTypeElement, key.number), &isNumber);
     // No number reads as 0 bits.
     const int bitCount = std::clamp(written, 0, 32);
     if (!isNumber || written != bitCount)
-        notes.add(noteKind::badBitCount, itemTypeElement).text = valueToKeep(itemTypeElement, names::number);
-    const QString prefix = itemTypeElement.attribute(names::prefix);
+        notes.add(noteKind::badBitCount, itemTypeElement).text = valueToKeep(itemTypeElement, key.number);
+    const QStringView prefix = valueToRead(itemTypeElement, key.prefix);
+    QVarLengthArray<char16_t, 64> name;
+    setting.bitItems.reserve(std::size_t(bitCount));
+    setting.bitLayout.children.reserve(std::size_t(bitCount));
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit)), true});
+        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit, name)), true});
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;
@@ -385,55 +460,58 @@ void readNumberedBits(const xmlElement& item, const xmlElement& itemTypeElement,
     }
     // Start states: Position counts the boxes from the left, so 0 is the highest bit. They are read
     // from the Item's first child node, which is the ItemType element when it is written first.
-    bitPositionNotes<xmlElement> positions(bitCount, notes);
+    bitPositionNotes<xmlNode> positions(bitCount, key, notes);
     for (auto node = item.firstChild().firstChild(); !node.isNull(); node = node.nextSibling()) {
         const auto bitElement = node.toElement();
-        if (node.nodeName() != names::bitItem || !bitElement.hasAttribute(names::position))
+        if (!node.isNamed(key.bitItem) || !bitElement.hasAttribute(key.position))
             continue;
         bool isNumber = false;
         // A Position that is no number starts box 0.
-        const int box = valueToRead(bitElement, names::position).toInt(&isNumber, 10);
+        const int box = decimalNumber(valueToRead(bitElement, key.position), &isNumber);
         positions.take(bitElement, isNumber, box);
-        const auto valueElement = bitElement.firstChildElement(names::value);
+        const auto valueElement = bitElement.firstChildElement(key.value);
         if (box >= 0 && box < bitCount && !valueElement.isNull())
             setting.startStates.emplace_back(box, numberInText(valueElement) != 0);
     }
 }
 
-template <typename xmlElement>
-void readBits(const xmlElement& item, const xmlElement& itemTypeElement, settingDescription& setting,
-              repeatedTexts& repeated, noteTaker& notes)
+void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
+              pooledTexts& pool, const descriptionKeys& key, noteTaker& notes)
 {
-    setting.defaultState = valueToRead(itemTypeElement, names::defaultMarker).toInt(nullptr, 10) != 0;
+    setting.defaultState = decimalNumber(valueToRead(itemTypeElement, key.defaultMarker)) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
-    if (itemTypeElement.hasAttribute(names::number)) {
+    if (itemTypeElement.hasAttribute(key.number)) {
         setting.numbered = true;
-        readNumberedBits(item, itemTypeElement, setting, repeated, notes);
+        readNumberedBits(item, itemTypeElement, setting, repeated, key, notes);
         return;
     }
-    bitPositionNotes<xmlElement> positions(32, notes);
-    auto addBit = [&setting, &positions](const xmlElement& element) {
-        const auto positionText = valueToRead(element, names::position);
+    bitPositionNotes<xmlNode> positions(32, key, notes);
+    auto addBit = [&setting, &positions, &pool, &key](const xmlNode& element) {
+        const auto positionText = valueToRead(element, key.position);
         bool isNumber = false;
         // Without a Position the box is bit 0; one that is no number is bit 0 too.
-        const int position = positionText.toInt(&isNumber, 10);
+        const int position = decimalNumber(positionText, &isNumber);
         if (!element.isNull())
             positions.take(element, positionText.isNull() || isNumber, position);
-        setting.bitItems.push_back({position, element.attribute(names::name),
+        setting.bitItems.push_back({position, pool.kept(valueToRead(element, key.name)),
                                     setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
-                                    valueToRead(element, names::enabled) != QLatin1String("N")});
+                                    valueToRead(element, key.enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
     };
-    walkChildren(itemTypeElement, false, 0, naming::byNodeName, names::bitItem, layoutNode::nodeKind::bit,
-                 setting.bitLayout, addBit, notes);
+    walkChildren(itemTypeElement, false, 0, naming::byNodeName, key.bitItem, layoutNode::nodeKind::bit,
+                 setting.bitLayout, addBit, pool, key, notes);
 }
 
-template <typename xmlElement>
-editorKind kindOf(const xmlElement& item, QString* typeText)
+// The editor kind that the Item's ItemType element (null: none) names, and its Type as the kind
+// is told by: trimmed, or "Error" without an ItemType.
+editorKind kindOf(const xmlNode& itemTypeElement, const descriptionKeys& key, QString* typeText)
 {
-    const auto itemTypeElement = item.firstChildElement(names::itemType);
-    const auto type = valueToRead(itemTypeElement, names::type);
-    const QStringView text = itemTypeElement.isNull() ? QStringView(names::error) : QStringView(type).trimmed();
+    QStringView text = itemTypeElement.isNull() ? QStringView(names::error) : valueToRead(itemTypeElement, key.type);
+    // As QStringView::trimmed() does, without its call for a Type written without spaces.
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
     if (typeText)
         *typeText = text.toString();
     if (text == names::checkBox || text == names::bitItem)
@@ -449,49 +527,45 @@ editorKind kindOf(const xmlElement& item, QString* typeText)
     return editorKind::unknown;
 }
 
-template <typename xmlElement>
-settingDescription settingOf(const xmlElement& item, editorKind kind, QStringList& messages, repeatedTexts& repeated,
-                             noteTaker& notes)
+void readSetting(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting,
+                 QStringList& messages, repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key,
+                 noteTaker& notes)
 {
-    settingDescription setting;
-    setting.kind = kind;
-    readNames(item, setting, notes);
-    const auto itemTypeElement = item.firstChildElement(names::itemType);
-    switch (kind) {
+    const itemAttributes attributes(item, key);
+    readNames(item, attributes, setting, pool, notes);
+    switch (setting.kind) {
     case editorKind::checkBox:
-        readCheckBox(itemTypeElement, setting);
+        readCheckBox(itemTypeElement, setting, key);
         break;
     case editorKind::comboBox:
-        readComboBox(itemTypeElement, setting, repeated, notes);
+        readComboBox(itemTypeElement, setting, repeated, key, notes);
         break;
     case editorKind::lineEdit:
-        readLineEdit(itemTypeElement, setting, notes);
+        readLineEdit(itemTypeElement, setting, pool, key, notes);
         break;
     case editorKind::spinBox:
-        readSpinBox(itemTypeElement, setting, messages, notes);
+        readSpinBox(itemTypeElement, setting, messages, key, notes);
         break;
     case editorKind::bits:
-        readBits(item, itemTypeElement, setting, repeated, notes);
+        readBits(item, itemTypeElement, setting, repeated, pool, key, notes);
         break;
     case editorKind::unknown:
         break;
     }
-    readToolTipAndEnabled(item, setting);
-    return setting;
+    readToolTipAndEnabled(itemTypeElement, attributes, setting, key);
 }
 
 // An Item left out for its editor kind: noted where the kind is (its ItemType, else the Item), with
 // the names it was written with.
-template <typename xmlElement>
-void noteSkippedItem(const xmlElement& item, const QString& typeText, descriptionData& data, noteTaker& notes)
+void noteSkippedItem(const xmlNode& item, const xmlNode& itemTypeElement, const QString& typeText,
+                     descriptionData& data, const descriptionKeys& key, noteTaker& notes)
 {
-    const auto itemTypeElement = item.firstChildElement(names::itemType);
     skippedItem skipped;
     skipped.where = positionOf(item);
-    skipped.name = valueToKeep(item, names::name);
-    keepValueIfPresent(item, names::mangledName, skipped.mangledName);
-    skipped.registryKey = valueToKeep(item, names::registryKey);
-    keepValueIfPresent(item, names::registryType, skipped.registryType);
+    skipped.name = valueToKeep(item, key.name);
+    keepValueIfPresent(item, key.mangledName, skipped.mangledName);
+    skipped.registryKey = valueToKeep(item, key.registryKey);
+    keepValueIfPresent(item, key.registryType, skipped.registryType);
     skipped.hasItemType = !itemTypeElement.isNull();
     skipped.kind = typeText;
     descriptionNote& note = notes.add(noteKind::skippedItem, skipped.hasItemType ? itemTypeElement : item);
@@ -501,27 +575,31 @@ void noteSkippedItem(const xmlElement& item, const QString& typeText, descriptio
 
 class pageParser {
 public:
-    pageParser(descriptionData& data, repeatedTexts& repeated, noteTaker& pageNotes)
-        : data(data), repeated(repeated), pageNotes(pageNotes)
+    pageParser(descriptionData& data, repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key,
+               noteTaker& pageNotes)
+        : data(data), repeated(repeated), pool(pool), key(key), pageNotes(pageNotes)
     {
     }
 
     // The setting's index, or -1 for an Item of unknown type, which is reported and left out.
-    template <typename xmlElement>
-    int operator()(const xmlElement& item)
+    int operator()(const xmlNode& item)
     {
-        const editorKind kind = kindOf(item, nullptr);
+        const auto itemTypeElement = item.firstChildElement(key.itemType);
+        const editorKind kind = kindOf(itemTypeElement, key, nullptr);
         if (kind == editorKind::unknown) {
             QString typeText;
-            kindOf(item, &typeText);
+            kindOf(itemTypeElement, key, &typeText);
             data.messages.append(QStringLiteral("Unknown type ") + typeText + QStringLiteral(" in ") +
-                                 valueToKeep(item, names::name));
-            noteSkippedItem(item, typeText, data, pageNotes);
+                                 valueToKeep(item, key.name));
+            noteSkippedItem(item, itemTypeElement, typeText, data, key, pageNotes);
             return -1;
         }
-        noteTaker settingNotes(data, true);
-        data.settings.push_back(settingOf(item, kind, data.messages, repeated, settingNotes));
-        const int index = int(data.settings.size()) - 1;
+        // Read in place: nothing else is added to the settings meanwhile.
+        const int index = int(data.settings.size());
+        noteTaker settingNotes(data, index);
+        settingDescription& setting = data.settings.emplace_back();
+        setting.kind = kind;
+        readSetting(item, itemTypeElement, setting, data.messages, repeated, pool, key, settingNotes);
         data.pages.back().settings.append(index);
         return index;
     }
@@ -529,42 +607,41 @@ public:
 private:
     descriptionData& data;
     repeatedTexts& repeated;
+    pooledTexts& pool;
+    const descriptionKeys& key;
     noteTaker& pageNotes;
 };
 
-template <typename xmlElement>
-void pageOf(const xmlElement& tabElement, descriptionData& data, repeatedTexts& repeated, noteTaker& pageNotes)
+void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& repeated, pooledTexts& pool,
+            const descriptionKeys& key, noteTaker& pageNotes)
 {
     pageDescription page;
-    page.name = tabElement.attribute(names::name);
-    keepValueIfPresent(tabElement, names::genName, page.genName);
+    page.name = tabElement.attribute(key.name);
+    keepValueIfPresent(tabElement, key.genName, page.genName);
     page.layout.kind = layoutNode::nodeKind::layout;
     page.layout.vertical = true;
     data.pages.push_back(std::move(page));
-    pageParser addItem(data, repeated, pageNotes);
+    pageParser addItem(data, repeated, pool, key, pageNotes);
     layoutNode layout = std::move(data.pages.back().layout);
-    walkChildren(tabElement, false, 0, naming::byElementName, names::item, layoutNode::nodeKind::setting, layout,
-                 addItem, pageNotes);
+    walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting, layout,
+                 addItem, pool, key, pageNotes);
     data.pages.back().layout = std::move(layout);
 }
 
 // The Items a page's walk may reach below `element`: at least as many as it keeps.
-template <typename node>
-std::size_t itemsWithin(const node& element, int depth)
+std::size_t itemsWithin(const xmlNode& element, int depth, const descriptionKeys& key)
 {
     std::size_t items = 0;
     for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QString childName = nameOf(child, naming::byElementName);
-        if (childName == names::item)
+        if (child.isElement(key.item))
             ++items;
-        else if ((childName == names::group || childName == names::layout) && depth + 1 <= maxNestingDepth)
-            items += itemsWithin(child, depth + 1);
+        else if ((child.isElement(key.group) || child.isElement(key.layout)) && depth + 1 <= maxNestingDepth)
+            items += itemsWithin(child, depth + 1, key);
     }
     return items;
 }
 
-template <typename xmlElement>
-descriptionData descriptionOf(const xmlElement& root)
+descriptionData descriptionOf(const xmlNode& root, const descriptionKeys& key)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
@@ -573,20 +650,21 @@ descriptionData descriptionOf(const xmlElement& root)
     std::size_t pages = 0;
     std::size_t items = 0;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (nameOf(node, naming::byElementName) == names::tab) {
+        if (node.isElement(key.tab)) {
             ++pages;
-            items += itemsWithin(node, 0);
+            items += itemsWithin(node, 0, key);
         }
     }
     data.pages.reserve(pages);
     data.settings.reserve(items);
-    noteTaker pageNotes(data, false);
+    noteTaker pageNotes(data);
     if (pages == 0)
         pageNotes.add(noteKind::noPages, root);
     repeatedTexts repeated;
+    pooledTexts pool;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (nameOf(node, naming::byElementName) == names::tab)
-            pageOf(node.toElement(), data, repeated, pageNotes);
+        if (node.isElement(key.tab))
+            pageOf(node.toElement(), data, repeated, pool, key, pageNotes);
     }
     return data;
 }
@@ -596,7 +674,8 @@ descriptionData parseDescription(const QByteArray& file)
 {
     xmlDocument document;
     const bool wellFormed = document.read(file);
-    descriptionData data = descriptionOf(document.documentElement());
+    const descriptionKeys keys(document);
+    descriptionData data = descriptionOf(document.documentElement(), keys);
     if (!wellFormed) {
         data.wellFormed = false;
         data.faultMessage = document.faultMessage();

@@ -12,16 +12,44 @@ namespace {
 qsizetype utf16Length(QByteArrayView bytes)
 {
     qsizetype length = bytes.size();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    // Eight bytes at a time while they are ASCII, as indentation and most names are.
+    while (end - at >= 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        if (word & 0x8080808080808080u)
+            break;
+        at += 8;
+    }
+    for (; at < end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
         if (byte >= 0x80)
             length += int(byte >= 0xF0) - int((byte & 0xC0) == 0x80);
     }
     return length;
 }
+
+// Whether `size` bytes at `a` and `b` are the same: a name of up to sixteen bytes is compared in two
+// overlapping words, without a call.
+inline bool sameBytes(const char* a, const char* b, std::size_t size)
+{
+    const auto same = [a, b](std::size_t at, auto word) {
+        decltype(word) left;
+        decltype(word) right;
+        std::memcpy(&left, a + at, sizeof word);
+        std::memcpy(&right, b + at, sizeof word);
+        return left == right;
+    };
+    if (size >= 8 && size <= 16)
+        return same(0, quint64()) && same(size - 8, quint64());
+    if (size >= 4 && size < 8)
+        return same(0, quint32()) && same(size - 4, quint32());
+    return std::memcmp(a, b, size) == 0;
+}
 }  // namespace
 
-xmlDocument::xmlDocument() { recentNames.fill(-1); }
+xmlDocument::xmlDocument() = default;
 
 bool xmlDocument::read(const QByteArray& file)
 {
@@ -33,25 +61,15 @@ bool xmlDocument::read(const QByteArray& file)
     }
     source = utf8TextOf(file);
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start, source.end - source.start);
-    // Every node but a text starts with '<' and every attribute has its '=': room for them at once
-    // spares a large description the copies of arrays grown step by step, and their fresh pages.
-    // Bounded, so that a file of nothing but '<' in a comment reserves no more than a large description needs.
-    const auto roomFor = [&text](char mark) {
-        constexpr std::size_t mostReserved = std::size_t(1) << 20;
-        // memchr leaps over the bytes between marks, which a loop comparing each byte does not.
-        std::size_t found = 0;
-        if (text.isEmpty())
-            return found;
-        const char* at = text.data();
-        const char* const end = at + text.size();
-        while (found < mostReserved && (at = static_cast<const char*>(std::memchr(at, mark, std::size_t(end - at))))) {
-            ++found;
-            ++at;
-        }
-        return found;
-    };
-    nodes.reserve(roomFor('<'));
-    attributes.reserve(roomFor('='));
+    // Room for the nodes and attributes at once, as a description has them: about one of each for
+    // every few dozen bytes. That spares a large description the copies of arrays grown step by
+    // step, without a pass over the file to count them; room left unused is never touched, and a
+    // denser file grows its arrays as usual. Bounded, as a file of nothing but a comment needs none.
+    constexpr qsizetype bytesPerNode = 32;
+    constexpr qsizetype mostReserved = qsizetype(1) << 20;
+    const auto room = std::size_t(std::min(text.size() / bytesPerNode, mostReserved));
+    nodes.reserve(room);
+    attributes.reserve(room);
     // Room for the texts at once, bounded: they take a part of the file, decoded.
     texts.reserve(std::min(text.size() / 2, qsizetype(1) << 24));
     xmlBuilder& builder = *this;
@@ -64,6 +82,22 @@ bool xmlDocument::read(const QByteArray& file)
         faultOffset = source.errorOffset;
     }
     return fault.isEmpty();
+}
+
+inline int xmlDocument::nameIndex(QByteArrayView name)
+{
+    std::size_t slot = 0;
+    if (!name.isEmpty())
+        slot = (std::size_t(name.size()) * 31 + std::size_t(static_cast<unsigned char>(name.front())) * 7 +
+                static_cast<unsigned char>(name.back())) %
+               recentNames.size();
+    recentName& recent = recentNames[slot];
+    if (recent.size == name.size() && sameBytes(recent.bytes, name.data(), std::size_t(name.size())))
+        return recent.index;
+    const int index = names.add(name);
+    const std::string_view kept = names.bytes(index);
+    recent = {kept.data(), qsizetype(kept.size()), index};
+    return index;
 }
 
 void xmlDocument::startElement(QByteArrayView name, qsizetype offset)
@@ -117,36 +151,17 @@ int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype o
     return index;
 }
 
-int xmlDocument::nameIndex(QByteArrayView name)
-{
-    std::size_t slot = 0;
-    if (!name.isEmpty())
-        slot = (std::size_t(name.size()) * 31 + std::size_t(static_cast<unsigned char>(name.front())) * 7 +
-                static_cast<unsigned char>(name.back())) %
-               recentNames.size();
-    int& known = recentNames[slot];
-    const auto sameName = [&name](const QByteArray& seen) {
-        return seen.size() == name.size() && std::equal(name.begin(), name.end(), seen.cbegin());
-    };
-    if (known < 0 || !sameName(nameBytes[std::size_t(known)])) {
-        known = int(nameTable.size());
-        nameTable.push_back(QString::fromUtf8(name));
-        nameBytes.push_back(name.toByteArray());
-    }
-    return known;
-}
-
 xmlDocument::textSpan xmlDocument::keepText(QStringView text)
 {
     const textSpan span{quint32(texts.size()), quint32(text.size())};
-    texts.append(text);
+    texts.insert(texts.end(), text.utf16(), text.utf16() + text.size());
     return span;
 }
 
-QStringView xmlDocument::view(const textSpan& span) const
+xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 {
-    // constData() is never null, so that an empty value reads as an empty text, not a null one.
-    return QStringView(texts.constData() + span.start, qsizetype(span.length));
+    const int index = names.find(name.toUtf8());
+    return index < 0 ? nameKey() : nameKey{index};
 }
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }

@@ -2,6 +2,7 @@
 
 #include "xml/xmlBuilder.h"
 #include "xml/xmlEncoding.h"
+#include "xml/xmlNameTable.h"
 #include "xml/xmlPosition.h"
 
 #include <QByteArray>
@@ -49,6 +50,15 @@ public:
         textSpan value;
     };
 
+    // A name looked up once in the document's name table, which holds each name once: a node or
+    // attribute has that name exactly when its name's index is the key's. A name the document
+    // does not hold matches nothing.
+    struct nameKey {
+        int index = -2;
+        bool operator==(const nameKey& other) const { return index == other.index; }
+        bool operator!=(const nameKey& other) const { return index != other.index; }
+    };
+
     xmlDocument();
 
     // Reads `file` into an empty document: true when it is well-formed. Otherwise the document
@@ -67,13 +77,21 @@ public:
     const nodeRecord& node(int index) const { return nodes[std::size_t(index)]; }
     int nodeCount() const { return int(nodes.size()); }
     const attributeRecord& attributeAt(int index) const { return attributes[std::size_t(index)]; }
-    const QString& nameAt(int index) const { return nameTable[std::size_t(index)]; }
-    QStringView view(const textSpan& span) const;
-    // Whether the name at `index` is `name`: compared in place, as the parser asks this for every
-    // attribute and child it looks for.
+    const QString& nameAt(int index) const { return names.text(index); }
+    QStringView view(const textSpan& span) const
+    {
+        // An empty value reads as an empty text, not a null one.
+        if (span.length == 0)
+            return QStringView(u"");
+        return QStringView(texts.data() + span.start, qsizetype(span.length));
+    }
+    // The key of `name`, looked up in the name table: one that matches nothing when the document
+    // holds no such name.
+    nameKey keyOf(QStringView name) const;
+    // Whether the name at `index` is `name`, compared in place.
     bool hasName(int index, QStringView name) const
     {
-        const QString& known = nameTable[std::size_t(index)];
+        const QString& known = names.text(index);
         return known.size() == name.size() && std::equal(name.begin(), name.end(), known.cbegin());
     }
 
@@ -86,19 +104,23 @@ private:
 
     // Appends a node as the last child of the open element (none: the root) and returns its index.
     int appendNode(nodeKind kind, int name, textSpan value, qsizetype offset);
-    // The name's index in the name table; a name seen shortly before shares that one's entry: a
-    // description repeats a handful of names.
+    // The name's index in the name table, which holds each name once. A name seen shortly before is
+    // found without a hash: a description repeats a handful of names.
     int nameIndex(QByteArrayView name);
     textSpan keepText(QStringView text);
 
     xmlText source;
-    QString texts;  // every value and text, decoded
+    std::vector<char16_t> texts;  // every value and text, decoded
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
-    std::vector<QString> nameTable;
-    std::vector<QByteArray> nameBytes;  // the same as written, to find a name again
-    // Recently seen names by a hash of their length and ends: their index in the name table, or -1.
-    std::array<int, 256> recentNames;
+    xmlNameTable names;
+    // Recently seen names by a hash of their length and ends, with their bytes in the name table.
+    struct recentName {
+        const char* bytes = nullptr;
+        qsizetype size = -1;
+        int index = -1;
+    };
+    std::array<recentName, 256> recentNames;
     std::vector<int> openElements;
     int root = -1;
     QString fault;

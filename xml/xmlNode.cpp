@@ -1,19 +1,5 @@
 #include "xml/xmlNode.h"
 
-xmlNode xmlNode::firstChild() const
-{
-    if (isNull() || record().firstChild < 0)
-        return {};
-    return {document, record().firstChild};
-}
-
-xmlNode xmlNode::nextSibling() const
-{
-    if (isNull() || record().nextSibling < 0)
-        return {};
-    return {document, record().nextSibling};
-}
-
 QString xmlNode::nodeName() const
 {
     if (isNull())
@@ -32,11 +18,6 @@ QString xmlNode::nodeName() const
     return {};
 }
 
-xmlNode xmlNode::toElement() const
-{
-    return !isNull() && record().kind == xmlDocument::nodeKind::element ? *this : xmlNode();
-}
-
 QString xmlNode::tagName() const { return toElement().isNull() ? QString() : document->nameAt(record().name); }
 
 const xmlDocument::attributeRecord* xmlNode::findAttribute(const QString& name) const
@@ -52,6 +33,19 @@ const xmlDocument::attributeRecord* xmlNode::findAttribute(const QString& name) 
     return nullptr;
 }
 
+const xmlDocument::attributeRecord* xmlNode::findAttribute(nameKey name) const
+{
+    if (toElement().isNull())
+        return nullptr;
+    const int end = record().firstAttribute + record().attributeCount;
+    for (int at = record().firstAttribute; at < end; ++at) {
+        const xmlDocument::attributeRecord& attribute = document->attributeAt(at);
+        if (attribute.name == name.index)
+            return &attribute;
+    }
+    return nullptr;
+}
+
 bool xmlNode::hasAttribute(const QString& name) const { return findAttribute(name) != nullptr; }
 
 QString xmlNode::attribute(const QString& name) const { return attributeView(name).toString(); }
@@ -60,6 +54,21 @@ QStringView xmlNode::attributeView(const QString& name) const
 {
     const xmlDocument::attributeRecord* found = findAttribute(name);
     return found ? document->view(found->value) : QStringView();
+}
+
+QStringView xmlNode::attributeView(nameKey name) const
+{
+    const xmlDocument::attributeRecord* found = findAttribute(name);
+    return found ? document->view(found->value) : QStringView();
+}
+
+xmlNode xmlNode::elementFromHere(nameKey name) const
+{
+    for (xmlNode node = *this; !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement(name))
+            return node;
+    }
+    return {};
 }
 
 xmlNode xmlNode::elementFromHere(const QString& name) const

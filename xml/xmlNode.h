@@ -14,12 +14,12 @@ public:
     xmlNode(const xmlDocument* document, int index) : document(document), index(index) {}
 
     bool isNull() const { return !document; }
-    xmlNode firstChild() const;
-    xmlNode nextSibling() const;
+    xmlNode firstChild() const { return isNull() ? xmlNode() : related(record().firstChild); }
+    xmlNode nextSibling() const { return isNull() ? xmlNode() : related(record().nextSibling); }
     // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
     QString nodeName() const;
     // The node itself when it is an element, else a null node.
-    xmlNode toElement() const;
+    xmlNode toElement() const { return isOf(xmlDocument::nodeKind::element) ? *this : xmlNode(); }
     // An element's name; empty for any other node.
     QString tagName() const;
     bool hasAttribute(const QString& name) const;
@@ -40,11 +40,46 @@ public:
     // Where the node starts (an element: its '<'); line 0 for a null node.
     xmlPosition position() const;
 
+    // The same lookups by a name looked up once in the document (xmlDocument::keyOf), which compare
+    // an index instead of a text: the parser asks them for every Item.
+    using nameKey = xmlDocument::nameKey;
+    // Whether the node is an element of that name.
+    bool isElement(nameKey name) const { return isOf(xmlDocument::nodeKind::element) && record().name == name.index; }
+    // Whether nodeName() is that name: an element's or a processing instruction's.
+    bool isNamed(nameKey name) const
+    {
+        return (isOf(xmlDocument::nodeKind::element) || isOf(xmlDocument::nodeKind::processingInstruction)) &&
+               record().name == name.index;
+    }
+    bool hasAttribute(nameKey name) const { return findAttribute(name) != nullptr; }
+    QString attribute(nameKey name) const { return attributeView(name).toString(); }
+    QStringView attributeView(nameKey name) const;
+    xmlNode firstChildElement(nameKey name) const { return firstChild().elementFromHere(name); }
+    xmlNode nextSiblingElement(nameKey name) const { return nextSibling().elementFromHere(name); }
+    // Calls `visit(nameKey, QStringView value)` for each of the element's attributes, in the order
+    // written; for no other node.
+    template <typename visitor>
+    void forEachAttribute(visitor visit) const
+    {
+        if (toElement().isNull())
+            return;
+        const int end = record().firstAttribute + record().attributeCount;
+        for (int at = record().firstAttribute; at < end; ++at) {
+            const xmlDocument::attributeRecord& attribute = document->attributeAt(at);
+            visit(nameKey{attribute.name}, document->view(attribute.value));
+        }
+    }
+
 private:
     const xmlDocument::nodeRecord& record() const { return document->node(index); }
+    bool isOf(xmlDocument::nodeKind kind) const { return !isNull() && record().kind == kind; }
+    // The node at `at` of the same document; a null node for none (-1).
+    xmlNode related(int at) const { return at < 0 ? xmlNode() : xmlNode(document, at); }
     // This node when it is an element named `name` (any element for a null name), else the next such sibling.
     xmlNode elementFromHere(const QString& name) const;
+    xmlNode elementFromHere(nameKey name) const;
     const xmlDocument::attributeRecord* findAttribute(const QString& name) const;
+    const xmlDocument::attributeRecord* findAttribute(nameKey name) const;
     void appendText(QString& text) const;
 
     const xmlDocument* document = nullptr;

@@ -70,6 +70,10 @@ private slots:
     // An element's text joins the texts of its descendants however deep they nest, in document order.
     void textOfDeepNesting_data();
     void textOfDeepNesting();
+    // A name looked up once finds the elements and attributes that a lookup by its text finds,
+    // among thousands of names, long ones and names that share their length and ends.
+    void keyedLookups_data();
+    void keyedLookups();
 };
 
 void tst_xmlDocument::sameTreeAsDom_data()
@@ -287,6 +291,57 @@ void tst_xmlDocument::textOfDeepNesting()
     xmlDocument document;
     document.read(xml);
     QCOMPARE(document.documentElement().text(), text);
+}
+
+void tst_xmlDocument::keyedLookups_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("names");
+    QTest::addRow("a few names") << QByteArray("<D><a b='1'/><?a x?><b a='2'/><!--a--><a/></D>")
+                                 << QStringList{"a", "b", "D", "x", "c"};
+    // Thousands of names, as a configuration file has: each is seen again after the table grew.
+    QByteArray xml("<D>");
+    QStringList names;
+    for (int at = 0; at < 3000; ++at) {
+        const QByteArray name = "n" + QByteArray::number(at) + "x";
+        xml += "<" + name + " " + name + "='" + QByteArray::number(at) + "'/>";
+        // Some of them looked up: each lookup walks every node.
+        if (at % 13 == 0)
+            names.append(QString::fromLatin1(name));
+    }
+    const QByteArray longName = QByteArray("L").repeated(2000) + QByteArray("\xc3\xa9");
+    xml += "<" + longName + " " + longName + "='long'/>";
+    names.append(QString::fromUtf8(longName));
+    for (int at = 2999; at >= 0; at -= 7)
+        xml += "<n" + QByteArray::number(at) + "x/>";
+    QTest::addRow("thousands of names, a long one") << xml + "</D>" << names;
+}
+
+void tst_xmlDocument::keyedLookups()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QStringList, names);
+    xmlDocument document;
+    QVERIFY2(document.read(xml), qPrintable(document.faultMessage()));
+    const xmlNode root = document.documentElement();
+    for (const QString& name : names) {
+        const xmlDocument::nameKey key = document.keyOf(name);
+        for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            QCOMPARE(node.isElement(key), node.toElement().tagName() == name);
+            QCOMPARE(node.isNamed(key), node.nodeName() == name);
+            QCOMPARE(node.hasAttribute(key), node.hasAttribute(name));
+            QCOMPARE(node.attributeView(key), node.attributeView(name));
+        }
+        QCOMPARE(root.firstChildElement(key).position().column, root.firstChildElement(name).position().column);
+        int valuesByKey = 0;
+        int valuesByName = 0;
+        for (xmlNode node = root.firstChildElement(key); !node.isNull(); node = node.nextSiblingElement(key))
+            ++valuesByKey;
+        for (xmlNode node = root.firstChildElement(name); !node.isNull(); node = node.nextSiblingElement(name))
+            ++valuesByName;
+        QCOMPARE(valuesByKey, valuesByName);
+    }
+    QVERIFY(!root.isElement(document.keyOf(QStringLiteral("absent"))));
 }
 
 QTEST_GUILESS_MAIN(tst_xmlDocument)
