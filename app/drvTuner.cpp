@@ -42,7 +42,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace {
 const QString oesWord = QStringLiteral("OES");
 const QString openGLWord = QStringLiteral("OGL");
