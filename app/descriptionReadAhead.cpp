@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <system_error>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -54,5 +56,10 @@ std::unique_ptr<descriptionAhead> readDescriptionAhead(int argc, char** argv)
     // Loading tells why a file it may not open is not read.
     if (nativeFileAccess(context.machine, path) != fileAccess::allowed)
         return nullptr;
-    return std::make_unique<descriptionAhead>(path);
+    try {
+        return std::make_unique<descriptionAhead>(path);
+    } catch (const std::system_error&) {
+        // No thread to be had: loading reads the file itself.
+        return nullptr;
+    }
 }

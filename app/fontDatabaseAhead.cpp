@@ -3,6 +3,19 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-fontDatabaseAhead::fontDatabaseAhead() : filling(std::async(std::launch::async, [] { QFontDatabase::families(); })) {}
+#include <system_error>
 
-fontDatabaseAhead::~fontDatabaseAhead() { filling.wait(); }
+fontDatabaseAhead::fontDatabaseAhead()
+{
+    try {
+        filling = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the window's first text fills it.
+    }
+}
+
+fontDatabaseAhead::~fontDatabaseAhead()
+{
+    if (filling.valid())
+        filling.wait();
+}

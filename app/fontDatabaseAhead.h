@@ -8,7 +8,7 @@
 class fontDatabaseAhead {
 public:
     fontDatabaseAhead();
-    // Waits for the filling.
+    // Waits for the filling, if it started.
     ~fontDatabaseAhead();
     fontDatabaseAhead(const fontDatabaseAhead&) = delete;
     fontDatabaseAhead& operator=(const fontDatabaseAhead&) = delete;
