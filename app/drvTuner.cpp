@@ -4,6 +4,7 @@
 #include "app/adapterSwitch.h"
 #include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
+#include "app/propertyFile.h"
 #include "app/historyWindow.h"
 #include "app/searchBar.h"
 #include "app/settingsUndo.h"
@@ -21,7 +22,6 @@
 #include "machine/fileAccess.h"
 #include "machine/filePaths.h"
 #include "machine/windowsDirectory.h"
-#include "model/randomName.h"
 #include "model/settingsCore.h"
 #include "model/settingsLoader.h"
 #include "model/userDialog.h"
@@ -31,7 +31,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -43,8 +42,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <ctime>
-
 namespace {
 const QString oesWord = QStringLiteral("OES");
 const QString openGLWord = QStringLiteral("OGL");
@@ -52,10 +49,7 @@ const QString openGLWord = QStringLiteral("OGL");
 constexpr int listedPlaces = 12;
 }  // namespace
 
-QString drvTuner::propertyFileName() const
-{
-    return programStateFolder(machine, programFolder) + QStringLiteral(".drvTunerProp");
-}
+QString drvTuner::propertyFileName() const { return ::propertyFileName(machine, programFolder); }
 
 drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), machine(start.machine), programFolder(start.programFolder),
@@ -65,8 +59,6 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
         setObjectName(QStringLiteral("drvTunerClass"));
     resize(600, 400);
     setWindowTitle(QCoreApplication::translate("drvTunerClass", "drvTuner"));
-    // Generated setting names must differ from one start to the next.
-    seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
 
     auto* mainLayout = new QVBoxLayout;
     const bool adaptersFound = fillAdapterList();
@@ -79,7 +71,9 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     deviceRow->addWidget(deviceCombo, 10, Qt::AlignLeft);
 
     assignFileNames();
-    loadDescription();
+    // Made before loading, while the description may still be parsed on the thread that reads it ahead.
+    searchRow = new searchBar;
+    loadDescription(start.readAhead);
     createViewState();
 
     mainLayout->addLayout(deviceRow);
@@ -212,11 +206,11 @@ QString drvTuner::selectedAdapterKey() const
     return index >= 0 && index < adapterNames.size() ? adapterNames.at(index) : QString();
 }
 
-void drvTuner::loadDescription()
+void drvTuner::loadDescription(descriptionAhead* ahead)
 {
     tabWidget = new pageTabWidget;
     tabWidget->setElideMode(Qt::ElideRight);
-    core = loadSettings(context());
+    core = loadSettings(context(), ahead);
     const panelPreferences& preferences = core->description().preferences;
     windowWidth = preferences.width;
     windowHeight = preferences.height;
@@ -374,7 +368,6 @@ void drvTuner::createViewState()
     viewOfSettings = new viewState(*core, tabWidget, pages(), files.configFileName, this);
     // A page built later, when first shown, takes the marks, tool tips and filter as it appears.
     connect(this, &drvTuner::pageBuilt, viewOfSettings, &viewState::applyViewState);
-    searchRow = new searchBar;
     searchRow->installFindShortcut(this);
     connect(searchRow, &searchBar::filterChanged, viewOfSettings, &viewState::setFilter);
     connect(viewOfSettings, &viewState::matchesChanged, searchRow, &searchBar::showMatches);
@@ -425,18 +418,11 @@ bool drvTuner::isOesTarget()
         oesTarget = true;
         return true;
     }
-    QFile propertyFile(propertyFileName());
-    const fileAccess propertyAccess = nativeFileAccess(machine, propertyFile.fileName());
-    if (propertyAccess != fileAccess::allowed)
-        showMessage(tr("The property file %1 was not read. %2").arg(propertyFile.fileName(), refusalReason(propertyAccess)));
-    else if (propertyFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QByteArray firstLine = propertyFile.readLine();
-        QByteArray word = firstLine;
-        if (word.endsWith('\n'))
-            word.chop(1);
-        if (!firstLine.isEmpty() && word == oesWord.toLatin1())
-            oesTarget = true;
-    }
+    const QString fileName = propertyFileName();
+    const propertyFileRead read = readPropertyFile(machine, fileName);
+    if (read.access != fileAccess::allowed)
+        showMessage(tr("The property file %1 was not read. %2").arg(fileName, refusalReason(read.access)));
+    oesTarget = read.oes;
     return oesTarget;
 }
 

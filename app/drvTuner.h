@@ -18,6 +18,7 @@ class QMenuBar;
 class pageTabWidget;
 class QAction;
 class QVBoxLayout;
+class descriptionAhead;
 class panelPages;
 class searchBar;
 class settingsUndo;
@@ -95,7 +96,8 @@ private:
     // The file that keeps the target chosen with File > OES.
     QString propertyFileName() const;
     bool fillAdapterList();
-    void loadDescription();
+    // Takes the description from `ahead` when it read the file loading finds.
+    void loadDescription(descriptionAhead* ahead);
     void createMenus();
     // The marks, tool tips, search row and adapter switch, on the loaded settings.
     void createViewState();

@@ -14,7 +14,6 @@ searchBar::searchBar(QWidget* parent) : QWidget(parent)
     field->setPlaceholderText(tr("Find a setting"));
     field->setToolTip(tr("Finds settings by name, registry value, tool tip, choice, group or page; "
                          "Enter goes to the next one, Escape clears the search"));
-    field->setClearButtonEnabled(true);
     label->setBuddy(field);
     changedOnly = new QCheckBox(tr("&Changed only"));
     changedOnly->setToolTip(tr("Shows only settings whose value differs from the default"));

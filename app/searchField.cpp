@@ -1,5 +1,7 @@
 #include "app/searchField.h"
 
+#include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 searchField::searchField(QWidget* parent) : QLineEdit(parent) {}
@@ -12,4 +14,16 @@ void searchField::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void searchField::focusInEvent(QFocusEvent* event)
+{
+    setClearButtonEnabled(true);
+    QLineEdit::focusInEvent(event);
+}
+
+void searchField::dragEnterEvent(QDragEnterEvent* event)
+{
+    setClearButtonEnabled(true);
+    QLineEdit::dragEnterEvent(event);
 }

@@ -42,7 +42,7 @@ QString panelTitle(const char* remoteName, bool oesTarget)
     return word + QStringLiteral(" [") + computer + QStringLiteral("]");
 }
 
-int runPanel(int argc, char** argv)
+int runPanel(int argc, char** argv, descriptionAhead* readAhead)
 {
     // Every notice and question of the panel, for the whole run.
     static messageBoxDialog boxes;
@@ -55,6 +55,7 @@ int runPanel(int argc, char** argv)
     start.machine = startupMachineTarget(remoteNameArgument(argc, argv));
     start.programFolder = programDirectory();
     start.oesForThisRun = oesArgument(argc, argv);
+    start.readAhead = readAhead;
     drvTuner panel(start);
     panel.setWindowFlags(Qt::Window);
     panel.show();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class descriptionAhead;
+
 // The remainder of the first argument that starts with "-computerName:" and names something;
 // null when there is none. Points into `argv`.
 const char* remoteNameArgument(int argc, char** argv);
@@ -13,5 +15,5 @@ bool oesArgument(int argc, char** argv);
 QString panelTitle(const char* remoteName, bool oesTarget);
 
 // Everything after the application object exists: rights, command line, the dialog and its event
-// loop. Returns the exit code.
-int runPanel(int argc, char** argv);
+// loop, with the description as read ahead since the start, if it was. Returns the exit code.
+int runPanel(int argc, char** argv, descriptionAhead* readAhead);

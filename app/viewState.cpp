@@ -81,18 +81,14 @@ void setShown(QWidget* widget, bool shown)
 viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>& pages, const QString& configFileName,
                      QObject* parent)
     : QObject(parent), core(core), settingMarkSet(core.values()), tabs(tabs), pages(pages), configFileName(configFileName),
-      pageOfSetting(std::size_t(core.values().count()), -1), placeOfSetting(std::size_t(core.values().count())),
-      flags(std::size_t(core.values().count())),
+      pageOfSetting(std::size_t(core.values().count()), -1), flags(std::size_t(core.values().count())),
       counts(core.description().pages.size()), editedMark(pageMark(true, tabs ? tabs->palette() : QPalette())),
       differingMark(pageMark(false, tabs ? tabs->palette() : QPalette()))
 {
     const auto& described = core.description().pages;
     for (int page = 0; page < int(described.size()); ++page) {
-        for (int setting : described[std::size_t(page)].settings) {
+        for (int setting : described[std::size_t(page)].settings)
             pageOfSetting[std::size_t(setting)] = page;
-            placeOfSetting[std::size_t(setting)] = described[std::size_t(page)].name;
-        }
-        collectPlaceNames(described[std::size_t(page)].layout, described[std::size_t(page)].name, placeOfSetting);
     }
     for (int setting = 0; setting < core.values().count(); ++setting)
         updateFlags(setting);
@@ -101,6 +97,20 @@ viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>&
     for (int page = 0; page < int(pages.size()); ++page)
         applyViewState(page);
     connect(&core.values(), &settingValues::valueChanged, this, &viewState::settingChanged);
+}
+
+const std::vector<QString>& viewState::placesOfSettings()
+{
+    if (!placeOfSetting.empty() || core.values().count() == 0)
+        return placeOfSetting;
+    placeOfSetting.resize(std::size_t(core.values().count()));
+    const auto& described = core.description().pages;
+    for (const pageDescription& page : described) {
+        for (int setting : page.settings)
+            placeOfSetting[std::size_t(setting)] = page.name;
+        collectPlaceNames(page.layout, page.name, placeOfSetting);
+    }
+    return placeOfSetting;
 }
 
 void viewState::applyViewState(int index)
@@ -124,7 +134,7 @@ bool viewState::updateFlags(int setting)
     flag.edited = settingMarkSet.isEdited(setting);
     flag.shown = !currentFilter.isActive()
                  || currentFilter.matches(core.values().description(setting), settingMarkSet, setting,
-                                         placeOfSetting[std::size_t(setting)]);
+                                         placesOfSettings()[std::size_t(setting)]);
     const int page = pageOfSetting[std::size_t(setting)];
     if (page >= 0) {
         pageCounts& count = counts[std::size_t(page)];

@@ -81,7 +81,9 @@ private:
     QString configFileName;
     settingFilter currentFilter;
     std::vector<int> pageOfSetting;
-    // The names of each setting's page and of the groups around it, as the search finds them.
+    // The names of each setting's page and of the groups around it, as the search finds them;
+    // gathered when a search first needs them.
+    const std::vector<QString>& placesOfSettings();
     std::vector<QString> placeOfSetting;
     std::vector<settingFlags> flags;
     std::vector<pageCounts> counts;

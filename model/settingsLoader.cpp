@@ -4,6 +4,7 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
+#include "model/descriptionAhead.h"
 #include "model/descriptionParser.h"
 #include "model/fileRefusal.h"
 #include "xml/xmlDocument.h"
@@ -56,18 +57,21 @@ QString loadConfiguration(const QString& fileName, storedElementIndex& stored, s
     return wellFormed ? QString() : faultText(document.faultPosition(), document.faultMessage());
 }
 
-// The description as plain data, and the fault as for the configuration file.
-QString readDescription(const QString& fileName, descriptionData& description)
+// The description as plain data, read ahead or now, and the fault as for the configuration file.
+QString readDescription(const QString& fileName, descriptionAhead* ahead, descriptionData& description)
 {
-    const std::optional<QByteArray> content = fileContent(fileName);
-    if (!content)
+    if (std::optional<descriptionData> readAhead = ahead ? ahead->take(fileName) : std::nullopt)
+        description = std::move(*readAhead);
+    else if (const std::optional<QByteArray> content = fileContent(fileName))
+        description = parseDescription(*content);
+    else
         return {};
-    description = parseDescription(*content);
     return description.wellFormed ? QString() : faultText(description.faultPosition, description.faultMessage);
 }
 
-// The first description found in the current folder, the program's folder, and share/drvTuner beside
-// the program's folder, where an installation puts the shipped ones. Found nowhere: the program's.
+}  // namespace
+
+// An installation puts the shipped descriptions in share/drvTuner.
 QString findDescription(const targetContext& context)
 {
     const QString& fileName = context.descriptionFileName();
@@ -80,6 +84,7 @@ QString findDescription(const targetContext& context)
     return programFolderPath;
 }
 
+namespace {
 // The configuration file's "Private" elements into `stored` and its bytes into the core; a file that
 // cannot be read, or only in part, is told.
 void readConfigurationFile(settingsCore& core, const targetContext& context, storedElementIndex& stored)
@@ -135,7 +140,7 @@ void applyStoredLayers(settingsCore& core, const targetContext& context, storedE
 }
 }  // namespace
 
-std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
+std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descriptionAhead* ahead)
 {
     const QString descriptionPath = findDescription(context);
     descriptionData description;
@@ -143,7 +148,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context)
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QCoreApplication::translate("settingsLoader", "The description file %1 was not read. %2")
                         .arg(descriptionPath, refusalReason(descriptionAccess)));
-    else if (const QString fault = readDescription(descriptionPath, description); !fault.isEmpty())
+    else if (const QString fault = readDescription(descriptionPath, ahead, description); !fault.isEmpty())
         showMessage(QCoreApplication::translate("settingsLoader",
                                                 "The description file %1 is not well-formed and could not be read whole. "
                                                 "%2 Only the pages and settings before the damage are shown.")

@@ -106,6 +106,7 @@ private slots:
     void search();
     void searchKeys();
     void enterGoesToTheNextMatch();
+    void clearButtonWhileTextIsTyped();
     void goToPageByName_data();
     void goToPageByName();
     void pendingChangesAndRevert();
@@ -355,6 +356,25 @@ void tst_changesView::searchKeys()
     QTest::keyClick(line, Qt::Key_Escape);
     QVERIFY(!panel->isVisible());
     QCOMPARE(panel->result(), int(QDialog::Rejected));
+}
+
+void tst_changesView::clearButtonWhileTextIsTyped()
+{
+    panel = machine->startPanel();
+    panel->setWindowFlags(Qt::Window);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    searchField* line = panel->search()->line();
+    QTest::keyClick(panel.get(), Qt::Key_S, Qt::AltModifier);
+    QVERIFY(line->isClearButtonEnabled());
+    auto* clear = line->findChild<QToolButton*>();
+    QVERIFY(clear);
+    QVERIFY(!clear->isVisible());
+    QTest::keyClicks(line, "bits");
+    QTRY_VERIFY(clear->isVisible());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(line->text().isEmpty());
+    QCOMPARE(panel->search()->matchLabel()->text(), QString());
 }
 
 void tst_changesView::enterGoesToTheNextMatch()

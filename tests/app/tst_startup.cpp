@@ -1,5 +1,7 @@
 #include "app/drvTuner.h"
+#include "app/descriptionReadAhead.h"
 #include "app/startup.h"
+#include "model/descriptionAhead.h"
 #include "modalCloser.h"
 
 #include <QApplication>
@@ -101,7 +103,7 @@ void tst_startup::refusesWithoutAdministratorRights()
     int exitCode = -1;
     {
         modalCloser closer;
-        exitCode = runPanel(argv.count(), argv.values());
+        exitCode = runPanel(argv.count(), argv.values(), readDescriptionAhead(argv.count(), argv.values()).get());
         QCOMPARE(closer.texts(), QStringList{"Please run application as an administrator."});
     }
     if (wasRoot)
@@ -134,7 +136,8 @@ void tst_startup::opensTheWindowAsConfigured()
     {
         // The store holds no computer "host": the panel says so at start.
         modalCloser closer;
-        QCOMPARE(runPanel(argv.count(), argv.values()), 0);
+        const std::unique_ptr<descriptionAhead> ahead = readDescriptionAhead(argv.count(), argv.values());
+        QCOMPARE(runPanel(argv.count(), argv.values(), ahead.get()), 0);
         QCOMPARE(closer.texts().size(), 1);
         QVERIFY(closer.texts().first().startsWith(QStringLiteral("The computer host could not be reached")));
         available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,0 +1,61 @@
+#include "model/descriptionAhead.h"
+
+#include "model/descriptionParser.h"
+
+#include <QFile>
+
+descriptionAhead::descriptionAhead(const QString& path)
+    : aheadPath(path), reading(std::async(std::launch::async, &descriptionAhead::readAndParse, path))
+{
+}
+
+descriptionAhead::~descriptionAhead()
+{
+    if (reading.valid())
+        reading.wait();
+}
+
+std::optional<descriptionAhead::fileStamp> descriptionAhead::stampOf(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path file(path.toStdWString());
+#else
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+#endif
+    std::error_code fault;
+    fileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, fault);
+    if (fault)
+        return std::nullopt;
+    stamp.modified = std::filesystem::last_write_time(file, fault);
+    if (fault)
+        return std::nullopt;
+    return stamp;
+}
+
+descriptionAhead::readResult descriptionAhead::readAndParse(const QString& path)
+{
+    readResult result;
+    // Taken before reading: a change during the read shows as a different stamp when taken.
+    result.stamp = stampOf(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return result;
+    result.read = true;
+    result.description = parseDescription(content);
+    return result;
+}
+
+std::optional<descriptionData> descriptionAhead::take(const QString& path)
+{
+    if (!reading.valid())
+        return std::nullopt;
+    // Waited for in any case: a parse of the file read anew draws random names too.
+    readResult result = reading.get();
+    if (path != aheadPath || !result.read || !result.stamp || !(result.stamp == stampOf(path)))
+        return std::nullopt;
+    return std::move(result.description);
+}
