@@ -1,5 +1,4 @@
 #include "app/descriptionReadAhead.h"
-#include "app/fontDatabaseAhead.h"
 #include "app/startup.h"
 #include "model/descriptionAhead.h"
 #include "model/randomName.h"
@@ -17,7 +16,6 @@ int main(int argc, char** argv)
     const std::unique_ptr<descriptionAhead> ahead = readDescriptionAhead(argc, argv);
     // The framework takes its own options out of argc and argv; the panel sees the rest.
     QApplication application(argc, argv);
-    const fontDatabaseAhead fonts;
     QApplication::setApplicationVersion(QStringLiteral(DRVTUNER_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("drvTuner"));
