@@ -1,0 +1,174 @@
+#include "export/plainProfileReader.h"
+
+#include "export/profileNames.h"
+#include "model/xmlReadLimits.h"
+#include "xml/xmlDocument.h"
+#include "xml/xmlEncoding.h"
+#include "xml/xmlNode.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QSet>
+
+namespace {
+// Goes through the bytes of the file from tag to tag, counting lines as QXmlStreamReader does: a
+// line feed, a carriage return, and the two together each end one.
+class tagCursor {
+public:
+    tagCursor(QByteArrayView bytes, qsizetype start) : bytes(bytes), at(start) {}
+
+    // Moves to the next '<'; false when there is none.
+    bool toNextTag()
+    {
+        while (at < bytes.size() && bytes[at] != '<')
+            step();
+        return at < bytes.size();
+    }
+    bool atText(QByteArrayView text) const { return bytes.sliced(at).startsWith(text); }
+    // The bytes from here up to `closing`; empty when it does not come.
+    QByteArrayView upTo(QByteArrayView closing) const
+    {
+        const qsizetype end = bytes.indexOf(closing, at);
+        return end < 0 ? QByteArrayView() : bytes.sliced(at, end - at);
+    }
+    // Moves past `closing`; false when it does not come.
+    bool skipPast(QByteArrayView closing)
+    {
+        const qsizetype end = bytes.indexOf(closing, at);
+        if (end < 0)
+            return false;
+        while (at < end + closing.size())
+            step();
+        return true;
+    }
+    // Reads the tag at '<' up to its '>': true for a plain empty-element tag (`<Name .../>`) of at
+    // most maxAttributesPerTag attributes, no prefixed or namespace declaring name among them;
+    // `emptyElement` false for a start tag that is plain otherwise.
+    bool readPlainTag(bool& emptyElement)
+    {
+        int equalSigns = 0;
+        char quote = 0;
+        char before = 0;
+        for (step(); at < bytes.size(); before = bytes[at], step()) {
+            const char c = bytes[at];
+            if (quote != 0) {
+                quote = c == quote ? 0 : quote;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                if (++equalSigns > maxAttributesPerTag)
+                    return false;
+            } else if (c == ':' || (c == 'x' && atText("xmlns"))) {
+                return false;
+            } else if (c == '>') {
+                step();
+                emptyElement = before == '/';
+                return true;
+            }
+        }
+        return false;
+    }
+    // What follows the tags read: whether it holds a processing instruction.
+    bool restHoldsInstruction() const { return bytes.indexOf("<?", at) >= 0; }
+    int line() const { return lineNumber; }
+
+private:
+    void step()
+    {
+        const char c = bytes[at++];
+        if (c == '\n' || (c == '\r' && (at == bytes.size() || bytes[at] != '\n')))
+            ++lineNumber;
+    }
+
+    QByteArrayView bytes;
+    qsizetype at = 0;
+    int lineNumber = 1;
+};
+
+// Whether the XML declaration names no encoding or UTF-8, spelled as QXmlStreamReader takes it.
+bool namesUtf8OrNone(QByteArrayView declaration)
+{
+    const qsizetype name = declaration.indexOf("encoding");
+    if (name < 0)
+        return true;
+    QByteArrayView rest = declaration.sliced(name + 8).trimmed();
+    if (!rest.startsWith('='))
+        return false;
+    rest = rest.sliced(1).trimmed();
+    if (rest.size() < 7 || (rest[0] != '"' && rest[0] != '\'') || rest[6] != rest[0])
+        return false;
+    return rest.sliced(1, 5).compare("UTF-8", Qt::CaseInsensitive) == 0;
+}
+
+// Moves past what comes before the root element to its tag: the XML declaration and comments.
+bool toRootTag(tagCursor& cursor)
+{
+    bool first = true;
+    while (cursor.toNextTag()) {
+        if (first && (cursor.atText("<?xml ") || cursor.atText("<?xml\t") || cursor.atText("<?xml\r") ||
+                      cursor.atText("<?xml\n"))) {
+            if (!namesUtf8OrNone(cursor.upTo("?>")) || !cursor.skipPast("?>"))
+                return false;
+        } else if (cursor.atText("<!--")) {
+            if (!cursor.skipPast("-->"))
+                return false;
+        } else {
+            return !cursor.atText("<?") && !cursor.atText("<!");
+        }
+        first = false;
+    }
+    return false;
+}
+}  // namespace
+
+std::optional<profile> readPlainProfile(const QByteArray& text)
+{
+    // The tags are found in the bytes themselves: only for a file read as it is.
+    const xmlText read = utf8TextOf(text);
+    if (!read.error.isEmpty() || read.bytes.constData() != text.constData())
+        return std::nullopt;
+    // xmlReader's decoder takes a U+FEFF that starts a piece it decodes for a byte order mark and
+    // drops it, where QXmlStreamReader keeps the character.
+    if (QByteArrayView(text).sliced(read.start).indexOf("\xEF\xBB\xBF") >= 0)
+        return std::nullopt;
+    xmlDocument document;
+    if (!document.read(text))
+        return std::nullopt;
+    const xmlNode root = document.documentElement();
+    if (root.tagName() != profileNames::root || root.attributeView(profileNames::version) != QString::number(profile::version))
+        return std::nullopt;
+    const QStringView target = root.attributeView(profileNames::target);
+    if (target != profileNames::openGL && target != profileNames::openGLES)
+        return std::nullopt;
+
+    tagCursor cursor(text, read.start);
+    bool emptyRoot = false;
+    if (!toRootTag(cursor) || !cursor.readPlainTag(emptyRoot))
+        return std::nullopt;
+    profile content;
+    content.oesTarget = target == profileNames::openGLES;
+    QSet<QStringView> names;
+    for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.toElement().isNull()) {
+            // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.
+            if (node.nodeName() != QLatin1String("#text"))
+                return std::nullopt;
+            continue;
+        }
+        // Texts hold no '<', so the next tag is this element's.
+        bool emptyElement = false;
+        if (node.tagName() != profileNames::setting || !cursor.toNextTag() || cursor.atText("</") ||
+            !cursor.readPlainTag(emptyElement) || !emptyElement)
+            return std::nullopt;
+        const QStringView mangledName = node.attributeView(profileNames::mangledName);
+        const QStringView value = node.attributeView(profileNames::value);
+        const qsizetype known = names.size();
+        if (mangledName.isEmpty() || value.isNull() || (names.insert(mangledName), names.size() == known))
+            return std::nullopt;
+        content.entries.append({mangledName.toString(), node.attributeView(profileNames::name).toString(), value.toString(),
+                                cursor.line(), node.attributeView(profileNames::label).toString()});
+    }
+    if (cursor.restHoldsInstruction())
+        return std::nullopt;
+    return content;
+}
