@@ -63,9 +63,22 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
         report.insert(QStringLiteral("changes"), list);
         return;
     }
-    for (const valueChange& change : changes)
-        out << values.description(change.setting).mangledName << ": " << oneLineText(change.before) << " -> "
-            << oneLineText(valueShown(values, change.setting)) << '\n';
+    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
+    constexpr qsizetype piece = 8192;
+    QString lines;
+    for (const valueChange& change : changes) {
+        lines += values.description(change.setting).mangledName;
+        lines += QLatin1String(": ");
+        lines += oneLineText(change.before);
+        lines += QLatin1String(" -> ");
+        lines += oneLineText(valueShown(values, change.setting));
+        lines += QLatin1Char('\n');
+        if (lines.size() >= piece) {
+            out << lines;
+            lines.resize(0);
+        }
+    }
+    out << lines;
 }
 
 // Tells the changes, then saves (or shows what a dry run would write); the JSON document goes last.

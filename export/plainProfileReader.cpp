@@ -10,19 +10,55 @@
 #include <QByteArrayView>
 #include <QSet>
 
+#include <cstring>
+
 namespace {
-// Goes through the bytes of the file from tag to tag, counting lines as QXmlStreamReader does: a
-// line feed, a carriage return, and the two together each end one.
+// The line of a place in the file, counted as QXmlStreamReader counts: a line feed, a carriage
+// return, and the two together each end one. Asked for places in file order, it counts each byte once.
+class lineCounter {
+public:
+    explicit lineCounter(QByteArrayView bytes)
+        : bytes(bytes), carriageReturns(std::memchr(bytes.data(), '\r', std::size_t(bytes.size())) != nullptr)
+    {
+    }
+
+    int lineAt(qsizetype offset)
+    {
+        const char* const data = bytes.data();
+        if (!carriageReturns) {
+            // memchr leaps from line to line.
+            while (const void* found = std::memchr(data + counted, '\n', std::size_t(offset - counted))) {
+                ++line;
+                counted = static_cast<const char*>(found) - data + 1;
+            }
+        } else {
+            for (; counted < offset; ++counted) {
+                const char c = data[counted];
+                line += c == '\n' || (c == '\r' && (counted + 1 == bytes.size() || data[counted + 1] != '\n'));
+            }
+        }
+        counted = offset;
+        return line;
+    }
+
+private:
+    QByteArrayView bytes;
+    bool carriageReturns;
+    qsizetype counted = 0;
+    int line = 1;
+};
+
+// Goes through the bytes of the file from tag to tag.
 class tagCursor {
 public:
-    tagCursor(QByteArrayView bytes, qsizetype start) : bytes(bytes), at(start) {}
+    tagCursor(QByteArrayView bytes, qsizetype start) : bytes(bytes), at(start), lines(bytes) {}
 
     // Moves to the next '<'; false when there is none.
     bool toNextTag()
     {
-        while (at < bytes.size() && bytes[at] != '<')
-            step();
-        return at < bytes.size();
+        const void* found = std::memchr(bytes.data() + at, '<', std::size_t(bytes.size() - at));
+        at = found ? static_cast<const char*>(found) - bytes.data() : bytes.size();
+        return found != nullptr;
     }
     bool atText(QByteArrayView text) const { return bytes.sliced(at).startsWith(text); }
     // The bytes from here up to `closing`; empty when it does not come.
@@ -35,34 +71,33 @@ public:
     bool skipPast(QByteArrayView closing)
     {
         const qsizetype end = bytes.indexOf(closing, at);
-        if (end < 0)
-            return false;
-        while (at < end + closing.size())
-            step();
-        return true;
+        at = end < 0 ? at : end + closing.size();
+        return end >= 0;
     }
     // Reads the tag at '<' up to its '>': true for a plain empty-element tag (`<Name .../>`) of at
     // most maxAttributesPerTag attributes, no prefixed or namespace declaring name among them;
     // `emptyElement` false for a start tag that is plain otherwise.
     bool readPlainTag(bool& emptyElement)
     {
+        const char* const data = bytes.data();
+        const qsizetype size = bytes.size();
         int equalSigns = 0;
-        char quote = 0;
-        char before = 0;
-        for (step(); at < bytes.size(); before = bytes[at], step()) {
-            const char c = bytes[at];
-            if (quote != 0) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
+        for (qsizetype i = at + 1; i < size; ++i) {
+            const char c = data[i];
+            if (c == '"' || c == '\'') {
+                // A value leapt over: the names around it are what is checked.
+                const void* close = std::memchr(data + i + 1, c, std::size_t(size - i - 1));
+                if (!close)
+                    return false;
+                i = static_cast<const char*>(close) - data;
             } else if (c == '=') {
                 if (++equalSigns > maxAttributesPerTag)
                     return false;
-            } else if (c == ':' || (c == 'x' && atText("xmlns"))) {
+            } else if (c == ':' || (c == 'x' && bytes.sliced(i).startsWith("xmlns"))) {
                 return false;
             } else if (c == '>') {
-                step();
-                emptyElement = before == '/';
+                emptyElement = data[i - 1] == '/';
+                at = i + 1;
                 return true;
             }
         }
@@ -70,20 +105,27 @@ public:
     }
     // What follows the tags read: whether it holds a processing instruction.
     bool restHoldsInstruction() const { return bytes.indexOf("<?", at) >= 0; }
-    int line() const { return lineNumber; }
+    // The line QXmlStreamReader is on having read up to here.
+    int line() { return lines.lineAt(at); }
 
 private:
-    void step()
-    {
-        const char c = bytes[at++];
-        if (c == '\n' || (c == '\r' && (at == bytes.size() || bytes[at] != '\n')))
-            ++lineNumber;
-    }
-
     QByteArrayView bytes;
     qsizetype at = 0;
-    int lineNumber = 1;
+    lineCounter lines;
 };
+
+// Whether the bytes hold U+FEFF. xmlReader's decoder takes one that starts a piece it decodes for a
+// byte order mark and drops it, where QXmlStreamReader keeps the character.
+bool holdsByteOrderMark(QByteArrayView bytes)
+{
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, '\xEF', std::size_t(end - at))));
+         ++at) {
+        if (end - at >= 3 && at[1] == '\xBB' && at[2] == '\xBF')
+            return true;
+    }
+    return false;
+}
 
 // Whether the XML declaration names no encoding or UTF-8, spelled as QXmlStreamReader takes it.
 bool namesUtf8OrNone(QByteArrayView declaration)
@@ -127,9 +169,7 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     const xmlText read = utf8TextOf(text);
     if (!read.error.isEmpty() || read.bytes.constData() != text.constData())
         return std::nullopt;
-    // xmlReader's decoder takes a U+FEFF that starts a piece it decodes for a byte order mark and
-    // drops it, where QXmlStreamReader keeps the character.
-    if (QByteArrayView(text).sliced(read.start).indexOf("\xEF\xBB\xBF") >= 0)
+    if (holdsByteOrderMark(QByteArrayView(text).sliced(read.start)))
         return std::nullopt;
     xmlDocument document;
     if (!document.read(text))

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 // Characters of XML 1.0: tab, line feed, carriage return, and the rest from the space on, without
 // lone surrogates and the two non-characters U+FFFE and U+FFFF.
@@ -42,32 +45,48 @@ QString checkedEntries(const profile& content)
     return QString();
 }
 
-// ` NAME="VALUE"`, the value escaped as QXmlStreamWriter escapes it: markup characters, the
-// quote, and the white space that a reader would otherwise fold into spaces.
+// How QXmlStreamWriter escapes the character in an attribute value: markup characters, the quote,
+// and the white space that a reader would otherwise fold into spaces; null for one written as it is.
+const char* escapeOf(char16_t c)
+{
+    // Every character escaped lies below '?'.
+    if (c >= u'?')
+        return nullptr;
+    return c == u'<'    ? "&lt;"
+           : c == u'>'  ? "&gt;"
+           : c == u'&'  ? "&amp;"
+           : c == u'"'  ? "&quot;"
+           : c == u'\t' ? "&#9;"
+           : c == u'\n' ? "&#10;"
+           : c == u'\r' ? "&#13;"
+                        : nullptr;
+}
+
+// ` NAME="VALUE"`, the value escaped, written into room made at once.
 void appendAttribute(QString& out, const QString& name, const QString& value)
 {
-    out += QLatin1Char(' ');
-    out += name;
-    out += QStringLiteral("=\"");
-    qsizetype plainFrom = 0;
-    for (qsizetype index = 0; index < value.size(); ++index) {
-        const char16_t c = value.at(index).unicode();
-        const char* escaped = c == u'<'    ? "&lt;"
-                              : c == u'>'  ? "&gt;"
-                              : c == u'&'  ? "&amp;"
-                              : c == u'"'  ? "&quot;"
-                              : c == u'\t' ? "&#9;"
-                              : c == u'\n' ? "&#10;"
-                              : c == u'\r' ? "&#13;"
-                                           : nullptr;
-        if (!escaped)
-            continue;
-        out += QStringView(value).sliced(plainFrom, index - plainFrom);
-        out += QLatin1String(escaped);
-        plainFrom = index + 1;
+    qsizetype escapedSize = value.size();
+    for (const QChar c : value) {
+        if (const char* escaped = escapeOf(c.unicode()))
+            escapedSize += qsizetype(std::strlen(escaped)) - 1;
     }
-    out += QStringView(value).sliced(plainFrom);
-    out += QLatin1Char('"');
+    const qsizetype start = out.size();
+    out.resize(start + name.size() + escapedSize + 4);
+    QChar* at = out.data() + start;
+    *at++ = QLatin1Char(' ');
+    at = std::copy(name.cbegin(), name.cend(), at);
+    *at++ = QLatin1Char('=');
+    *at++ = QLatin1Char('"');
+    for (const QChar c : value) {
+        const char* escaped = escapeOf(c.unicode());
+        if (!escaped) {
+            *at++ = c;
+            continue;
+        }
+        while (*escaped)
+            *at++ = QLatin1Char(*escaped++);
+    }
+    *at = QLatin1Char('"');
 }
 }  // namespace
 
@@ -89,6 +108,11 @@ profileWriteResult writeProfile(const profile& content)
         return result;
     }
     document += QStringLiteral(">\n");
+    // Room for the entries at once: some 50 characters of markup each, with their texts.
+    qsizetype room = document.size() + 32;
+    for (const profileEntry& entry : content.entries)
+        room += 64 + entry.mangledName.size() + entry.displayName.size() + entry.valueText.size() + entry.choiceLabel.size();
+    document.reserve(room);
     for (const profileEntry& entry : content.entries) {
         document += QStringLiteral("    <");
         document += profileNames::setting;
