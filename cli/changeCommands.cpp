@@ -20,10 +20,10 @@
 #include <vector>
 
 namespace {
-// The value of each setting before the command changed it, to tell old and new.
+// The value text of each setting before the command changed it, to tell old and new; put in
+// words only for the settings that did change.
 struct valueChange {
     int setting = 0;
-    QString before;
     QString beforeText;
 };
 
@@ -32,7 +32,7 @@ QJsonObject changeJson(const settingValues& values, const valueChange& change)
     const settingDescription& described = values.description(change.setting);
     return {{QStringLiteral("name"), displayName(described)},
             {QStringLiteral("mangledName"), described.mangledName},
-            {QStringLiteral("old"), change.before},
+            {QStringLiteral("old"), textShown(described, change.beforeText)},
             {QStringLiteral("oldText"), change.beforeText},
             {QStringLiteral("new"), valueWords(values, change.setting)},
             {QStringLiteral("newText"), values.valueText(change.setting)}};
@@ -69,7 +69,7 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
     for (const valueChange& change : changes) {
         lines += values.description(change.setting).mangledName;
         lines += QLatin1String(": ");
-        lines += oneLineText(change.before);
+        lines += oneLineText(textShown(values.description(change.setting), change.beforeText));
         lines += QLatin1String(" -> ");
         lines += oneLineText(valueShown(values, change.setting));
         lines += QLatin1Char('\n');
@@ -107,7 +107,7 @@ int finish(cliSession& session, const cliOptions& options, const QList<valueChan
 
 valueChange before(const settingValues& values, int setting)
 {
-    return {setting, valueShown(values, setting), values.valueText(setting)};
+    return {setting, values.valueText(setting)};
 }
 
 // The value text of a profile entry: for a combo box whose label the profile keeps, the index of that

@@ -56,5 +56,14 @@ QString valueInListWords(const settingDescription& described, const QString& val
 QString valueShownAsListed(const settingDescription& described, const QString& valueText)
 {
     const QString words = valueInListWords(described, valueText);
-    return words == valueText ? valueText : words + QStringLiteral(" (") + valueText + QLatin1Char(')');
+    if (words == valueText)
+        return valueText;
+    // Made in one piece: this is asked for every setting a command changes.
+    QString shown;
+    shown.reserve(words.size() + valueText.size() + 3);
+    shown += words;
+    shown += QLatin1String(" (");
+    shown += valueText;
+    shown += QLatin1Char(')');
+    return shown;
 }
