@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -188,6 +189,8 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     profile content;
     content.oesTarget = target == profileNames::openGLES;
     QSet<QStringView> names;
+    // An entry takes 30 bytes at the least: room for them all at once, bounded for a huge file.
+    names.reserve(std::min(text.size() / 30, qsizetype(1) << 20));
     for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().isNull()) {
             // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.
