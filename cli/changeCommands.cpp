@@ -11,6 +11,7 @@
 #include "cli/settingReport.h"
 #include "export/profile.h"
 #include "model/settingNameIndex.h"
+#include "model/valueWords.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -27,38 +28,48 @@ struct valueChange {
     QString beforeText;
 };
 
-QJsonObject changeJson(const settingValues& values, const valueChange& change)
+// A setting the command changed: its value text before and after.
+struct madeChange {
+    int setting = 0;
+    QString beforeText;
+    QString afterText;
+};
+
+QJsonObject changeJson(const settingValues& values, const madeChange& change)
 {
     const settingDescription& described = values.description(change.setting);
     return {{QStringLiteral("name"), displayName(described)},
             {QStringLiteral("mangledName"), described.mangledName},
             {QStringLiteral("old"), textShown(described, change.beforeText)},
             {QStringLiteral("oldText"), change.beforeText},
-            {QStringLiteral("new"), valueWords(values, change.setting)},
-            {QStringLiteral("newText"), values.valueText(change.setting)}};
+            {QStringLiteral("new"), valueInListWords(described, change.afterText)},
+            {QStringLiteral("newText"), change.afterText}};
 }
 
 // The settings whose value changed, each once, in the order first changed.
-QList<valueChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
+QList<madeChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
 {
-    QList<valueChange> changed;
+    QList<madeChange> changed;
     std::vector<bool> seen(std::size_t(values.count()), false);
     for (const valueChange& change : changes) {
-        if (seen[std::size_t(change.setting)] || values.valueText(change.setting) == change.beforeText)
+        if (seen[std::size_t(change.setting)])
+            continue;
+        QString afterText = values.valueText(change.setting);
+        if (afterText == change.beforeText)
             continue;
         seen[std::size_t(change.setting)] = true;
-        changed.append(change);
+        changed.append({change.setting, change.beforeText, std::move(afterText)});
     }
     return changed;
 }
 
 // Tells the changes on `out`, or with --json into `report`.
-void printChanges(const settingValues& values, const QList<valueChange>& changes, bool json, QTextStream& out,
+void printChanges(const settingValues& values, const QList<madeChange>& changes, bool json, QTextStream& out,
                   QJsonObject& report)
 {
     if (json) {
         QJsonArray list;
-        for (const valueChange& change : changes)
+        for (const madeChange& change : changes)
             list.append(changeJson(values, change));
         report.insert(QStringLiteral("changes"), list);
         return;
@@ -66,12 +77,13 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
     // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
     constexpr qsizetype piece = 8192;
     QString lines;
-    for (const valueChange& change : changes) {
-        lines += values.description(change.setting).mangledName;
+    for (const madeChange& change : changes) {
+        const settingDescription& described = values.description(change.setting);
+        lines += described.mangledName;
         lines += QLatin1String(": ");
-        lines += oneLineText(textShown(values.description(change.setting), change.beforeText));
+        lines += oneLineText(textShown(described, change.beforeText));
         lines += QLatin1String(" -> ");
-        lines += oneLineText(valueShown(values, change.setting));
+        lines += oneLineText(textShown(described, change.afterText));
         lines += QLatin1Char('\n');
         if (lines.size() >= piece) {
             out << lines;
@@ -86,7 +98,7 @@ int finish(cliSession& session, const cliOptions& options, const QList<valueChan
            QTextStream& err)
 {
     QJsonObject report;
-    const QList<valueChange> changed = changedOnly(session.values(), changes);
+    const QList<madeChange> changed = changedOnly(session.values(), changes);
     printChanges(session.values(), changed, options.json, out, report);
     // Values that are stored already need no save: nothing is written, and the store stays untouched.
     if (changed.isEmpty()) {
@@ -278,7 +290,7 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     QList<valueChange> changes;
     const bool accepted = applyProfile(session, content, options.strict, changes, err);
     QJsonObject report;
-    const QList<valueChange> changed = changedOnly(session.values(), changes);
+    const QList<madeChange> changed = changedOnly(session.values(), changes);
     printChanges(session.values(), changed, options.json, out, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);
