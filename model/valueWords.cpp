@@ -18,7 +18,7 @@ QString setBits(const settingDescription& described, quint32 number, const QStri
             continue;
         served |= 1u << box.position;
         if ((number >> box.position) & 1u)
-            names.append(box.label.isEmpty() ? QStringLiteral("bit %1").arg(box.position) : box.label);
+            names.append(box.label.isEmpty() ? QStringLiteral("bit ") + QString::number(box.position) : box.label);
     }
     return names.isEmpty() ? noBitSet : names.join(QStringLiteral(", "));
 }
