@@ -28,11 +28,19 @@ void indentedJson::endArray() { closed(']'); }
 
 void indentedJson::key(std::string_view name)
 {
-    member();
-    char* at = grow(name.size() + 4);
+    // The separator, the indent and the key in one piece of room.
+    const std::size_t indent = std::size_t(4 * depth);
+    const std::size_t separator = firstMember ? 0 : 2;
+    char* at = grow(separator + indent + name.size() + 4);
+    if (separator != 0) {
+        *at++ = ',';
+        *at++ = '\n';
+    }
+    at = std::fill_n(at, indent, ' ');
     *at++ = '"';
     at = std::copy(name.begin(), name.end(), at);
     std::copy_n("\": ", 3, at);
+    firstMember = false;
 }
 
 void indentedJson::arrayItem() { member(); }
@@ -43,10 +51,21 @@ bool isPlain(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\
 
 void indentedJson::string(QStringView text)
 {
-    put('"');
     const char16_t* const chars = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype at = 0; at < size; ++at) {
+    // Most texts are plain ASCII: copied in one pass into room for them and their quotes.
+    char* const room = grow(std::size_t(size) + 2);
+    char* to = room;
+    *to++ = '"';
+    qsizetype copied = 0;
+    while (copied < size && isPlain(chars[copied]))
+        *to++ = char(chars[copied++]);
+    if (copied == size) {
+        *to = '"';
+        return;
+    }
+    used -= std::size_t(room + size + 2 - to);
+    for (qsizetype at = copied; at < size; ++at) {
         // A run of characters written as they are, in one step: most texts are nothing else.
         qsizetype plainEnd = at;
         while (plainEnd < size && isPlain(chars[plainEnd]))
