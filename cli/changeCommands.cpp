@@ -171,9 +171,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
             accepted = false;
             continue;
         }
-        if (values.valueText(found) == valueText)
+        QString current = values.valueText(found);
+        if (current == valueText)
             continue;
-        changes.append(before(values, found));
+        changes.append({found, std::move(current)});
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
