@@ -104,8 +104,9 @@ public:
         }
         return false;
     }
-    // What follows the tags read: whether it holds a processing instruction.
-    bool restHoldsInstruction() const { return bytes.indexOf("<?", at) >= 0; }
+    // What follows the tags read: whether it holds a processing instruction, or a comment that
+    // opens with "<!-->", which the count of attributes before QXmlStreamReader takes as closed there.
+    bool restIsPlain() const { return bytes.indexOf("<?", at) < 0 && bytes.indexOf("<!-->", at) < 0; }
     // The line QXmlStreamReader is on having read up to here.
     int line() { return lines.lineAt(at); }
 
@@ -143,7 +144,8 @@ bool namesUtf8OrNone(QByteArrayView declaration)
     return rest.sliced(1, 5).compare("UTF-8", Qt::CaseInsensitive) == 0;
 }
 
-// Moves past what comes before the root element to its tag: the XML declaration and comments.
+// Moves past what comes before the root element to its tag: the XML declaration and comments (not
+// one that opens with "<!-->", see restIsPlain).
 bool toRootTag(tagCursor& cursor)
 {
     bool first = true;
@@ -153,7 +155,7 @@ bool toRootTag(tagCursor& cursor)
             if (!namesUtf8OrNone(cursor.upTo("?>")) || !cursor.skipPast("?>"))
                 return false;
         } else if (cursor.atText("<!--")) {
-            if (!cursor.skipPast("-->"))
+            if (cursor.atText("<!-->") || !cursor.skipPast("-->"))
                 return false;
         } else {
             return !cursor.atText("<?") && !cursor.atText("<!");
@@ -211,7 +213,7 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
         content.entries.append({mangledName.toString(), node.attributeView(profileNames::name).toString(), value.toString(),
                                 cursor.line(), node.attributeView(profileNames::label).toString()});
     }
-    if (cursor.restHoldsInstruction())
+    if (!cursor.restIsPlain())
         return std::nullopt;
     return content;
 }
