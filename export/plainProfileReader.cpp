@@ -104,9 +104,13 @@ public:
         }
         return false;
     }
-    // What follows the tags read: whether it holds a processing instruction, or a comment that
-    // opens with "<!-->", which the count of attributes before QXmlStreamReader takes as closed there.
-    bool restIsPlain() const { return bytes.indexOf("<?", at) < 0 && bytes.indexOf("<!-->", at) < 0; }
+    // What follows the tags read: whether it holds no processing instruction and no comment that
+    // opens with "<!-->" or "<!--->", which the count of attributes before QXmlStreamReader takes
+    // as closed there.
+    bool restIsPlain() const
+    {
+        return bytes.indexOf("<?", at) < 0 && bytes.indexOf("<!-->", at) < 0 && bytes.indexOf("<!--->", at) < 0;
+    }
     // The line QXmlStreamReader is on having read up to here.
     int line() { return lines.lineAt(at); }
 
@@ -145,7 +149,7 @@ bool namesUtf8OrNone(QByteArrayView declaration)
 }
 
 // Moves past what comes before the root element to its tag: the XML declaration and comments (not
-// one that opens with "<!-->", see restIsPlain).
+// one that opens with "<!-->" or "<!--->", see restIsPlain).
 bool toRootTag(tagCursor& cursor)
 {
     bool first = true;
@@ -155,7 +159,7 @@ bool toRootTag(tagCursor& cursor)
             if (!namesUtf8OrNone(cursor.upTo("?>")) || !cursor.skipPast("?>"))
                 return false;
         } else if (cursor.atText("<!--")) {
-            if (cursor.atText("<!-->") || !cursor.skipPast("-->"))
+            if (cursor.atText("<!-->") || cursor.atText("<!--->") || !cursor.skipPast("<!--") || !cursor.skipPast("-->"))
                 return false;
         } else {
             return !cursor.atText("<?") && !cursor.atText("<!");

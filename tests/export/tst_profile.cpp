@@ -220,8 +220,13 @@ void tst_profile::everyFormReadsAlike_data()
                      "<!-- a -->\n" + fog + "<?editor y?>\n" + mask + "<!-- b -->")
               + "<!-- c -->\n"
         << QList<int>{5, 6};
-    QTest::addRow("comments opening with <!-->")
-        << profileOf(declaration + "<!--> a -->\n", "\n" + fog + "\n" + mask) + "<!--> b -->\n" << QList<int>{4, 5};
+    QTest::addRow("comments opening with <!--> and <!--->")
+        << profileOf(declaration + "<!--> a -->\n<!---> b -->\n", "\n" + fog + "\n" + mask) + "<!--> c --><!---> d -->\n"
+        << QList<int>{5, 6};
+    QTest::addRow("a comment holding a profile")
+        << "<!---><drvTunerProfile version=\"1\" target=\"OpenGL\">\n" + fog + "\n</drvTunerProfile-->\n" +
+               profileOf("", "\n" + fog + "\n" + mask)
+        << QList<int>{5, 6};
     QTest::addRow("text between the entries") << profileOf(declaration, "words " + fog + "\nmore\n" + mask + " end")
                                               << QList<int>{2, 4};
     QTest::addRow("end tags")
