@@ -49,6 +49,15 @@ private:
     int line = 1;
 };
 
+// A byte of a tag outside its values that QXmlStreamReader, reading namespaces, takes as the
+// project's reader does: the ASCII letters, digits, '.', '-' and '_' of plain names, white space,
+// and the '/' of an empty-element tag. Not ':', which names a namespace.
+bool isPlainTagByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/';
+}
+
 // Goes through the bytes of the file from tag to tag.
 class tagCursor {
 public:
@@ -76,8 +85,8 @@ public:
         return end >= 0;
     }
     // Reads the tag at '<' up to its '>': true for a plain empty-element tag (`<Name .../>`) of at
-    // most maxAttributesPerTag attributes, no prefixed or namespace declaring name among them;
-    // `emptyElement` false for a start tag that is plain otherwise.
+    // most maxAttributesPerTag attributes with plain names (isPlainTagByte), none declaring a
+    // namespace; `emptyElement` false for a start tag that is plain otherwise.
     bool readPlainTag(bool& emptyElement)
     {
         const char* const data = bytes.data();
@@ -94,12 +103,12 @@ public:
             } else if (c == '=') {
                 if (++equalSigns > maxAttributesPerTag)
                     return false;
-            } else if (c == ':' || (c == 'x' && bytes.sliced(i).startsWith("xmlns"))) {
-                return false;
             } else if (c == '>') {
                 emptyElement = data[i - 1] == '/';
                 at = i + 1;
                 return true;
+            } else if (!isPlainTagByte(c) || (c == 'x' && bytes.sliced(i).startsWith("xmlns"))) {
+                return false;
             }
         }
         return false;

@@ -237,6 +237,9 @@ void tst_profile::everyFormReadsAlike_data()
         << profileOf(declaration, "\n<p:Setting xmlns:p=\"urn:x\" MangledName=\"fog\" Name=\"Fog &amp; mist\" Value=\"1\"/>\n" +
                                       mask)
         << QList<int>{3, 4};
+    QTest::addRow("attributes of another program, named beyond ASCII")
+        << profileOf(declaration, "\n<Setting MangledName=\"fog\" Name=\"Fog &amp; mist\" Größe=\"2\" Value=\"1\"/>\n" + mask)
+        << QList<int>{3, 4};
     QTest::addRow("byte order mark") << "\xEF\xBB\xBF" + profileOf(declaration, "\n" + fog + "\n" + mask) << QList<int>{3, 4};
     const QString utf16 = QString::fromUtf8(profileOf("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n", "\n" + fog + "\n" + mask));
     QTest::addRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
