@@ -16,6 +16,9 @@ bool isXmlText(const QString& text)
 {
     for (qsizetype index = 0; index < text.size(); ++index) {
         const QChar c = text.at(index);
+        // Most characters are plain ones between the space and the surrogates.
+        if (c >= u' ' && c.unicode() < 0xD800)
+            continue;
         if (c < u' ' && c != u'\t' && c != u'\n' && c != u'\r')
             return false;
         if (c == QChar(0xFFFE) || c == QChar(0xFFFF))
@@ -31,6 +34,7 @@ bool isXmlText(const QString& text)
 QString checkedEntries(const profile& content)
 {
     QSet<QString> seen;
+    seen.reserve(content.entries.size());
     for (const profileEntry& entry : content.entries) {
         if (entry.mangledName.isEmpty())
             return QCoreApplication::translate("profileWriter", "a setting without MangledName cannot be written to a profile");
