@@ -66,17 +66,20 @@ const char* escapeOf(char16_t c)
                         : nullptr;
 }
 
-// ` NAME="VALUE"`, the value escaped, written into room made at once.
-void appendAttribute(QString& out, const QString& name, const QString& value)
+// The length of ` NAME="VALUE"`, the value escaped.
+qsizetype attributeLength(const QString& name, const QString& value)
 {
-    qsizetype escapedSize = value.size();
+    qsizetype length = name.size() + value.size() + 4;
     for (const QChar c : value) {
         if (const char* escaped = escapeOf(c.unicode()))
-            escapedSize += qsizetype(std::strlen(escaped)) - 1;
+            length += qsizetype(std::strlen(escaped)) - 1;
     }
-    const qsizetype start = out.size();
-    out.resize(start + name.size() + escapedSize + 4);
-    QChar* at = out.data() + start;
+    return length;
+}
+
+// Writes ` NAME="VALUE"` at `at`, into room of attributeLength; returns where it ends.
+QChar* writeAttribute(QChar* at, const QString& name, const QString& value)
+{
     *at++ = QLatin1Char(' ');
     at = std::copy(name.cbegin(), name.cend(), at);
     *at++ = QLatin1Char('=');
@@ -90,8 +93,19 @@ void appendAttribute(QString& out, const QString& name, const QString& value)
         while (*escaped)
             *at++ = QLatin1Char(*escaped++);
     }
-    *at = QLatin1Char('"');
+    *at++ = QLatin1Char('"');
+    return at;
 }
+
+void appendAttribute(QString& out, const QString& name, const QString& value)
+{
+    const qsizetype start = out.size();
+    out.resize(start + attributeLength(name, value));
+    writeAttribute(out.data() + start, name, value);
+}
+
+// Writes `text` at `at`; returns where it ends.
+QChar* writeText(QChar* at, QStringView text) { return std::copy(text.begin(), text.end(), at); }
 }  // namespace
 
 profileWriteResult writeProfile(const profile& content)
@@ -112,20 +126,29 @@ profileWriteResult writeProfile(const profile& content)
         return result;
     }
     document += QStringLiteral(">\n");
-    // Room for the entries at once: some 50 characters of markup each, with their texts.
-    qsizetype room = document.size() + 32;
-    for (const profileEntry& entry : content.entries)
-        room += 64 + entry.mangledName.size() + entry.displayName.size() + entry.valueText.size() + entry.choiceLabel.size();
-    document.reserve(room);
+    // The entries' exact length first, then each written into the room made for them all at once.
+    constexpr QStringView open(u"    <");
+    constexpr QStringView close(u"/>\n");
+    qsizetype length = 0;
     for (const profileEntry& entry : content.entries) {
-        document += QStringLiteral("    <");
-        document += profileNames::setting;
-        appendAttribute(document, profileNames::mangledName, entry.mangledName);
-        appendAttribute(document, profileNames::name, entry.displayName);
-        appendAttribute(document, profileNames::value, entry.valueText);
+        length += open.size() + profileNames::setting.size() + close.size() +
+                  attributeLength(profileNames::mangledName, entry.mangledName) +
+                  attributeLength(profileNames::name, entry.displayName) + attributeLength(profileNames::value, entry.valueText);
         if (!entry.choiceLabel.isEmpty())
-            appendAttribute(document, profileNames::label, entry.choiceLabel);
-        document += QStringLiteral("/>\n");
+            length += attributeLength(profileNames::label, entry.choiceLabel);
+    }
+    const qsizetype start = document.size();
+    document.resize(start + length);
+    QChar* at = document.data() + start;
+    for (const profileEntry& entry : content.entries) {
+        at = writeText(at, open);
+        at = writeText(at, profileNames::setting);
+        at = writeAttribute(at, profileNames::mangledName, entry.mangledName);
+        at = writeAttribute(at, profileNames::name, entry.displayName);
+        at = writeAttribute(at, profileNames::value, entry.valueText);
+        if (!entry.choiceLabel.isEmpty())
+            at = writeAttribute(at, profileNames::label, entry.choiceLabel);
+        at = writeText(at, close);
     }
     document += QStringLiteral("</");
     document += profileNames::root;
