@@ -11,6 +11,7 @@
 #include "cli/settingReport.h"
 #include "export/profile.h"
 #include "model/settingNameIndex.h"
+#include "model/valueWords.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -20,52 +21,76 @@
 #include <vector>
 
 namespace {
-// The value of each setting before the command changed it, to tell old and new.
+// The value text of each setting before the command changed it, to tell old and new; put in
+// words only for the settings that did change.
 struct valueChange {
     int setting = 0;
-    QString before;
     QString beforeText;
 };
 
-QJsonObject changeJson(const settingValues& values, const valueChange& change)
+// A setting the command changed: its value text before and after.
+struct madeChange {
+    int setting = 0;
+    QString beforeText;
+    QString afterText;
+};
+
+QJsonObject changeJson(const settingValues& values, const madeChange& change)
 {
     const settingDescription& described = values.description(change.setting);
     return {{QStringLiteral("name"), displayName(described)},
             {QStringLiteral("mangledName"), described.mangledName},
-            {QStringLiteral("old"), change.before},
+            {QStringLiteral("old"), textShown(described, change.beforeText)},
             {QStringLiteral("oldText"), change.beforeText},
-            {QStringLiteral("new"), valueWords(values, change.setting)},
-            {QStringLiteral("newText"), values.valueText(change.setting)}};
+            {QStringLiteral("new"), valueInListWords(described, change.afterText)},
+            {QStringLiteral("newText"), change.afterText}};
 }
 
 // The settings whose value changed, each once, in the order first changed.
-QList<valueChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
+QList<madeChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
 {
-    QList<valueChange> changed;
+    QList<madeChange> changed;
     std::vector<bool> seen(std::size_t(values.count()), false);
     for (const valueChange& change : changes) {
-        if (seen[std::size_t(change.setting)] || values.valueText(change.setting) == change.beforeText)
+        if (seen[std::size_t(change.setting)])
+            continue;
+        QString afterText = values.valueText(change.setting);
+        if (afterText == change.beforeText)
             continue;
         seen[std::size_t(change.setting)] = true;
-        changed.append(change);
+        changed.append({change.setting, change.beforeText, std::move(afterText)});
     }
     return changed;
 }
 
 // Tells the changes on `out`, or with --json into `report`.
-void printChanges(const settingValues& values, const QList<valueChange>& changes, bool json, QTextStream& out,
+void printChanges(const settingValues& values, const QList<madeChange>& changes, bool json, QTextStream& out,
                   QJsonObject& report)
 {
     if (json) {
         QJsonArray list;
-        for (const valueChange& change : changes)
+        for (const madeChange& change : changes)
             list.append(changeJson(values, change));
         report.insert(QStringLiteral("changes"), list);
         return;
     }
-    for (const valueChange& change : changes)
-        out << values.description(change.setting).mangledName << ": " << oneLineText(change.before) << " -> "
-            << oneLineText(valueShown(values, change.setting)) << '\n';
+    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
+    constexpr qsizetype piece = 8192;
+    QString lines;
+    for (const madeChange& change : changes) {
+        const settingDescription& described = values.description(change.setting);
+        lines += described.mangledName;
+        lines += QLatin1String(": ");
+        lines += oneLineText(textShown(described, change.beforeText));
+        lines += QLatin1String(" -> ");
+        lines += oneLineText(textShown(described, change.afterText));
+        lines += QLatin1Char('\n');
+        if (lines.size() >= piece) {
+            out << lines;
+            lines.resize(0);
+        }
+    }
+    out << lines;
 }
 
 // Tells the changes, then saves (or shows what a dry run would write); the JSON document goes last.
@@ -73,7 +98,7 @@ int finish(cliSession& session, const cliOptions& options, const QList<valueChan
            QTextStream& err)
 {
     QJsonObject report;
-    const QList<valueChange> changed = changedOnly(session.values(), changes);
+    const QList<madeChange> changed = changedOnly(session.values(), changes);
     printChanges(session.values(), changed, options.json, out, report);
     // Values that are stored already need no save: nothing is written, and the store stays untouched.
     if (changed.isEmpty()) {
@@ -94,7 +119,7 @@ int finish(cliSession& session, const cliOptions& options, const QList<valueChan
 
 valueChange before(const settingValues& values, int setting)
 {
-    return {setting, valueShown(values, setting), values.valueText(setting)};
+    return {setting, values.valueText(setting)};
 }
 
 // The value text of a profile entry: for a combo box whose label the profile keeps, the index of that
@@ -146,9 +171,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
             accepted = false;
             continue;
         }
-        if (values.valueText(found) == valueText)
+        QString current = values.valueText(found);
+        if (current == valueText)
             continue;
-        changes.append(before(values, found));
+        changes.append({found, std::move(current)});
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
@@ -265,7 +291,7 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     QList<valueChange> changes;
     const bool accepted = applyProfile(session, content, options.strict, changes, err);
     QJsonObject report;
-    const QList<valueChange> changed = changedOnly(session.values(), changes);
+    const QList<madeChange> changed = changedOnly(session.values(), changes);
     printChanges(session.values(), changed, options.json, out, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);

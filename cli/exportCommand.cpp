@@ -43,10 +43,13 @@ int exportProfile(const cliSession& session, const cliOptions& options, const QS
     profile content;
     content.oesTarget = session.oesTarget;
     const settingValues& values = session.core->values();
-    for (int setting : session.core->allSettings()) {
+    const QList<int> settings = session.core->allSettings();
+    content.entries.reserve(settings.size());
+    for (int setting : settings) {
         const settingDescription& described = values.description(setting);
-        const int choice = described.kind == editorKind::comboBox ? values.valueText(setting).toInt() : -1;
-        content.entries.append({described.mangledName, displayName(described), values.valueText(setting), 0,
+        QString valueText = values.valueText(setting);
+        const int choice = described.kind == editorKind::comboBox ? valueText.toInt() : -1;
+        content.entries.append({described.mangledName, displayName(described), std::move(valueText), 0,
                                 described.choices.value(choice)});
     }
     const profileWriteResult written = writeProfile(content);

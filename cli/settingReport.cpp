@@ -66,11 +66,15 @@ QString valueWords(const settingValues& values, int setting)
 
 QString valueShown(const settingValues& values, int setting)
 {
-    const QString text = values.valueText(setting);
+    return textShown(values.description(setting), values.valueText(setting));
+}
+
+QString textShown(const settingDescription& described, const QString& valueText)
+{
     // An empty value is shown as the empty text it is, so that "a -> " does not look cut off.
-    if (text.isEmpty())
+    if (valueText.isEmpty())
         return QStringLiteral("\"\"");
-    return valueShownAsListed(values.description(setting), text);
+    return valueShownAsListed(described, valueText);
 }
 
 QString layerWord(const settingValues& values, int setting)

@@ -23,6 +23,8 @@ QString kindWord(const settingDescription& described);
 QString valueWords(const settingValues& values, int setting);
 // Words and value text together, "8x (4)", or the value text alone when they are the same.
 QString valueShown(const settingValues& values, int setting);
+// The same for a value text the setting had or may have.
+QString textShown(const settingDescription& described, const QString& valueText);
 // "default", "file", "registry", "edited".
 QString layerWord(const settingValues& values, int setting);
 

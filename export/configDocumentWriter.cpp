@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 // Text gathered before it goes to the file: small enough to stay in the processor's caches.
 constexpr qsizetype pieceSize = 16 * 1024;
@@ -47,13 +49,32 @@ void configElementWriter::add(const QString& name, QStringView elementText)
         text.append(QLatin1String("<OpenGL>\n    <Private>\n"));
         anyElement = true;
     }
-    text.append(QLatin1String("        <"));
-    text.append(name);
-    text.append(u'>');
-    appendEscaped(text, elementText);
-    text.append(QLatin1String("</"));
-    text.append(name);
-    text.append(QLatin1String(">\n"));
+    const bool plain = std::none_of(elementText.begin(), elementText.end(), [](QChar c) {
+        return c == u'<' || c == u'&' || c == u'>' || c == u'\r';
+    });
+    if (plain) {
+        // `        <NAME>TEXT</NAME>` and a line break, copied into room made at once.
+        constexpr QStringView indent(u"        <");
+        const qsizetype start = text.size();
+        text.resize(start + indent.size() + 2 * name.size() + elementText.size() + 5);
+        QChar* at = std::copy(indent.begin(), indent.end(), text.data() + start);
+        at = std::copy(name.cbegin(), name.cend(), at);
+        *at++ = u'>';
+        at = std::copy(elementText.begin(), elementText.end(), at);
+        *at++ = u'<';
+        *at++ = u'/';
+        at = std::copy(name.cbegin(), name.cend(), at);
+        *at++ = u'>';
+        *at = u'\n';
+    } else {
+        text.append(QLatin1String("        <"));
+        text.append(name);
+        text.append(u'>');
+        appendEscaped(text, elementText);
+        text.append(QLatin1String("</"));
+        text.append(name);
+        text.append(QLatin1String(">\n"));
+    }
     flush(false);
 }
 
@@ -72,7 +93,8 @@ void configElementWriter::flush(bool last)
     allBytesWritten = file.write(bytes) == bytes.size() && allBytesWritten;
     if (written)
         addAsStored(bytes);
-    text.clear();
+    // Emptied with its room kept for the next piece.
+    text.resize(0);
 }
 
 // Text mode on Windows writes a carriage return before every line feed.

@@ -81,6 +81,8 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
 QByteArray historyEntryText(const historyEntry& entry)
 {
     indentedJson json;
+    // A change takes some 300 bytes and its texts.
+    json.reserve(std::size_t(entry.changes.size()) * 512 + 1024);
     json.beginObject();
     json.key("adapter");
     json.string(entry.adapter);

@@ -2,15 +2,17 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 QByteArray indentedJson::finished()
 {
-    out += '\n';
-    return QByteArray(out.data(), qsizetype(out.size()));
+    put('\n');
+    return QByteArray(out.data(), qsizetype(used));
 }
 
 void indentedJson::beginObject()
 {
-    out += '{';
+    put('{');
     opened();
 }
 
@@ -18,33 +20,67 @@ void indentedJson::endObject() { closed('}'); }
 
 void indentedJson::beginArray()
 {
-    out += '[';
+    put('[');
     opened();
 }
 
 void indentedJson::endArray() { closed(']'); }
 
-void indentedJson::key(const char* name)
+void indentedJson::key(std::string_view name)
 {
-    member();
-    out += '"';
-    out += name;
-    out += "\": ";
+    // The separator, the indent and the key in one piece of room.
+    const std::size_t indent = std::size_t(4 * depth);
+    const std::size_t separator = firstMember ? 0 : 2;
+    char* at = grow(separator + indent + name.size() + 4);
+    if (separator != 0) {
+        *at++ = ',';
+        *at++ = '\n';
+    }
+    at = std::fill_n(at, indent, ' ');
+    *at++ = '"';
+    at = std::copy(name.begin(), name.end(), at);
+    std::copy_n("\": ", 3, at);
+    firstMember = false;
 }
 
 void indentedJson::arrayItem() { member(); }
 
+namespace {
+bool isPlain(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; }
+}  // namespace
+
 void indentedJson::string(QStringView text)
 {
-    out += '"';
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t c = text[at].unicode();
-        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
-            out += char(c);
-        } else if (c < 0x80) {
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
+    // Most texts are plain ASCII: copied in one pass into room for them and their quotes.
+    char* const room = grow(std::size_t(size) + 2);
+    char* to = room;
+    *to++ = '"';
+    qsizetype copied = 0;
+    while (copied < size && isPlain(chars[copied]))
+        *to++ = char(chars[copied++]);
+    if (copied == size) {
+        *to = '"';
+        return;
+    }
+    used -= std::size_t(room + size + 2 - to);
+    for (qsizetype at = copied; at < size; ++at) {
+        // A run of characters written as they are, in one step: most texts are nothing else.
+        qsizetype plainEnd = at;
+        while (plainEnd < size && isPlain(chars[plainEnd]))
+            ++plainEnd;
+        if (plainEnd > at) {
+            std::copy(chars + at, chars + plainEnd, grow(std::size_t(plainEnd - at)));
+            at = plainEnd;
+            if (at == size)
+                break;
+        }
+        const char16_t c = chars[at];
+        if (c < 0x80) {
             escape(c);
-        } else if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            appendUtf8(QChar::surrogateToUcs4(c, text[at + 1].unicode()));
+        } else if (QChar::isHighSurrogate(c) && at + 1 < size && QChar::isLowSurrogate(chars[at + 1])) {
+            appendUtf8(QChar::surrogateToUcs4(c, chars[at + 1]));
             ++at;
         } else if (QChar::isSurrogate(c)) {
             hexEscape(c);  // a lone half of a pair has no UTF-8
@@ -52,53 +88,58 @@ void indentedJson::string(QStringView text)
             appendUtf8(c);
         }
     }
-    out += '"';
+    put('"');
 }
 
 void indentedJson::textOrNull(const QString& text)
 {
     if (text.isNull())
-        out += "null";
+        put("null");
     else
         string(text);
 }
 
-void indentedJson::number(int value) { out += std::to_string(value); }
+void indentedJson::number(int value) { put(std::to_string(value)); }
 
 void indentedJson::opened()
 {
-    out += '\n';
+    put('\n');
     ++depth;
     firstMember = true;
 }
 
 void indentedJson::closed(char bracket)
 {
-    out += '\n';
+    put('\n');
     --depth;
-    out.append(std::size_t(4 * depth), ' ');
-    out += bracket;
+    std::fill_n(grow(std::size_t(4 * depth)), 4 * depth, ' ');
+    put(bracket);
     firstMember = false;
 }
 
 void indentedJson::member()
 {
-    if (!firstMember)
-        out += ",\n";
+    const std::size_t indent = std::size_t(4 * depth);
+    char* at = grow(indent + (firstMember ? 0 : 2));
+    if (!firstMember) {
+        *at++ = ',';
+        *at++ = '\n';
+    }
+    std::fill_n(at, indent, ' ');
     firstMember = false;
-    out.append(std::size_t(4 * depth), ' ');
 }
+
 // A character below 0x80 that JSON does not take as it is: the short form where JSON has one.
 void indentedJson::escape(char16_t c)
 {
     switch (c) {
-    case u'"': out += "\\\""; break;
-    case u'\\': out += "\\\\"; break;
-    case u'\b': out += "\\b"; break;
-    case u'\f': out += "\\f"; break;
-    case u'\n': out += "\\n"; break;
-    case u'\r': out += "\\r"; break;
-    case u'\t': out += "\\t"; break;
+    case u'"': put("\\\""); break;
+    case u'\\': put("\\\\"); break;
+    case u'\b': put("\\b"); break;
+    case u'\f': put("\\f"); break;
+    case u'\n': put("\\n"); break;
+    case u'\r': put("\\r"); break;
+    case u'\t': put("\\t"); break;
     default: hexEscape(c); break;
     }
 }
@@ -106,23 +147,23 @@ void indentedJson::escape(char16_t c)
 void indentedJson::hexEscape(char16_t c)
 {
     static constexpr char digits[] = "0123456789abcdef";
-    out += "\\u";
+    put("\\u");
     for (int shift = 12; shift >= 0; shift -= 4)
-        out += digits[(c >> shift) & 0xf];
+        put(digits[(c >> shift) & 0xf]);
 }
 
 void indentedJson::appendUtf8(char32_t c)
 {
     if (c < 0x800) {
-        out += char(0xc0 | (c >> 6));
+        put(char(0xc0 | (c >> 6)));
     } else if (c < 0x10000) {
-        out += char(0xe0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3f));
+        put(char(0xe0 | (c >> 12)));
+        put(char(0x80 | ((c >> 6) & 0x3f)));
     } else {
-        out += char(0xf0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3f));
-        out += char(0x80 | ((c >> 6) & 0x3f));
+        put(char(0xf0 | (c >> 18)));
+        put(char(0x80 | ((c >> 12) & 0x3f)));
+        put(char(0x80 | ((c >> 6) & 0x3f)));
     }
-    out += char(0x80 | (c & 0x3f));
+    put(char(0x80 | (c & 0x3f)));
 }
 

@@ -1,5 +1,6 @@
 #include "export/profileReader.h"
 
+#include "export/plainProfileReader.h"
 #include "export/profileNames.h"
 #include "model/xmlReadLimits.h"
 
@@ -110,6 +111,11 @@ bool profileParser::fail(const QString& message)
 
 profileReadResult readProfile(const QByteArray& text)
 {
+    if (std::optional<profile> plain = readPlainProfile(text)) {
+        profileReadResult read;
+        read.content = std::move(*plain);
+        return read;
+    }
     // QXmlStreamReader compares each attribute of a tag with every other one.
     if (const qint64 line = lineWithTooManyAttributes(text)) {
         profileReadResult refused;

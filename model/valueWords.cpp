@@ -18,7 +18,7 @@ QString setBits(const settingDescription& described, quint32 number, const QStri
             continue;
         served |= 1u << box.position;
         if ((number >> box.position) & 1u)
-            names.append(box.label.isEmpty() ? QStringLiteral("bit %1").arg(box.position) : box.label);
+            names.append(box.label.isEmpty() ? QStringLiteral("bit ") + QString::number(box.position) : box.label);
     }
     return names.isEmpty() ? noBitSet : names.join(QStringLiteral(", "));
 }
@@ -56,5 +56,14 @@ QString valueInListWords(const settingDescription& described, const QString& val
 QString valueShownAsListed(const settingDescription& described, const QString& valueText)
 {
     const QString words = valueInListWords(described, valueText);
-    return words == valueText ? valueText : words + QStringLiteral(" (") + valueText + QLatin1Char(')');
+    if (words == valueText)
+        return valueText;
+    // Made in one piece: this is asked for every setting a command changes.
+    QString shown;
+    shown.reserve(words.size() + valueText.size() + 3);
+    shown += words;
+    shown += QLatin1String(" (");
+    shown += valueText;
+    shown += QLatin1Char(')');
+    return shown;
 }

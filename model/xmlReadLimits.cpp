@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QXmlStreamReader>
 
 namespace {
 // Reads `bytes` from `at` to the end of `closing`, counting the lines passed; false at the end of the bytes.
@@ -57,27 +56,6 @@ qint64 lineWithTooManyAttributes(const QByteArray& file)
                 ++at;
                 break;
             }
-        }
-    }
-    return 0;
-}
-
-qint64 lineNestedTooDeepForDom(const QByteArray& bytes)
-{
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxDomDepth)
-                return reader.lineNumber();
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
         }
     }
     return 0;

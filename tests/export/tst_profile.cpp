@@ -54,6 +54,8 @@ private slots:
     void writerRefusesWhatCannotBeReadBack();
     void readerRefusesWithALine_data();
     void readerRefusesWithALine();
+    void everyFormReadsAlike_data();
+    void everyFormReadsAlike();
 };
 
 void tst_profile::writtenFormIsTheDocumentedOne()
@@ -187,6 +189,82 @@ void tst_profile::readerRefusesWithALine()
     QCOMPARE(read.errorLine, line);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     QVERIFY(read.content.entries.isEmpty());
+}
+
+// The entries of one profile, written in the forms a file may take: the form this program writes
+// and those that others, or an editor, give it. Each reads to the same entries, on their lines.
+void tst_profile::everyFormReadsAlike_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("lines");
+
+    const QByteArray fog("<Setting MangledName=\"fog\" Name=\"Fog &amp; mist\" Value=\"1\"/>");
+    const QByteArray mask("<Setting MangledName=\"mask\" Value=\" a\tb \" Label=\"Ä &lt;x&gt;\"/>");
+    const auto profileOf = [](const QByteArray& head, const QByteArray& body) {
+        return head + "<drvTunerProfile version=\"1\" target=\"OpenGL\">" + body + "</drvTunerProfile>\n";
+    };
+    const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    QTest::addRow("as written") << profileOf(declaration, "\n    " + fog + "\n    " + mask + "\n") << QList<int>{3, 4};
+    QTest::addRow("no declaration, one line") << profileOf("", fog + mask) << QList<int>{1, 1};
+    QTest::addRow("carriage returns and line feeds")
+        << profileOf("<?xml version=\"1.0\"?>\r\n", "\r\n" + fog + "\r\n" + mask + "\r\n") << QList<int>{3, 4};
+    QTest::addRow("carriage returns alone") << profileOf(declaration, "\r\r" + fog + "\r" + mask) << QList<int>{4, 5};
+    QTest::addRow("a tag over lines, the line of its end")
+        << profileOf(declaration, "\n<Setting\n MangledName=\"fog\"\n Name=\"Fog &amp; mist\"\n Value=\"1\"\n/>" + mask)
+        << QList<int>{7, 7};
+    QTest::addRow("a line break in a value")
+        << profileOf(declaration, "\n<Setting MangledName=\"fog\" Name=\"Fog &amp;\nmist\" Value=\"1\"/>\n" + mask)
+        << QList<int>{4, 5};
+    QTest::addRow("comments and instructions")
+        << profileOf(declaration + "<!-- <drvTunerProfile> -->\n<?editor x?>\n",
+                     "<!-- a -->\n" + fog + "<?editor y?>\n" + mask + "<!-- b -->")
+              + "<!-- c -->\n"
+        << QList<int>{5, 6};
+    QTest::addRow("comments opening with <!--> and <!--->")
+        << profileOf(declaration + "<!--> a -->\n<!---> b -->\n", "\n" + fog + "\n" + mask) + "<!--> c --><!---> d -->\n"
+        << QList<int>{5, 6};
+    QTest::addRow("a comment holding a profile")
+        << "<!---><drvTunerProfile version=\"1\" target=\"OpenGL\">\n" + fog + "\n</drvTunerProfile-->\n" +
+               profileOf("", "\n" + fog + "\n" + mask)
+        << QList<int>{5, 6};
+    QTest::addRow("text between the entries") << profileOf(declaration, "words " + fog + "\nmore\n" + mask + " end")
+                                              << QList<int>{2, 4};
+    QTest::addRow("end tags")
+        << profileOf(declaration, "\n<Setting MangledName=\"fog\" Name=\"Fog &amp; mist\" Value=\"1\"></Setting>\n" +
+                                      mask.chopped(2) + "> \n</Setting>")
+        << QList<int>{3, 4};
+    QTest::addRow("namespaces")
+        << profileOf(declaration, "\n<p:Setting xmlns:p=\"urn:x\" MangledName=\"fog\" Name=\"Fog &amp; mist\" Value=\"1\"/>\n" +
+                                      mask)
+        << QList<int>{3, 4};
+    QTest::addRow("attributes of another program, named beyond ASCII")
+        << profileOf(declaration, "\n<Setting MangledName=\"fog\" Name=\"Fog &amp; mist\" Größe=\"2\" Value=\"1\"/>\n" + mask)
+        << QList<int>{3, 4};
+    QTest::addRow("byte order mark") << "\xEF\xBB\xBF" + profileOf(declaration, "\n" + fog + "\n" + mask) << QList<int>{3, 4};
+    const QString utf16 = QString::fromUtf8(profileOf("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n", "\n" + fog + "\n" + mask));
+    QTest::addRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
+                            << QList<int>{3, 4};
+}
+
+void tst_profile::everyFormReadsAlike()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, lines);
+    const profileReadResult read = readProfile(text);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.content.oesTarget, false);
+    QCOMPARE(read.content.entries.size(), 2);
+    const profileEntry& fog = read.content.entries.at(0);
+    const profileEntry& mask = read.content.entries.at(1);
+    QCOMPARE(fog.mangledName, QString("fog"));
+    QVERIFY(fog.displayName.startsWith("Fog &") && fog.displayName.endsWith("mist"));
+    QCOMPARE(fog.valueText, QString("1"));
+    QVERIFY(fog.choiceLabel.isNull());
+    QCOMPARE(mask.mangledName, QString("mask"));
+    QVERIFY(mask.displayName.isNull());
+    QCOMPARE(mask.valueText, QString(" a b "));
+    QCOMPARE(mask.choiceLabel, QString("Ä <x>"));
+    QCOMPARE((QList<int>{fog.line, mask.line}), lines);
 }
 
 QTEST_GUILESS_MAIN(tst_profile)
