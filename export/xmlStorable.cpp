@@ -1,6 +1,10 @@
 #include "export/xmlStorable.h"
 
-#include <QDomDocument>
+#include "export/configDocumentWriter.h"
+#include "model/storedElementIndex.h"
+#include "xml/xmlDocument.h"
+
+#include <QBuffer>
 #include <QString>
 
 namespace {
@@ -40,15 +44,15 @@ bool isStorableInXml(const QString& name, QStringView text)
     if (isPlainName(name) && isPlainText(text))
         return true;
 
-    QDomDocument probe;
-    QDomElement element = probe.createElement(name);
-    element.appendChild(probe.createTextNode(text.toString()));
-    probe.appendChild(element);
-
-    // Read back exactly as the loader does, so the check and the loader cannot disagree.
-    QDomDocument reread;
-    if (!reread.setContent(probe.toString(4)))
+    // Written as a save writes the file and read back as loading reads it, so that the check and
+    // the loader cannot disagree.
+    QByteArray written;
+    QBuffer file(&written);
+    if (!file.open(QIODevice::WriteOnly) || !writeConfigElements({{name, text.toString()}}, file))
         return false;
-    const QDomElement back = reread.documentElement();
-    return back.tagName() == name && back.text() == text;
+    xmlDocument reread;
+    if (!reread.read(written))
+        return false;
+    const storedElementIndex stored(reread);
+    return stored.count() == 1 && stored.name(0) == name && stored.text(0) == text;
 }

@@ -39,7 +39,7 @@ dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | so
 diff -u "$work/expected" "$work/actual" >&2 || fail "the package's file list differs from an installation's (- missing, + extra)"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6xml6 libqt6gui6 libqt6core6 libsqlite3-0 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libc6; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
