@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 
 namespace {
 using noteKind = descriptionNote::noteKind;
@@ -24,28 +25,71 @@ bool isDecimalDigits(const QString& text)
 
 QString itemLabel(const QString& name) { return QCoreApplication::translate("descriptionLint", "Item \"%1\"").arg(name); }
 
+// isXmlElementName, without making a copy for the common case of ASCII letters, digits and "_-.".
+bool isElementName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        const char16_t c = name[index].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        const bool nameOnly = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+        if (!letter && !(nameOnly && index > 0))
+            return c >= 0x80 ? isXmlElementName(name) : false;
+    }
+    return true;
+}
+
+// A RegistryKey as the linter compares them: as Windows matches value names, without regard to
+// case, folded as QString::toLower folds it. An ASCII key is held as written and its letters folded
+// when hashed and compared; any other key is held folded by toLower, which leaves no ASCII capital.
+struct foldedKey {
+    QStringView text;
+};
+
+char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+bool operator==(foldedKey left, foldedKey right)
+{
+    return left.text.size() == right.text.size() &&
+           std::equal(left.text.begin(), left.text.end(), right.text.begin(),
+                      [](QChar a, QChar b) { return foldAscii(a.unicode()) == foldAscii(b.unicode()); });
+}
+
+size_t qHash(foldedKey key, size_t seed)
+{
+    size_t hash = seed;
+    for (QChar c : key.text)
+        hash = (hash ^ foldAscii(c.unicode())) * 0x100000001b3ULL;
+    return hash ^ (hash >> 29);
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // An Item's names as written: every Item the page walk reaches claims its element and registry
-// value, whether the panel keeps it or leaves it out.
+// value, whether the panel keeps it or leaves it out. The texts are the parsed description's own.
 struct itemNames {
-    QString name;
+    const QString& name;
     int line = 0;
-    QString mangledName;   // null when absent
-    QString registryKey;
-    QString registryType;  // null when absent
+    const QString& mangledName;   // null when absent
+    const QString& registryKey;
+    const QString& registryType;  // null when absent
 };
 
 // Checks the parsed description: its settings and the notes the parser took, in document order.
 class linter {
 public:
-    explicit linter(const descriptionData& data) : data(data) {}
+    explicit linter(const descriptionData& data);
 
     QList<lintFinding> run();
 
 private:
     void checkSetting(const settingDescription& setting, const descriptionNote* first, const descriptionNote* last);
-    void checkNames(const itemNames& item);
-    void checkMangledName(const itemNames& item, const QString& label);
-    void checkRegistryKey(const itemNames& item, const QString& label);
+    void checkMangledName(const itemNames& item);
+    void checkRegistryKey(const itemNames& item);
     void checkSkippedItem(const descriptionNote& note);
     bool reportArrangement(const descriptionNote& note);
     void reportOfSetting(const descriptionNote& note, const settingDescription& setting);
@@ -57,9 +101,20 @@ private:
 
     const descriptionData& data;
     QList<lintFinding> findings;
-    QHash<QString, int> mangledNameLines;
-    QHash<QString, int> registryKeyLines;  // lower case: Windows matches value names without regard to case
+    // Each name's first line, by the name the panel uses. The keys view the description's texts or,
+    // where a name had to be changed first, the copy kept here; a deque never moves its texts.
+    QHash<QStringView, int> mangledNameLines;
+    QHash<foldedKey, int> registryKeyLines;
+    std::deque<QString> keptTexts;
+    const QString noText;
 };
+
+linter::linter(const descriptionData& data) : data(data)
+{
+    const auto items = qsizetype(data.settings.size() + data.skippedItems.size());
+    mangledNameLines.reserve(items);
+    registryKeyLines.reserve(items);
+}
 
 QList<lintFinding> linter::run()
 {
@@ -90,58 +145,56 @@ QList<lintFinding> linter::run()
 
 void linter::checkSetting(const settingDescription& setting, const descriptionNote* first, const descriptionNote* last)
 {
-    itemNames item{setting.name, setting.position.line, setting.mangledName, setting.registryKey, QString()};
+    const QString* mangledName = &setting.mangledName;
+    const QString* registryType = &noText;
     for (const descriptionNote* note = first; note != last; ++note) {
         if (note->kind == noteKind::noMangledName)
-            item.mangledName = QString();
+            mangledName = &noText;
         else if (note->kind == noteKind::mangledNameWithSpaces)
-            item.mangledName = note->text;
+            mangledName = &note->text;
         else if (note->kind == noteKind::unknownRegistryType)
-            item.registryType = note->text;
+            registryType = &note->text;
     }
-    checkNames(item);
+    const itemNames item{setting.name, setting.position.line, *mangledName, setting.registryKey, *registryType};
+    checkMangledName(item);
+    checkRegistryKey(item);
     for (const descriptionNote* note = first; note != last; ++note) {
         if (!reportArrangement(*note))
             reportOfSetting(*note, setting);
     }
 }
 
-void linter::checkNames(const itemNames& item)
-{
-    const QString label = itemLabel(item.name);
-    checkMangledName(item, label);
-    checkRegistryKey(item, label);
-}
-
-void linter::checkMangledName(const itemNames& item, const QString& label)
+void linter::checkMangledName(const itemNames& item)
 {
     if (item.mangledName.isNull()) {
         warning(item.line, QStringLiteral("no-mangled-name"),
                 QCoreApplication::translate("descriptionLint",
                                             "%1 has no MangledName: its element name changes at every start, so "
                                             "its stored value is never found again")
-                    .arg(label));
+                    .arg(itemLabel(item.name)));
         return;
     }
     QString mangled = item.mangledName;
-    mangled.remove(QLatin1Char(' '));  // as the panel does
-    if (!isXmlElementName(mangled)) {
+    mangled.remove(QLatin1Char(' '));  // as the panel does; without spaces, no copy is made
+    if (!isElementName(mangled)) {
         error(item.line, QStringLiteral("bad-mangled-name"),
               QCoreApplication::translate("descriptionLint", "%1: MangledName \"%2\" cannot be an XML element name")
-                  .arg(label, item.mangledName));
+                  .arg(itemLabel(item.name), item.mangledName));
         return;
     }
     const auto first = mangledNameLines.constFind(mangled);
     if (first != mangledNameLines.constEnd()) {
         error(item.line, QStringLiteral("duplicate-mangled-name"),
               QCoreApplication::translate("descriptionLint", "%1: MangledName \"%2\" is already used on line %3")
-                  .arg(label, mangled, QString::number(*first)));
+                  .arg(itemLabel(item.name), mangled, QString::number(*first)));
         return;
     }
+    if (mangled.constData() != item.mangledName.constData())
+        keptTexts.push_back(mangled);
     mangledNameLines.insert(mangled, item.line);
 }
 
-void linter::checkRegistryKey(const itemNames& item, const QString& label)
+void linter::checkRegistryKey(const itemNames& item)
 {
     if (item.registryKey.isEmpty())
         return;
@@ -149,16 +202,19 @@ void linter::checkRegistryKey(const itemNames& item, const QString& label)
     if (type != QLatin1String("REG_DWORD") && type != QLatin1String("REG_BINARY"))
         warning(item.line, QStringLiteral("unknown-registry-type"),
                 QCoreApplication::translate("descriptionLint", "%1: RegistryType \"%2\" is taken as REG_DWORD")
-                    .arg(label, type));
-    const QString folded = item.registryKey.toLower();
-    const auto first = registryKeyLines.constFind(folded);
+                    .arg(itemLabel(item.name), type));
+    const bool ascii = isAscii(item.registryKey);
+    const QString folded = ascii ? item.registryKey : item.registryKey.toLower();
+    const auto first = registryKeyLines.constFind(foldedKey{folded});
     if (first != registryKeyLines.constEnd()) {
         error(item.line, QStringLiteral("duplicate-registry-key"),
               QCoreApplication::translate("descriptionLint", "%1: RegistryKey \"%2\" is already used on line %3")
-                  .arg(label, item.registryKey, QString::number(*first)));
+                  .arg(itemLabel(item.name), item.registryKey, QString::number(*first)));
         return;
     }
-    registryKeyLines.insert(folded, item.line);
+    if (!ascii)
+        keptTexts.push_back(folded);
+    registryKeyLines.insert(foldedKey{folded}, item.line);
 }
 
 void linter::checkSkippedItem(const descriptionNote& note)
@@ -166,7 +222,9 @@ void linter::checkSkippedItem(const descriptionNote& note)
     if (note.kind != noteKind::skippedItem)
         return;
     const skippedItem& item = data.skippedItems[std::size_t(note.number)];
-    checkNames({item.name, item.where.line, item.mangledName, item.registryKey, item.registryType});
+    const itemNames names{item.name, item.where.line, item.mangledName, item.registryKey, item.registryType};
+    checkMangledName(names);
+    checkRegistryKey(names);
     const QString label = itemLabel(item.name);
     if (!item.hasItemType)
         error(note.where.line, QStringLiteral("unknown-kind"),

@@ -63,6 +63,9 @@ void tst_descriptionLint::findingsPerFixture_data()
                                            << QStringList{"error:9:duplicate-mangled-name"};
     QTest::addRow("duplicate RegistryKey") << "duplicate-registry-key.xml"
                                            << QStringList{"error:7:duplicate-registry-key"};
+    QTest::addRow("RegistryKeys beyond ASCII") << "registry-keys-beyond-ascii.xml"
+                                               << QStringList{"error:8:duplicate-registry-key",
+                                                              "error:26:duplicate-registry-key"};
     QTest::addRow("an Item left out claims its names")
         << "left-out-item-claims-names.xml"
         << QStringList{"error:5:unknown-kind", "error:7:duplicate-mangled-name", "error:7:duplicate-registry-key"};
@@ -70,6 +73,9 @@ void tst_descriptionLint::findingsPerFixture_data()
         << "mangled-name-not-element-name.xml"
         << QStringList{"error:4:bad-mangled-name", "error:7:bad-mangled-name", "error:10:bad-mangled-name",
                        "error:13:bad-mangled-name"};
+    QTest::addRow("MangledNames beyond ASCII")
+        << "mangled-names-beyond-ascii.xml"
+        << QStringList{"error:7:duplicate-mangled-name", "error:13:bad-mangled-name", "error:22:bad-mangled-name"};
     QTest::addRow("default outside Min..Max") << "default-outside-range.xml"
                                               << QStringList{"error:7:default-out-of-range",
                                                              "error:17:default-out-of-range",
