@@ -100,35 +100,32 @@ inline int xmlDocument::nameIndex(QByteArrayView name)
     return index;
 }
 
-void xmlDocument::startElement(QByteArrayView name, qsizetype offset)
+void xmlDocument::startElement(QByteArrayView name, qsizetype offset, const attribute* given, std::size_t count)
 {
     const int element = appendNode(nodeKind::element, nameIndex(name), textSpan(), offset);
     if (openElements.empty())
         root = element;
     nodeRecord& record = nodes[std::size_t(element)];
     record.firstAttribute = int(attributes.size());
+    record.attributeCount = int(count);
+    for (std::size_t i = 0; i < count; ++i)
+        attributes.push_back({nameIndex(given[i].name), kept(given[i].value)});
     openElements.push_back(element);
-}
-
-void xmlDocument::attribute(QByteArrayView name, QStringView value)
-{
-    attributes.push_back({nameIndex(name), keepText(value)});
-    ++nodes[std::size_t(openElements.back())].attributeCount;
 }
 
 void xmlDocument::endElement() { openElements.pop_back(); }
 
-void xmlDocument::text(textKind kind, QStringView text, qsizetype offset)
+void xmlDocument::text(textKind kind, span text, qsizetype offset)
 {
     const nodeKind stored = kind == textKind::text  ? nodeKind::text
                             : kind == textKind::cdata ? nodeKind::cdata
                                                       : nodeKind::comment;
-    appendNode(stored, -1, keepText(text), offset);
+    appendNode(stored, -1, kept(text), offset);
 }
 
-void xmlDocument::processingInstruction(QByteArrayView target, QStringView data, qsizetype offset)
+void xmlDocument::processingInstruction(QByteArrayView target, span data, qsizetype offset)
 {
-    appendNode(nodeKind::processingInstruction, nameIndex(target), keepText(data), offset);
+    appendNode(nodeKind::processingInstruction, nameIndex(target), kept(data), offset);
 }
 
 int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype offset)
@@ -149,13 +146,6 @@ int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype o
         parent.lastChild = index;
     }
     return index;
-}
-
-xmlDocument::textSpan xmlDocument::keepText(QStringView text)
-{
-    const textSpan span{quint32(texts.size()), quint32(text.size())};
-    texts.insert(texts.end(), text.utf16(), text.utf16() + text.size());
-    return span;
 }
 
 xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const

@@ -96,21 +96,21 @@ public:
     }
 
 private:
-    void startElement(QByteArrayView name, qsizetype offset) override;
-    void attribute(QByteArrayView name, QStringView value) override;
+    decodedCharacters& characters() override { return texts; }
+    void startElement(QByteArrayView name, qsizetype offset, const attribute* attributes, std::size_t count) override;
     void endElement() override;
-    void text(textKind kind, QStringView text, qsizetype offset) override;
-    void processingInstruction(QByteArrayView target, QStringView data, qsizetype offset) override;
+    void text(textKind kind, span text, qsizetype offset) override;
+    void processingInstruction(QByteArrayView target, span data, qsizetype offset) override;
 
     // Appends a node as the last child of the open element (none: the root) and returns its index.
     int appendNode(nodeKind kind, int name, textSpan value, qsizetype offset);
     // The name's index in the name table, which holds each name once. A name seen shortly before is
     // found without a hash: a description repeats a handful of names.
     int nameIndex(QByteArrayView name);
-    textSpan keepText(QStringView text);
+    static textSpan kept(span piece) { return {quint32(piece.start), quint32(piece.length)}; }
 
     xmlText source;
-    std::vector<char16_t> texts;  // every value and text, decoded
+    decodedCharacters texts;  // every value and text, decoded by the reader
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
     xmlNameTable names;

@@ -367,7 +367,6 @@ bool xmlReader::readStartTag()
     }
     if (name.isEmpty())
         return fail(QStringLiteral("An element without a valid name."));
-    values.size = 0;
     attributes.clear();
     names.clear();
     bool isEmpty = false;
@@ -384,8 +383,8 @@ bool xmlReader::readStartTag()
                     const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
                     if (!names.addNew(attributeName))
                         return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-                    attributes.push_back({attributeName, values.size, valueEnd - nameEnd - 2});
-                    appendAscii(values, input, nameEnd + 2, valueEnd);
+                    attributes.push_back({attributeName, {store.size, valueEnd - nameEnd - 2}});
+                    appendAscii(store, input, nameEnd + 2, valueEnd);
                     at = valueEnd + 1;
                     continue;
                 }
@@ -412,25 +411,25 @@ bool xmlReader::readStartTag()
             return fail(QStringLiteral("Expected '=' after the attribute name."));
         ++at;
         skipSpace();
-        const qsizetype start = values.size;
-        if (!readAttributeValue(values))
+        const qsizetype start = store.size;
+        if (!readAttributeValue(store))
             return false;
         if (!names.addNew(attributeName))
             return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-        attributes.push_back({attributeName, start, values.size - start});
+        attributes.push_back({attributeName, {start, store.size - start}});
     }
-    builder.startElement(name, tagOffset);
-    for (const tagAttribute& attribute : attributes)
-        builder.attribute(attribute.name, values.view().sliced(attribute.start, attribute.length));
     if (!attributeDefaults.isEmpty()) {
         const auto defaults = attributeDefaults.constFind(name.toByteArray());
         if (defaults != attributeDefaults.cend()) {
             for (const attributeDefault& given : *defaults) {
-                if (names.addNew(given.name))
-                    builder.attribute(given.name, given.value);
+                if (names.addNew(given.name)) {
+                    attributes.push_back({given.name, {store.size, given.value.size()}});
+                    store.append(given.value);
+                }
             }
         }
     }
+    builder.startElement(name, tagOffset, attributes.data(), attributes.size());
     if (isEmpty)
         builder.endElement();
     else
@@ -463,10 +462,12 @@ bool xmlReader::readEndTag()
 
 bool xmlReader::readText()
 {
-    if (pendingOffset < 0)
+    if (pendingOffset < 0) {
         pendingOffset = documentOffset();
+        pendingStart = store.size;
+    }
     while (at < input.size()) {
-        if (!appendRun(pendingText, true)) {
+        if (!appendRun(store, true)) {
             flushText();
             return false;
         }
@@ -474,7 +475,7 @@ bool xmlReader::readText()
             return true;
         if (input[at] == '&') {
             const std::size_t entityDepth = enclosing.size();
-            if (!readReference(pendingText, false))
+            if (!readReference(store, false))
                 return false;
             // An entity's text is read on by readElements, which also reads its markup.
             if (enclosing.size() != entityDepth)
@@ -484,7 +485,7 @@ bool xmlReader::readText()
         // '>'
         if (at >= 2 && input[at - 1] == ']' && input[at - 2] == ']')
             return fail(QStringLiteral("Sequence ']]>' not allowed in content."));
-        pendingText.append(u'>');
+        store.append(u'>');
         ++at;
     }
     return true;
@@ -496,11 +497,12 @@ void xmlReader::flushText()
         return;
     // Text that is only white space is no node, as in QDomDocument. Mostly it starts with a
     // character that is none.
-    const QStringView text = pendingText.view();
+    const QStringView text = store.view(pendingStart);
     const char16_t first = text.isEmpty() ? u' ' : text.front().unicode();
     if ((first > u' ' && first < 0x80) || !text.trimmed().isEmpty())
-        builder.text(xmlBuilder::textKind::text, text, pendingOffset);
-    pendingText.size = 0;
+        builder.text(xmlBuilder::textKind::text, {pendingStart, text.size()}, pendingOffset);
+    else
+        store.size = pendingStart;
     pendingOffset = -1;
 }
 
@@ -513,12 +515,14 @@ bool xmlReader::readComment()
         return fail(QStringLiteral("The document ends inside a comment."));
     if (end + 2 >= input.size() || input[end + 2] != '>')
         return fail(QStringLiteral("'--' inside a comment."));
-    scratch.size = 0;
-    if (!appendDecoded(scratch, at, end))
+    const qsizetype start = store.size;
+    if (!appendDecoded(store, at, end))
         return false;
     at = end + 3;
     if (!openNames.empty())
-        builder.text(xmlBuilder::textKind::comment, scratch.view(), offset);
+        builder.text(xmlBuilder::textKind::comment, {start, store.size - start}, offset);
+    else
+        store.size = start;
     return true;
 }
 
@@ -529,11 +533,11 @@ bool xmlReader::readCdata()
     const qsizetype end = input.indexOf("]]>", at);
     if (end < 0)
         return fail(QStringLiteral("The document ends inside a CDATA section."));
-    scratch.size = 0;
-    if (!appendDecoded(scratch, at, end))
+    const qsizetype start = store.size;
+    if (!appendDecoded(store, at, end))
         return false;
     at = end + 3;
-    builder.text(xmlBuilder::textKind::cdata, scratch.view(), offset);
+    builder.text(xmlBuilder::textKind::cdata, {start, store.size - start}, offset);
     return true;
 }
 
@@ -546,20 +550,22 @@ bool xmlReader::readProcessingInstruction()
         return fail(QStringLiteral("A processing instruction without a target."));
     if (target.compare("xml", Qt::CaseInsensitive) == 0)
         return fail(QStringLiteral("XML declaration not at start of document."));
-    scratch.size = 0;
+    const qsizetype start = store.size;
     if (!atText("?>")) {
         if (!skipSpace())
             return fail(QStringLiteral("Expected white space after the target."));
         const qsizetype end = input.indexOf("?>", at);
         if (end < 0)
             return fail(QStringLiteral("The document ends inside a processing instruction."));
-        if (!appendDecoded(scratch, at, end))
+        if (!appendDecoded(store, at, end))
             return false;
         at = end;
     }
     at += 2;
     if (!openNames.empty())
-        builder.processingInstruction(target, scratch.view(), offset);
+        builder.processingInstruction(target, {start, store.size - start}, offset);
+    else
+        store.size = start;
     return true;
 }
 
