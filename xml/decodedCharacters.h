@@ -12,7 +12,8 @@
 struct decodedCharacters {
     qsizetype size = 0;
 
-    // Where `count` more characters go, after those kept; valid until the next call.
+    // Where `count` more characters go, after those kept; valid until the next call. Characters
+    // written there stay until they are overwritten, as the room grows too.
     char16_t* extend(qsizetype count)
     {
         if (size + count > capacity)
@@ -41,10 +42,11 @@ private:
     void grow(qsizetype needed)
     {
         const qsizetype grown = std::max(needed, 2 * capacity);
-        // Not filled: only what is written is read.
+        // Not filled: only what is written is read. What was written past the characters kept is
+        // copied too, as a reader writes ahead before it keeps what it wrote.
         std::unique_ptr<char16_t[]> larger(new char16_t[std::size_t(grown)]);
-        if (size > 0)
-            std::memcpy(larger.get(), room.get(), std::size_t(size) * sizeof(char16_t));
+        if (capacity > 0)
+            std::memcpy(larger.get(), room.get(), std::size_t(capacity) * sizeof(char16_t));
         room = std::move(larger);
         capacity = grown;
     }

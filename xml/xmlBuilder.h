@@ -1,14 +1,16 @@
 #pragma once
 
 #include "xml/decodedCharacters.h"
+#include "xml/xmlNameTable.h"
 
 #include <QByteArrayView>
 
 #include <cstddef>
 
 // What xmlReader reports of a document, in document order, from the root element's start tag to
-// its end tag: what lies outside the root element is checked but not reported. Names are the UTF-8
-// bytes of the text read, checked to be names, valid only during the call. Values and texts are
+// its end tag: what lies outside the root element is checked but not reported. Names are indexes
+// in the builder's names(), where the reader adds each name it reports (and may add others).
+// Values and texts are
 // decoded once, by the reader, straight into the builder's characters(): each is reported as the
 // span of them it takes, which the builder keeps. The reader writes nothing there but what it
 // reports; what it wrote for a node it then did not report (a fault, a text of white space only)
@@ -25,19 +27,20 @@ public:
         qsizetype length = 0;
     };
     struct attribute {
-        QByteArrayView name;
+        int name = -1;
         span value;
     };
 
     virtual ~xmlBuilder() = default;
 
     virtual decodedCharacters& characters() = 0;
+    virtual xmlNameTable& names() = 0;
     // An element with all of its attributes, the tag read whole: `count` of them at `attributes`,
     // in the order written (defaults of the document type after them); names are never repeated.
-    virtual void startElement(QByteArrayView name, qsizetype offset, const attribute* attributes, std::size_t count) = 0;
+    virtual void startElement(int name, qsizetype offset, const attribute* attributes, std::size_t count) = 0;
     virtual void endElement() = 0;
     // A text is never only white space and never follows another text: what lies between two
     // pieces of markup, entities expanded, is one text.
     virtual void text(textKind kind, span text, qsizetype offset) = 0;
-    virtual void processingInstruction(QByteArrayView target, span data, qsizetype offset) = 0;
+    virtual void processingInstruction(int target, span data, qsizetype offset) = 0;
 };

@@ -1,5 +1,6 @@
 #include "xml/xmlReader.h"
 
+#include "xml/sameBytes.h"
 #include "xml/xmlCharacters.h"
 
 #include <QtAlgorithms>
@@ -75,37 +76,20 @@ constexpr std::array<unsigned short, 256> byteClasses = [] {
 
 bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
 
-// Appends the bytes of `input` from `from` to `to`, ASCII that needs no decoding, as characters.
-Q_ALWAYS_INLINE void appendAscii(decodedCharacters& out, QByteArrayView input, qsizetype from, qsizetype to)
-{
-    const qsizetype count = to - from;
-    // Room for whole blocks of sixteen: what is written past the last character is not kept.
-    char16_t* const first = out.extend(count + 15);
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data()) + from;
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i < count && from + i + 16 <= input.size(); i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), _mm_unpacklo_epi8(block, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i + 8), _mm_unpackhi_epi8(block, zero));
-    }
-#endif
-    for (; i < count; ++i)
-        first[i] = bytes[i];
-    out.size += count;
-}
-
 // Where the first byte from `at` on that is not plain in a text (or an attribute value) lies; the
-// end when there is none. Sixteen bytes at a time where SSE2 is at hand: a control character, a
-// byte beyond ASCII or a delimiter stops that, and the byte is then looked up.
+// end when there is none. The bytes up to there are widened to characters on the way, written to
+// `out` past the characters it keeps: its caller keeps them (adds to its size) when they are what it
+// wants. Sixteen bytes at a time where SSE2 is at hand: a control character, a byte beyond ASCII or
+// a delimiter stops that, and the byte is then looked up.
 template <byteClass plain>
-Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
+Q_ALWAYS_INLINE qsizetype widenPlain(QByteArrayView input, qsizetype at, decodedCharacters& out)
 {
     static_assert(plain == plainInText || plain == plainInValue);
     const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
     const qsizetype size = input.size();
+    const qsizetype from = at;
 #if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i lessThan = _mm_set1_epi8('<');
     const __m128i ampersand = _mm_set1_epi8('&');
@@ -113,6 +97,9 @@ Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
     const __m128i apostrophe = _mm_set1_epi8(plain == plainInText ? '>' : '\'');
     while (at + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        char16_t* const to = out.extend(at - from + 16) + (at - from);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(block, zero));
         // Compared as signed bytes, those beyond ASCII are below the space too.
         const __m128i stops =
             _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, space), _mm_cmpeq_epi8(block, lessThan)),
@@ -124,14 +111,14 @@ Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
             continue;
         }
         at += qCountTrailingZeroBits(uint(found));
-        // A tab or a line feed in a text.
+        // A tab or a line feed in a text: widened as it is.
         if (!isOf(bytes[at], plain))
             return at;
         ++at;
     }
 #endif
-    while (at < size && isOf(bytes[at], plain))
-        ++at;
+    for (; at < size && isOf(bytes[at], plain); ++at)
+        out.extend(at - from + 1)[at - from] = bytes[at];
     return at;
 }
 
@@ -378,13 +365,14 @@ bool xmlReader::readStartTag()
             const qsizetype nameEnd = endOfPlainName(input, nameStart, inAttributeName);
             if (nameEnd >= 0 && nameEnd + 1 < input.size() && input[nameEnd] == '=' &&
                 (input[nameEnd + 1] == '"' || input[nameEnd + 1] == '\'')) {
-                const qsizetype valueEnd = endOfPlain<plainInValue>(input, nameEnd + 2);
+                const qsizetype valueEnd = widenPlain<plainInValue>(input, nameEnd + 2, store);
                 if (valueEnd < input.size() && input[valueEnd] == input[nameEnd + 1]) {
                     const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
-                    if (!names.addNew(attributeName))
+                    const int nameIndex = nameTable.add(attributeName);
+                    if (!names.addNew(nameIndex))
                         return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-                    attributes.push_back({attributeName, {store.size, valueEnd - nameEnd - 2}});
-                    appendAscii(store, input, nameEnd + 2, valueEnd);
+                    attributes.push_back({nameIndex, {store.size, valueEnd - nameEnd - 2}});
+                    store.size += valueEnd - nameEnd - 2;
                     at = valueEnd + 1;
                     continue;
                 }
@@ -414,22 +402,24 @@ bool xmlReader::readStartTag()
         const qsizetype start = store.size;
         if (!readAttributeValue(store))
             return false;
-        if (!names.addNew(attributeName))
+        const int nameIndex = nameTable.add(attributeName);
+        if (!names.addNew(nameIndex))
             return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-        attributes.push_back({attributeName, {start, store.size - start}});
+        attributes.push_back({nameIndex, {start, store.size - start}});
     }
     if (!attributeDefaults.isEmpty()) {
         const auto defaults = attributeDefaults.constFind(name.toByteArray());
         if (defaults != attributeDefaults.cend()) {
             for (const attributeDefault& given : *defaults) {
-                if (names.addNew(given.name)) {
-                    attributes.push_back({given.name, {store.size, given.value.size()}});
+                const int nameIndex = nameTable.add(given.name);
+                if (names.addNew(nameIndex)) {
+                    attributes.push_back({nameIndex, {store.size, given.value.size()}});
                     store.append(given.value);
                 }
             }
         }
     }
-    builder.startElement(name, tagOffset, attributes.data(), attributes.size());
+    builder.startElement(nameTable.add(name), tagOffset, attributes.data(), attributes.size());
     if (isEmpty)
         builder.endElement();
     else
@@ -446,8 +436,7 @@ bool xmlReader::readEndTag()
     // Mostly the name is the open element's, the byte after it none of a name: no need to read it.
     const QByteArrayView open = openNames.back();
     const qsizetype after = at + open.size();
-    if (after < input.size() && !isOf(byteAt(after), nameCharacter) &&
-        std::memcmp(input.data() + at, open.data(), std::size_t(open.size())) == 0)
+    if (after < input.size() && !isOf(byteAt(after), nameCharacter) && sameBytes(input.data() + at, open.data(), std::size_t(open.size())))
         at = after;
     else if (readName() != open)
         return failAt(start, QStringLiteral("Opening and ending tag mismatch."));
@@ -563,7 +552,7 @@ bool xmlReader::readProcessingInstruction()
     }
     at += 2;
     if (!openNames.empty())
-        builder.processingInstruction(target, {start, store.size - start}, offset);
+        builder.processingInstruction(nameTable.add(target), {start, store.size - start}, offset);
     else
         store.size = start;
     return true;
@@ -770,9 +759,9 @@ bool xmlReader::readAttributeValue(decodedCharacters& out)
     const char quote = input[at];
     ++at;
     // Mostly a value is ASCII that needs no decoding, up to its quote.
-    const qsizetype plainEnd = endOfPlain<plainInValue>(input, at);
+    const qsizetype plainEnd = widenPlain<plainInValue>(input, at, out);
     if (plainEnd < input.size() && input[plainEnd] == quote) {
-        appendAscii(out, input, at, plainEnd);
+        out.size += plainEnd - at;
         at = plainEnd + 1;
         return true;
     }
@@ -896,7 +885,7 @@ void xmlReader::leaveEntity()
 bool xmlReader::appendRun(decodedCharacters& out, bool inText)
 {
     const byteClass ends = inText ? endsText : endsValue;
-    qsizetype end = inText ? endOfPlain<plainInText>(input, at) : endOfPlain<plainInValue>(input, at);
+    qsizetype end = inText ? widenPlain<plainInText>(input, at, out) : widenPlain<plainInValue>(input, at, out);
     if (end < input.size() && !isOf(byteAt(end), ends)) {
         // Beyond ASCII, a line end or a character to check: the bytes up to the delimiter are decoded.
         while (end < input.size() && !isOf(byteAt(end), ends))
@@ -904,7 +893,7 @@ bool xmlReader::appendRun(decodedCharacters& out, bool inText)
         if (!appendDecoded(out, at, end))
             return false;
     } else {
-        appendAscii(out, input, at, end);
+        out.size += end - at;
     }
     at = end;
     return true;

@@ -28,7 +28,10 @@ struct xmlFault {
 // before the first fault, which ends the reading.
 class xmlReader {
 public:
-    explicit xmlReader(xmlBuilder& builder) : builder(builder), store(builder.characters()) {}
+    explicit xmlReader(xmlBuilder& builder)
+        : builder(builder), store(builder.characters()), nameTable(builder.names())
+    {
+    }
 
     xmlFault read(QByteArrayView text);
 
@@ -97,6 +100,7 @@ private:
     xmlBuilder& builder;
     // Where values and texts are decoded to: the builder's.
     decodedCharacters& store;
+    xmlNameTable& nameTable;  // the builder's
     QStringDecoder decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     QByteArrayView input;
     qsizetype at = 0;
