@@ -354,23 +354,52 @@ bool xmlReader::readStartTag()
     }
     if (name.isEmpty())
         return fail(QStringLiteral("An element without a valid name."));
+    const auto elementName = std::size_t(nameTable.add(name));
+    // None yet for a name whose tags had no attributes.
+    static const std::vector<int> noShape;
+    const std::vector<int>& shape = elementName < shapes.size() ? shapes[elementName] : noShape;
     attributes.clear();
     names.clear();
+    // While the attributes are those of the shape, in its order, they are known to differ.
+    bool inShape = true;
+    const auto leaveShape = [&] {
+        if (!inShape)
+            return;
+        inShape = false;
+        for (const xmlBuilder::attribute& known : attributes)
+            names.addNew(known.name);
+    };
     bool isEmpty = false;
     for (;;) {
         // Mostly an attribute is one space, a plain name, '=' and a quoted value of ASCII that needs
         // no decoding: read at once, as the steps below would read it.
         if (at < input.size() && input[at] == ' ') {
             const qsizetype nameStart = at + 1;
-            const qsizetype nameEnd = endOfPlainName(input, nameStart, inAttributeName);
+            // Mostly the name is the one that stood here in the last tag of the element's name.
+            int nameIndex = -1;
+            qsizetype nameEnd = -1;
+            if (inShape && attributes.size() < shape.size()) {
+                const std::string_view known = nameTable.bytes(shape[attributes.size()]);
+                const qsizetype knownEnd = nameStart + qsizetype(known.size());
+                if (knownEnd < input.size() && input[knownEnd] == '=' &&
+                    sameBytes(input.data() + nameStart, known.data(), known.size())) {
+                    nameIndex = shape[attributes.size()];
+                    nameEnd = knownEnd;
+                }
+            }
+            if (nameIndex < 0)
+                nameEnd = endOfPlainName(input, nameStart, inAttributeName);
             if (nameEnd >= 0 && nameEnd + 1 < input.size() && input[nameEnd] == '=' &&
                 (input[nameEnd + 1] == '"' || input[nameEnd + 1] == '\'')) {
                 const qsizetype valueEnd = widenPlain<plainInValue>(input, nameEnd + 2, store);
                 if (valueEnd < input.size() && input[valueEnd] == input[nameEnd + 1]) {
-                    const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
-                    const int nameIndex = nameTable.add(attributeName);
-                    if (!names.addNew(nameIndex))
-                        return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
+                    if (nameIndex < 0) {
+                        const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
+                        nameIndex = nameTable.add(attributeName);
+                        leaveShape();
+                        if (!names.addNew(nameIndex))
+                            return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
+                    }
                     attributes.push_back({nameIndex, {store.size, valueEnd - nameEnd - 2}});
                     store.size += valueEnd - nameEnd - 2;
                     at = valueEnd + 1;
@@ -403,11 +432,22 @@ bool xmlReader::readStartTag()
         if (!readAttributeValue(store))
             return false;
         const int nameIndex = nameTable.add(attributeName);
+        leaveShape();
         if (!names.addNew(nameIndex))
             return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
         attributes.push_back({nameIndex, {start, store.size - start}});
     }
+    // The attributes written are the shape the next tag of the name is first compared with.
+    if (!inShape || attributes.size() != shape.size()) {
+        if (elementName >= shapes.size())
+            shapes.resize(elementName + 1);
+        std::vector<int>& kept = shapes[elementName];
+        kept.clear();
+        for (const xmlBuilder::attribute& written : attributes)
+            kept.push_back(written.name);
+    }
     if (!attributeDefaults.isEmpty()) {
+        leaveShape();
         const auto defaults = attributeDefaults.constFind(name.toByteArray());
         if (defaults != attributeDefaults.cend()) {
             for (const attributeDefault& given : *defaults) {
@@ -419,7 +459,7 @@ bool xmlReader::readStartTag()
             }
         }
     }
-    builder.startElement(nameTable.add(name), tagOffset, attributes.data(), attributes.size());
+    builder.startElement(int(elementName), tagOffset, attributes.data(), attributes.size());
     if (isEmpty)
         builder.endElement();
     else

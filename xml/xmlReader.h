@@ -117,6 +117,8 @@ private:
     qsizetype pendingOffset = -1;
     decodedCharacters scratch;  // a default value of the document type, before it is kept
     std::vector<xmlBuilder::attribute> attributes;
+    // By element name: the names of the attributes written in the last tag of that name.
+    std::vector<std::vector<int>> shapes;
     attributeNameSet names;
     xmlFault fault;
 };
