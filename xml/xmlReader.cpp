@@ -343,18 +343,39 @@ bool xmlReader::readStartTag()
 {
     const qsizetype tagOffset = documentOffset();
     ++at;
-    // Mostly the name is plain, as readName would read it.
-    const qsizetype plainEnd = endOfPlainName(input, at, nameCharacter);
+    // Mostly the element is named as the one that followed the last of the name before did.
+    int predicted = lastElement >= 0 && std::size_t(lastElement) < successors.size() ? successors[std::size_t(lastElement)] : -1;
     QByteArrayView name;
-    if (plainEnd >= 0) {
-        name = input.sliced(at, plainEnd - at);
-        at = plainEnd;
-    } else {
-        name = readName();
+    if (predicted >= 0) {
+        const std::string_view known = nameTable.bytes(predicted);
+        const qsizetype end = at + qsizetype(known.size());
+        if (end < input.size() && !isOf(byteAt(end), nameCharacter) && sameBytes(input.data() + at, known.data(), known.size())) {
+            name = input.sliced(at, end - at);
+            at = end;
+        } else {
+            predicted = -1;
+        }
     }
-    if (name.isEmpty())
-        return fail(QStringLiteral("An element without a valid name."));
-    const auto elementName = std::size_t(nameTable.add(name));
+    if (predicted < 0) {
+        // Mostly the name is plain, as readName would read it.
+        const qsizetype plainEnd = endOfPlainName(input, at, nameCharacter);
+        if (plainEnd >= 0) {
+            name = input.sliced(at, plainEnd - at);
+            at = plainEnd;
+        } else {
+            name = readName();
+        }
+        if (name.isEmpty())
+            return fail(QStringLiteral("An element without a valid name."));
+    }
+    const auto elementName = std::size_t(predicted >= 0 ? predicted : nameTable.add(name));
+    if (lastElement >= 0) {
+        // Grown seldom, as a file may name each element differently.
+        if (std::size_t(lastElement) >= successors.size())
+            successors.resize(std::max(2 * successors.size(), std::size_t(lastElement) + 1), -1);
+        successors[std::size_t(lastElement)] = int(elementName);
+    }
+    lastElement = int(elementName);
     // None yet for a name whose tags had no attributes.
     static const std::vector<int> noShape;
     const std::vector<int>& shape = elementName < shapes.size() ? shapes[elementName] : noShape;

@@ -119,6 +119,9 @@ private:
     std::vector<xmlBuilder::attribute> attributes;
     // By element name: the names of the attributes written in the last tag of that name.
     std::vector<std::vector<int>> shapes;
+    // By element name: the name of the element whose tag followed the last tag of that name.
+    std::vector<int> successors;
+    int lastElement = -1;  // the name of the element whose tag was read last
     attributeNameSet names;
     xmlFault fault;
 };

@@ -200,6 +200,11 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("a tag of many attributes and a CDATA section") << "<D" + attributes + "><![CDATA[x]]></D>";
     QTest::addRow("many attributes, each on a tag of its own, and a CDATA section")
         << "<D>" + attributes.replace(" a", "<V a").replace("\"1\"", "\"1\"/>") + "<![CDATA[x]]></D>";
+    // An element's name is first compared with that of the element that followed the last of the
+    // name before; one that only starts with it is another.
+    QTest::addRow("element names unlike those that followed before")
+        << QByteArray("<D><a/><b/><a/><bc/><a/><b:c/><a/><b\xc3\xa9/><a/><b/><a/><b\n/><a/><b></b></D>");
+    QTest::addRow("element names cut off after those that followed before") << QByteArray("<D><a/><b/><a/><b");
     // A tag's attribute names are first compared with those of the tag of its name before it.
     QTest::addRow("attributes unlike those of the tag before")
         << QByteArray("<D><V a=\"1\" b='2'/><V a=\"3\"/><V a=\"4\" b=\"5\" c=\"6\"/><V b=\"7\" a=\"8\"/><V ab=\"9\" a=\"0\"/>"
