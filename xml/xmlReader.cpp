@@ -149,6 +149,28 @@ Q_ALWAYS_INLINE qsizetype endOfLettersAndDigits(QByteArrayView input, qsizetype 
     return at;
 }
 
+// Where the first byte from `at` on that is no white space lies; the end when there is none.
+Q_ALWAYS_INLINE qsizetype endOfSpace(QByteArrayView input, qsizetype at)
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const qsizetype size = input.size();
+#if defined(__SSE2__)
+    // Indentation, sixteen bytes at a time.
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))));
+        const int others = _mm_movemask_epi8(spaces) ^ 0xFFFF;
+        if (others != 0)
+            return at + qCountTrailingZeroBits(uint(others));
+        at += 16;
+    }
+#endif
+    while (at < size && isOf(bytes[at], space))
+        ++at;
+    return at;
+}
+
 // Where a name of ASCII letters, digits and '_' that starts at `at` ends, when a byte that no name
 // (as `within` tells) holds ends it, or the end of the input; -1 when the name is not of that kind.
 // Most names are: read without a look at colons or characters beyond ASCII.
@@ -308,10 +330,13 @@ bool xmlReader::readElements()
         }
         if (input[at] != '<') {
             // Mostly a text is the indentation between elements, which is no node.
-            const qsizetype start = at;
-            if (pendingOffset < 0 && skipSpace() && at < input.size() && input[at] == '<')
-                continue;
-            at = start;
+            if (pendingOffset < 0 && byteAt(at) <= ' ') {
+                const qsizetype end = endOfSpace(input, at);
+                if (end < input.size() && input[end] == '<') {
+                    at = end;
+                    continue;
+                }
+            }
             if (!readText())
                 return false;
             continue;
@@ -488,7 +513,7 @@ bool xmlReader::readStartTag()
     return true;
 }
 
-bool xmlReader::readEndTag()
+Q_ALWAYS_INLINE bool xmlReader::readEndTag()
 {
     const qsizetype start = at;
     at += 2;
@@ -510,7 +535,7 @@ bool xmlReader::readEndTag()
     return true;
 }
 
-bool xmlReader::readText()
+Q_ALWAYS_INLINE bool xmlReader::readText()
 {
     if (pendingOffset < 0) {
         pendingOffset = documentOffset();
@@ -541,7 +566,7 @@ bool xmlReader::readText()
     return true;
 }
 
-void xmlReader::flushText()
+Q_ALWAYS_INLINE void xmlReader::flushText()
 {
     if (pendingOffset < 0)
         return;
@@ -943,7 +968,7 @@ void xmlReader::leaveEntity()
     enclosing.pop_back();
 }
 
-bool xmlReader::appendRun(decodedCharacters& out, bool inText)
+Q_ALWAYS_INLINE bool xmlReader::appendRun(decodedCharacters& out, bool inText)
 {
     const byteClass ends = inText ? endsText : endsValue;
     qsizetype end = inText ? widenPlain<plainInText>(input, at, out) : widenPlain<plainInValue>(input, at, out);
@@ -1053,24 +1078,7 @@ QByteArrayView xmlReader::readName(nameRule rule)
 
 bool xmlReader::skipSpaceFrom()
 {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
-    const qsizetype size = input.size();
     const qsizetype start = at;
-#if defined(__SSE2__)
-    // Indentation, sixteen bytes at a time.
-    while (at + 16 <= size) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
-                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))));
-        const int others = _mm_movemask_epi8(spaces) ^ 0xFFFF;
-        if (others != 0) {
-            at += qCountTrailingZeroBits(uint(others));
-            return at > start;
-        }
-        at += 16;
-    }
-#endif
-    while (at < size && isOf(bytes[at], space))
-        ++at;
+    at = endOfSpace(input, at);
     return at > start;
 }
