@@ -404,6 +404,8 @@ bool xmlReader::readStartTag()
     // None yet for a name whose tags had no attributes.
     static const std::vector<int> noShape;
     const std::vector<int>& shape = elementName < shapes.size() ? shapes[elementName] : noShape;
+    const int* const shapeNames = shape.data();
+    const std::size_t shapeSize = shape.size();
     attributes.clear();
     names.clear();
     // While the attributes are those of the shape, in its order, they are known to differ.
@@ -424,12 +426,13 @@ bool xmlReader::readStartTag()
             // Mostly the name is the one that stood here in the last tag of the element's name.
             int nameIndex = -1;
             qsizetype nameEnd = -1;
-            if (inShape && attributes.size() < shape.size()) {
-                const std::string_view known = nameTable.bytes(shape[attributes.size()]);
+            const std::size_t count = attributes.size();
+            if (inShape && count < shapeSize) {
+                const std::string_view known = nameTable.bytes(shapeNames[count]);
                 const qsizetype knownEnd = nameStart + qsizetype(known.size());
                 if (knownEnd < input.size() && input[knownEnd] == '=' &&
                     sameBytes(input.data() + nameStart, known.data(), known.size())) {
-                    nameIndex = shape[attributes.size()];
+                    nameIndex = shapeNames[count];
                     nameEnd = knownEnd;
                 }
             }
@@ -484,7 +487,7 @@ bool xmlReader::readStartTag()
         attributes.push_back({nameIndex, {start, store.size - start}});
     }
     // The attributes written are the shape the next tag of the name is first compared with.
-    if (!inShape || attributes.size() != shape.size()) {
+    if (!inShape || attributes.size() != shapeSize) {
         if (elementName >= shapes.size())
             shapes.resize(elementName + 1);
         std::vector<int>& kept = shapes[elementName];
