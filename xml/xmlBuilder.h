@@ -10,13 +10,11 @@
 // What xmlReader reports of a document, in document order, from the root element's start tag to
 // its end tag: what lies outside the root element is checked but not reported. Names are indexes
 // in the builder's names(), where the reader adds each name it reports (and may add others).
-// Values and texts are
-// decoded once, by the reader, straight into the builder's characters(): each is reported as the
-// span of them it takes, which the builder keeps. The reader writes nothing there but what it
-// reports; what it wrote for a node it then did not report (a fault, a text of white space only)
-// it takes back, or leaves past the last span reported. `offset` is where the node starts in the
-// text read (for an element, its '<'), or, for a node that an entity reference brought in, where
-// the reference stands.
+// Values and texts are decoded once, by the reader, straight into the builder's characters(): each
+// is reported as the span of them it takes, which the builder keeps. What the reader writes there
+// for a node it then does not report (a fault, a text of white space only) it takes back, or leaves
+// past the spans it reported. `offset` is where the node starts in the text read (for an element,
+// its '<'), or, for a node that an entity reference brought in, where the reference stands.
 class xmlBuilder {
 public:
     enum class textKind { text, cdata, comment };

@@ -10,7 +10,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 class xmlNode;
