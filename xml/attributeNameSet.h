@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QByteArrayView>
-
-#include <algorithm>
 #include <array>
-#include <cstring>
-#include <string_view>
 #include <unordered_set>
 
-// The attribute names of one start tag, to find a repeated one. A few are compared one by one; past
-// that a hash set takes over, so that a tag with a great many attributes is checked in linear time.
-// Kept from tag to tag and cleared, as the reader reads a great many tags.
+// The attribute names of one start tag, by their index in the document's name table, to find a
+// repeated one. A few are compared one by one; past that a hash set takes over, so that a tag with
+// a great many attributes is checked in linear time. Kept from tag to tag and cleared, as the
+// reader reads a great many tags.
 class attributeNameSet {
 public:
     void clear()
@@ -21,25 +17,27 @@ public:
     }
 
     // False when `name` was added before.
-    bool addNew(QByteArrayView name)
+    bool addNew(int name)
     {
-        const std::string_view key(name.data(), std::size_t(name.size()));
-        if (count < few.size()) {
-            // The names of a tag mostly differ in length: their bytes are then not compared.
-            for (std::size_t i = 0; i < count; ++i) {
-                if (few[i].size() == key.size() && std::memcmp(few[i].data(), key.data(), key.size()) == 0)
-                    return false;
-            }
-            few[count++] = key;
-            return true;
+        if (count >= few.size())
+            return addHashed(name);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (few[i] == name)
+                return false;
         }
-        if (hashed.empty())
-            hashed.insert(few.begin(), few.end());
-        return hashed.insert(key).second;
+        few[count++] = name;
+        return true;
     }
 
 private:
-    std::array<std::string_view, 16> few;
+    bool addHashed(int name)
+    {
+        if (hashed.empty())
+            hashed.insert(few.begin(), few.end());
+        return hashed.insert(name).second;
+    }
+
+    std::array<int, 16> few;
     std::size_t count = 0;
-    std::unordered_set<std::string_view> hashed;
+    std::unordered_set<int> hashed;
 };

@@ -29,24 +29,6 @@ qsizetype utf16Length(QByteArrayView bytes)
     }
     return length;
 }
-
-// Whether `size` bytes at `a` and `b` are the same: a name of up to sixteen bytes is compared in two
-// overlapping words, without a call.
-inline bool sameBytes(const char* a, const char* b, std::size_t size)
-{
-    const auto same = [a, b](std::size_t at, auto word) {
-        decltype(word) left;
-        decltype(word) right;
-        std::memcpy(&left, a + at, sizeof word);
-        std::memcpy(&right, b + at, sizeof word);
-        return left == right;
-    };
-    if (size >= 8 && size <= 16)
-        return same(0, quint64()) && same(size - 8, quint64());
-    if (size >= 4 && size < 8)
-        return same(0, quint32()) && same(size - 4, quint32());
-    return std::memcmp(a, b, size) == 0;
-}
 }  // namespace
 
 xmlDocument::xmlDocument() = default;
@@ -84,51 +66,32 @@ bool xmlDocument::read(const QByteArray& file)
     return fault.isEmpty();
 }
 
-inline int xmlDocument::nameIndex(QByteArrayView name)
+void xmlDocument::startElement(int name, qsizetype offset, const attribute* given, std::size_t count)
 {
-    std::size_t slot = 0;
-    if (!name.isEmpty())
-        slot = (std::size_t(name.size()) * 31 + std::size_t(static_cast<unsigned char>(name.front())) * 7 +
-                static_cast<unsigned char>(name.back())) %
-               recentNames.size();
-    recentName& recent = recentNames[slot];
-    if (recent.size == name.size() && sameBytes(recent.bytes, name.data(), std::size_t(name.size())))
-        return recent.index;
-    const int index = names.add(name);
-    const std::string_view kept = names.bytes(index);
-    recent = {kept.data(), qsizetype(kept.size()), index};
-    return index;
-}
-
-void xmlDocument::startElement(QByteArrayView name, qsizetype offset)
-{
-    const int element = appendNode(nodeKind::element, nameIndex(name), textSpan(), offset);
+    const int element = appendNode(nodeKind::element, name, textSpan(), offset);
     if (openElements.empty())
         root = element;
     nodeRecord& record = nodes[std::size_t(element)];
     record.firstAttribute = int(attributes.size());
+    record.attributeCount = int(count);
+    for (std::size_t i = 0; i < count; ++i)
+        attributes.push_back({given[i].name, kept(given[i].value)});
     openElements.push_back(element);
-}
-
-void xmlDocument::attribute(QByteArrayView name, QStringView value)
-{
-    attributes.push_back({nameIndex(name), keepText(value)});
-    ++nodes[std::size_t(openElements.back())].attributeCount;
 }
 
 void xmlDocument::endElement() { openElements.pop_back(); }
 
-void xmlDocument::text(textKind kind, QStringView text, qsizetype offset)
+void xmlDocument::text(textKind kind, span text, qsizetype offset)
 {
     const nodeKind stored = kind == textKind::text  ? nodeKind::text
                             : kind == textKind::cdata ? nodeKind::cdata
                                                       : nodeKind::comment;
-    appendNode(stored, -1, keepText(text), offset);
+    appendNode(stored, -1, kept(text), offset);
 }
 
-void xmlDocument::processingInstruction(QByteArrayView target, QStringView data, qsizetype offset)
+void xmlDocument::processingInstruction(int target, span data, qsizetype offset)
 {
-    appendNode(nodeKind::processingInstruction, nameIndex(target), keepText(data), offset);
+    appendNode(nodeKind::processingInstruction, target, kept(data), offset);
 }
 
 int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype offset)
@@ -151,16 +114,9 @@ int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype o
     return index;
 }
 
-xmlDocument::textSpan xmlDocument::keepText(QStringView text)
-{
-    const textSpan span{quint32(texts.size()), quint32(text.size())};
-    texts.insert(texts.end(), text.utf16(), text.utf16() + text.size());
-    return span;
-}
-
 xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 {
-    const int index = names.find(name.toUtf8());
+    const int index = nameTable.find(name.toUtf8());
     return index < 0 ? nameKey() : nameKey{index};
 }
 

@@ -10,7 +10,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 class xmlNode;
@@ -77,7 +76,7 @@ public:
     const nodeRecord& node(int index) const { return nodes[std::size_t(index)]; }
     int nodeCount() const { return int(nodes.size()); }
     const attributeRecord& attributeAt(int index) const { return attributes[std::size_t(index)]; }
-    const QString& nameAt(int index) const { return names.text(index); }
+    const QString& nameAt(int index) const { return nameTable.text(index); }
     QStringView view(const textSpan& span) const
     {
         // An empty value reads as an empty text, not a null one.
@@ -91,36 +90,27 @@ public:
     // Whether the name at `index` is `name`, compared in place.
     bool hasName(int index, QStringView name) const
     {
-        const QString& known = names.text(index);
+        const QString& known = nameTable.text(index);
         return known.size() == name.size() && std::equal(name.begin(), name.end(), known.cbegin());
     }
 
 private:
-    void startElement(QByteArrayView name, qsizetype offset) override;
-    void attribute(QByteArrayView name, QStringView value) override;
+    decodedCharacters& characters() override { return texts; }
+    xmlNameTable& names() override { return nameTable; }
+    void startElement(int name, qsizetype offset, const attribute* attributes, std::size_t count) override;
     void endElement() override;
-    void text(textKind kind, QStringView text, qsizetype offset) override;
-    void processingInstruction(QByteArrayView target, QStringView data, qsizetype offset) override;
+    void text(textKind kind, span text, qsizetype offset) override;
+    void processingInstruction(int target, span data, qsizetype offset) override;
 
     // Appends a node as the last child of the open element (none: the root) and returns its index.
     int appendNode(nodeKind kind, int name, textSpan value, qsizetype offset);
-    // The name's index in the name table, which holds each name once. A name seen shortly before is
-    // found without a hash: a description repeats a handful of names.
-    int nameIndex(QByteArrayView name);
-    textSpan keepText(QStringView text);
+    static textSpan kept(span piece) { return {quint32(piece.start), quint32(piece.length)}; }
 
     xmlText source;
-    std::vector<char16_t> texts;  // every value and text, decoded
+    decodedCharacters texts;  // every value and text, decoded by the reader
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
-    xmlNameTable names;
-    // Recently seen names by a hash of their length and ends, with their bytes in the name table.
-    struct recentName {
-        const char* bytes = nullptr;
-        qsizetype size = -1;
-        int index = -1;
-    };
-    std::array<recentName, 256> recentNames;
+    xmlNameTable nameTable;
     std::vector<int> openElements;
     int root = -1;
     QString fault;

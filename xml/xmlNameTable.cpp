@@ -38,7 +38,7 @@ int xmlNameTable::find(QByteArrayView name) const
     return buckets.empty() ? -1 : buckets[bucketOf(name, hashOf(name))];
 }
 
-int xmlNameTable::add(QByteArrayView name)
+int xmlNameTable::addSeen(QByteArrayView name, recentName& recent)
 {
     // At most half full, so that a search ends soon at an empty bucket.
     if (2 * (texts.size() + 1) > buckets.size()) {
@@ -50,12 +50,15 @@ int xmlNameTable::add(QByteArrayView name)
         }
     }
     const std::size_t bucket = bucketOf(name, hashOf(name));
-    if (buckets[bucket] >= 0)
-        return buckets[bucket];
-    const int index = int(texts.size());
-    texts.push_back(QString::fromUtf8(name));
-    written.push_back(keep(name));
-    buckets[bucket] = index;
+    int index = buckets[bucket];
+    if (index < 0) {
+        index = int(texts.size());
+        texts.push_back(QString::fromUtf8(name));
+        written.push_back(keep(name));
+        buckets[bucket] = index;
+    }
+    const std::string_view kept = written[std::size_t(index)];
+    recent = {kept.data(), qsizetype(kept.size()), index};
     return index;
 }
 

@@ -1,5 +1,6 @@
 #include "xml/xmlReader.h"
 
+#include "xml/sameBytes.h"
 #include "xml/xmlCharacters.h"
 
 #include <QtAlgorithms>
@@ -75,37 +76,20 @@ constexpr std::array<unsigned short, 256> byteClasses = [] {
 
 bool isOf(unsigned char c, byteClass wanted) { return byteClasses[c] & wanted; }
 
-// Appends the bytes of `input` from `from` to `to`, ASCII that needs no decoding, as characters.
-Q_ALWAYS_INLINE void appendAscii(decodedCharacters& out, QByteArrayView input, qsizetype from, qsizetype to)
-{
-    const qsizetype count = to - from;
-    // Room for whole blocks of sixteen: what is written past the last character is not kept.
-    char16_t* const first = out.extend(count + 15);
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data()) + from;
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i < count && from + i + 16 <= input.size(); i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), _mm_unpacklo_epi8(block, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i + 8), _mm_unpackhi_epi8(block, zero));
-    }
-#endif
-    for (; i < count; ++i)
-        first[i] = bytes[i];
-    out.size += count;
-}
-
 // Where the first byte from `at` on that is not plain in a text (or an attribute value) lies; the
-// end when there is none. Sixteen bytes at a time where SSE2 is at hand: a control character, a
-// byte beyond ASCII or a delimiter stops that, and the byte is then looked up.
+// end when there is none. The bytes up to there are widened to characters on the way, written to
+// `out` past the characters it keeps: its caller keeps them (adds to its size) when they are what it
+// wants. Sixteen bytes at a time where SSE2 is at hand: a control character, a byte beyond ASCII or
+// a delimiter stops that, and the byte is then looked up.
 template <byteClass plain>
-Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
+Q_ALWAYS_INLINE qsizetype widenPlain(QByteArrayView input, qsizetype at, decodedCharacters& out)
 {
     static_assert(plain == plainInText || plain == plainInValue);
     const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
     const qsizetype size = input.size();
+    const qsizetype from = at;
 #if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i lessThan = _mm_set1_epi8('<');
     const __m128i ampersand = _mm_set1_epi8('&');
@@ -113,6 +97,9 @@ Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
     const __m128i apostrophe = _mm_set1_epi8(plain == plainInText ? '>' : '\'');
     while (at + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        char16_t* const to = out.extend(at - from + 16) + (at - from);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(block, zero));
         // Compared as signed bytes, those beyond ASCII are below the space too.
         const __m128i stops =
             _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(block, space), _mm_cmpeq_epi8(block, lessThan)),
@@ -124,14 +111,14 @@ Q_ALWAYS_INLINE qsizetype endOfPlain(QByteArrayView input, qsizetype at)
             continue;
         }
         at += qCountTrailingZeroBits(uint(found));
-        // A tab or a line feed in a text.
+        // A tab or a line feed in a text: widened as it is.
         if (!isOf(bytes[at], plain))
             return at;
         ++at;
     }
 #endif
-    while (at < size && isOf(bytes[at], plain))
-        ++at;
+    for (; at < size && isOf(bytes[at], plain); ++at)
+        out.extend(at - from + 1)[at - from] = bytes[at];
     return at;
 }
 
@@ -158,6 +145,28 @@ Q_ALWAYS_INLINE qsizetype endOfLettersAndDigits(QByteArrayView input, qsizetype 
     }
 #endif
     while (at < size && isOf(bytes[at], letterOrDigit))
+        ++at;
+    return at;
+}
+
+// Where the first byte from `at` on that is no white space lies; the end when there is none.
+Q_ALWAYS_INLINE qsizetype endOfSpace(QByteArrayView input, qsizetype at)
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
+    const qsizetype size = input.size();
+#if defined(__SSE2__)
+    // Indentation, sixteen bytes at a time.
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))));
+        const int others = _mm_movemask_epi8(spaces) ^ 0xFFFF;
+        if (others != 0)
+            return at + qCountTrailingZeroBits(uint(others));
+        at += 16;
+    }
+#endif
+    while (at < size && isOf(bytes[at], space))
         ++at;
     return at;
 }
@@ -321,10 +330,13 @@ bool xmlReader::readElements()
         }
         if (input[at] != '<') {
             // Mostly a text is the indentation between elements, which is no node.
-            const qsizetype start = at;
-            if (pendingOffset < 0 && skipSpace() && at < input.size() && input[at] == '<')
-                continue;
-            at = start;
+            if (pendingOffset < 0 && byteAt(at) <= ' ') {
+                const qsizetype end = endOfSpace(input, at);
+                if (end < input.size() && input[end] == '<') {
+                    at = end;
+                    continue;
+                }
+            }
             if (!readText())
                 return false;
             continue;
@@ -356,36 +368,89 @@ bool xmlReader::readStartTag()
 {
     const qsizetype tagOffset = documentOffset();
     ++at;
-    // Mostly the name is plain, as readName would read it.
-    const qsizetype plainEnd = endOfPlainName(input, at, nameCharacter);
+    // Mostly the element is named as the one that followed the last of the name before did.
+    int predicted = lastElement >= 0 && std::size_t(lastElement) < successors.size() ? successors[std::size_t(lastElement)] : -1;
     QByteArrayView name;
-    if (plainEnd >= 0) {
-        name = input.sliced(at, plainEnd - at);
-        at = plainEnd;
-    } else {
-        name = readName();
+    if (predicted >= 0) {
+        const std::string_view known = nameTable.bytes(predicted);
+        const qsizetype end = at + qsizetype(known.size());
+        if (end < input.size() && !isOf(byteAt(end), nameCharacter) && sameBytes(input.data() + at, known.data(), known.size())) {
+            name = input.sliced(at, end - at);
+            at = end;
+        } else {
+            predicted = -1;
+        }
     }
-    if (name.isEmpty())
-        return fail(QStringLiteral("An element without a valid name."));
-    values.size = 0;
+    if (predicted < 0) {
+        // Mostly the name is plain, as readName would read it.
+        const qsizetype plainEnd = endOfPlainName(input, at, nameCharacter);
+        if (plainEnd >= 0) {
+            name = input.sliced(at, plainEnd - at);
+            at = plainEnd;
+        } else {
+            name = readName();
+        }
+        if (name.isEmpty())
+            return fail(QStringLiteral("An element without a valid name."));
+    }
+    const auto elementName = std::size_t(predicted >= 0 ? predicted : nameTable.add(name));
+    if (lastElement >= 0) {
+        // Grown seldom, as a file may name each element differently.
+        if (std::size_t(lastElement) >= successors.size())
+            successors.resize(std::max(2 * successors.size(), std::size_t(lastElement) + 1), -1);
+        successors[std::size_t(lastElement)] = int(elementName);
+    }
+    lastElement = int(elementName);
+    // None yet for a name whose tags had no attributes.
+    static const std::vector<int> noShape;
+    const std::vector<int>& shape = elementName < shapes.size() ? shapes[elementName] : noShape;
+    const int* const shapeNames = shape.data();
+    const std::size_t shapeSize = shape.size();
     attributes.clear();
     names.clear();
+    // While the attributes are those of the shape, in its order, they are known to differ.
+    bool inShape = true;
+    const auto leaveShape = [&] {
+        if (!inShape)
+            return;
+        inShape = false;
+        for (const xmlBuilder::attribute& known : attributes)
+            names.addNew(known.name);
+    };
     bool isEmpty = false;
     for (;;) {
         // Mostly an attribute is one space, a plain name, '=' and a quoted value of ASCII that needs
         // no decoding: read at once, as the steps below would read it.
         if (at < input.size() && input[at] == ' ') {
             const qsizetype nameStart = at + 1;
-            const qsizetype nameEnd = endOfPlainName(input, nameStart, inAttributeName);
+            // Mostly the name is the one that stood here in the last tag of the element's name.
+            int nameIndex = -1;
+            qsizetype nameEnd = -1;
+            const std::size_t count = attributes.size();
+            if (inShape && count < shapeSize) {
+                const std::string_view known = nameTable.bytes(shapeNames[count]);
+                const qsizetype knownEnd = nameStart + qsizetype(known.size());
+                if (knownEnd < input.size() && input[knownEnd] == '=' &&
+                    sameBytes(input.data() + nameStart, known.data(), known.size())) {
+                    nameIndex = shapeNames[count];
+                    nameEnd = knownEnd;
+                }
+            }
+            if (nameIndex < 0)
+                nameEnd = endOfPlainName(input, nameStart, inAttributeName);
             if (nameEnd >= 0 && nameEnd + 1 < input.size() && input[nameEnd] == '=' &&
                 (input[nameEnd + 1] == '"' || input[nameEnd + 1] == '\'')) {
-                const qsizetype valueEnd = endOfPlain<plainInValue>(input, nameEnd + 2);
+                const qsizetype valueEnd = widenPlain<plainInValue>(input, nameEnd + 2, store);
                 if (valueEnd < input.size() && input[valueEnd] == input[nameEnd + 1]) {
-                    const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
-                    if (!names.addNew(attributeName))
-                        return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-                    attributes.push_back({attributeName, values.size, valueEnd - nameEnd - 2});
-                    appendAscii(values, input, nameEnd + 2, valueEnd);
+                    if (nameIndex < 0) {
+                        const QByteArrayView attributeName = input.sliced(nameStart, nameEnd - nameStart);
+                        nameIndex = nameTable.add(attributeName);
+                        leaveShape();
+                        if (!names.addNew(nameIndex))
+                            return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
+                    }
+                    attributes.push_back({nameIndex, {store.size, valueEnd - nameEnd - 2}});
+                    store.size += valueEnd - nameEnd - 2;
                     at = valueEnd + 1;
                     continue;
                 }
@@ -412,25 +477,38 @@ bool xmlReader::readStartTag()
             return fail(QStringLiteral("Expected '=' after the attribute name."));
         ++at;
         skipSpace();
-        const qsizetype start = values.size;
-        if (!readAttributeValue(values))
+        const qsizetype start = store.size;
+        if (!readAttributeValue(store))
             return false;
-        if (!names.addNew(attributeName))
+        const int nameIndex = nameTable.add(attributeName);
+        leaveShape();
+        if (!names.addNew(nameIndex))
             return failAt(nameStart, QStringLiteral("Attribute %1 redefined.").arg(quotedName(attributeName)));
-        attributes.push_back({attributeName, start, values.size - start});
+        attributes.push_back({nameIndex, {start, store.size - start}});
     }
-    builder.startElement(name, tagOffset);
-    for (const tagAttribute& attribute : attributes)
-        builder.attribute(attribute.name, values.view().sliced(attribute.start, attribute.length));
+    // The attributes written are the shape the next tag of the name is first compared with.
+    if (!inShape || attributes.size() != shapeSize) {
+        if (elementName >= shapes.size())
+            shapes.resize(elementName + 1);
+        std::vector<int>& kept = shapes[elementName];
+        kept.clear();
+        for (const xmlBuilder::attribute& written : attributes)
+            kept.push_back(written.name);
+    }
     if (!attributeDefaults.isEmpty()) {
+        leaveShape();
         const auto defaults = attributeDefaults.constFind(name.toByteArray());
         if (defaults != attributeDefaults.cend()) {
             for (const attributeDefault& given : *defaults) {
-                if (names.addNew(given.name))
-                    builder.attribute(given.name, given.value);
+                const int nameIndex = nameTable.add(given.name);
+                if (names.addNew(nameIndex)) {
+                    attributes.push_back({nameIndex, {store.size, given.value.size()}});
+                    store.append(given.value);
+                }
             }
         }
     }
+    builder.startElement(int(elementName), tagOffset, attributes.data(), attributes.size());
     if (isEmpty)
         builder.endElement();
     else
@@ -438,7 +516,7 @@ bool xmlReader::readStartTag()
     return true;
 }
 
-bool xmlReader::readEndTag()
+Q_ALWAYS_INLINE bool xmlReader::readEndTag()
 {
     const qsizetype start = at;
     at += 2;
@@ -447,8 +525,7 @@ bool xmlReader::readEndTag()
     // Mostly the name is the open element's, the byte after it none of a name: no need to read it.
     const QByteArrayView open = openNames.back();
     const qsizetype after = at + open.size();
-    if (after < input.size() && !isOf(byteAt(after), nameCharacter) &&
-        std::memcmp(input.data() + at, open.data(), std::size_t(open.size())) == 0)
+    if (after < input.size() && !isOf(byteAt(after), nameCharacter) && sameBytes(input.data() + at, open.data(), std::size_t(open.size())))
         at = after;
     else if (readName() != open)
         return failAt(start, QStringLiteral("Opening and ending tag mismatch."));
@@ -461,12 +538,14 @@ bool xmlReader::readEndTag()
     return true;
 }
 
-bool xmlReader::readText()
+Q_ALWAYS_INLINE bool xmlReader::readText()
 {
-    if (pendingOffset < 0)
+    if (pendingOffset < 0) {
         pendingOffset = documentOffset();
+        pendingStart = store.size;
+    }
     while (at < input.size()) {
-        if (!appendRun(pendingText, true)) {
+        if (!appendRun(store, true)) {
             flushText();
             return false;
         }
@@ -474,7 +553,7 @@ bool xmlReader::readText()
             return true;
         if (input[at] == '&') {
             const std::size_t entityDepth = enclosing.size();
-            if (!readReference(pendingText, false))
+            if (!readReference(store, false))
                 return false;
             // An entity's text is read on by readElements, which also reads its markup.
             if (enclosing.size() != entityDepth)
@@ -484,23 +563,24 @@ bool xmlReader::readText()
         // '>'
         if (at >= 2 && input[at - 1] == ']' && input[at - 2] == ']')
             return fail(QStringLiteral("Sequence ']]>' not allowed in content."));
-        pendingText.append(u'>');
+        store.append(u'>');
         ++at;
     }
     return true;
 }
 
-void xmlReader::flushText()
+Q_ALWAYS_INLINE void xmlReader::flushText()
 {
     if (pendingOffset < 0)
         return;
     // Text that is only white space is no node, as in QDomDocument. Mostly it starts with a
     // character that is none.
-    const QStringView text = pendingText.view();
+    const QStringView text = store.view(pendingStart);
     const char16_t first = text.isEmpty() ? u' ' : text.front().unicode();
     if ((first > u' ' && first < 0x80) || !text.trimmed().isEmpty())
-        builder.text(xmlBuilder::textKind::text, text, pendingOffset);
-    pendingText.size = 0;
+        builder.text(xmlBuilder::textKind::text, {pendingStart, text.size()}, pendingOffset);
+    else
+        store.size = pendingStart;
     pendingOffset = -1;
 }
 
@@ -513,12 +593,14 @@ bool xmlReader::readComment()
         return fail(QStringLiteral("The document ends inside a comment."));
     if (end + 2 >= input.size() || input[end + 2] != '>')
         return fail(QStringLiteral("'--' inside a comment."));
-    scratch.size = 0;
-    if (!appendDecoded(scratch, at, end))
+    const qsizetype start = store.size;
+    if (!appendDecoded(store, at, end))
         return false;
     at = end + 3;
     if (!openNames.empty())
-        builder.text(xmlBuilder::textKind::comment, scratch.view(), offset);
+        builder.text(xmlBuilder::textKind::comment, {start, store.size - start}, offset);
+    else
+        store.size = start;
     return true;
 }
 
@@ -529,11 +611,11 @@ bool xmlReader::readCdata()
     const qsizetype end = input.indexOf("]]>", at);
     if (end < 0)
         return fail(QStringLiteral("The document ends inside a CDATA section."));
-    scratch.size = 0;
-    if (!appendDecoded(scratch, at, end))
+    const qsizetype start = store.size;
+    if (!appendDecoded(store, at, end))
         return false;
     at = end + 3;
-    builder.text(xmlBuilder::textKind::cdata, scratch.view(), offset);
+    builder.text(xmlBuilder::textKind::cdata, {start, store.size - start}, offset);
     return true;
 }
 
@@ -546,20 +628,22 @@ bool xmlReader::readProcessingInstruction()
         return fail(QStringLiteral("A processing instruction without a target."));
     if (target.compare("xml", Qt::CaseInsensitive) == 0)
         return fail(QStringLiteral("XML declaration not at start of document."));
-    scratch.size = 0;
+    const qsizetype start = store.size;
     if (!atText("?>")) {
         if (!skipSpace())
             return fail(QStringLiteral("Expected white space after the target."));
         const qsizetype end = input.indexOf("?>", at);
         if (end < 0)
             return fail(QStringLiteral("The document ends inside a processing instruction."));
-        if (!appendDecoded(scratch, at, end))
+        if (!appendDecoded(store, at, end))
             return false;
         at = end;
     }
     at += 2;
     if (!openNames.empty())
-        builder.processingInstruction(target, scratch.view(), offset);
+        builder.processingInstruction(nameTable.add(target), {start, store.size - start}, offset);
+    else
+        store.size = start;
     return true;
 }
 
@@ -764,9 +848,9 @@ bool xmlReader::readAttributeValue(decodedCharacters& out)
     const char quote = input[at];
     ++at;
     // Mostly a value is ASCII that needs no decoding, up to its quote.
-    const qsizetype plainEnd = endOfPlain<plainInValue>(input, at);
+    const qsizetype plainEnd = widenPlain<plainInValue>(input, at, out);
     if (plainEnd < input.size() && input[plainEnd] == quote) {
-        appendAscii(out, input, at, plainEnd);
+        out.size += plainEnd - at;
         at = plainEnd + 1;
         return true;
     }
@@ -887,10 +971,10 @@ void xmlReader::leaveEntity()
     enclosing.pop_back();
 }
 
-bool xmlReader::appendRun(decodedCharacters& out, bool inText)
+Q_ALWAYS_INLINE bool xmlReader::appendRun(decodedCharacters& out, bool inText)
 {
     const byteClass ends = inText ? endsText : endsValue;
-    qsizetype end = inText ? endOfPlain<plainInText>(input, at) : endOfPlain<plainInValue>(input, at);
+    qsizetype end = inText ? widenPlain<plainInText>(input, at, out) : widenPlain<plainInValue>(input, at, out);
     if (end < input.size() && !isOf(byteAt(end), ends)) {
         // Beyond ASCII, a line end or a character to check: the bytes up to the delimiter are decoded.
         while (end < input.size() && !isOf(byteAt(end), ends))
@@ -898,7 +982,7 @@ bool xmlReader::appendRun(decodedCharacters& out, bool inText)
         if (!appendDecoded(out, at, end))
             return false;
     } else {
-        appendAscii(out, input, at, end);
+        out.size += end - at;
     }
     at = end;
     return true;
@@ -997,24 +1081,7 @@ QByteArrayView xmlReader::readName(nameRule rule)
 
 bool xmlReader::skipSpaceFrom()
 {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
-    const qsizetype size = input.size();
     const qsizetype start = at;
-#if defined(__SSE2__)
-    // Indentation, sixteen bytes at a time.
-    while (at + 16 <= size) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
-                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))));
-        const int others = _mm_movemask_epi8(spaces) ^ 0xFFFF;
-        if (others != 0) {
-            at += qCountTrailingZeroBits(uint(others));
-            return at > start;
-        }
-        at += 16;
-    }
-#endif
-    while (at < size && isOf(bytes[at], space))
-        ++at;
+    at = endOfSpace(input, at);
     return at > start;
 }

@@ -18,27 +18,6 @@ struct xmlFault {
     QString message;
 };
 
-// Decoded characters, written in place: the room grows seldom and never shrinks, so that the
-// many short values and texts of a document cost no allocation and no call each.
-struct decodedCharacters {
-    std::vector<char16_t> room;
-    qsizetype size = 0;
-
-    // Where `count` more characters go, after those kept; valid until the next call.
-    char16_t* extend(qsizetype count)
-    {
-        if (size + count > qsizetype(room.size()))
-            room.resize(std::max(room.size() * 2, std::size_t(size + count)));
-        return room.data() + size;
-    }
-    void append(char16_t c)
-    {
-        *extend(1) = c;
-        ++size;
-    }
-    QStringView view() const { return QStringView(room.data(), size); }
-};
-
 // Reads a document written in UTF-8 (see xmlEncoding.h for the others) and reports its nodes to a
 // builder, without namespace processing, as QDomDocument::setContent keeps them: texts that are
 // only white space left out, line ends read as LF, the five predefined entities, character
@@ -49,7 +28,10 @@ struct decodedCharacters {
 // before the first fault, which ends the reading.
 class xmlReader {
 public:
-    explicit xmlReader(xmlBuilder& builder) : builder(builder) {}
+    explicit xmlReader(xmlBuilder& builder)
+        : builder(builder), store(builder.characters()), nameTable(builder.names())
+    {
+    }
 
     xmlFault read(QByteArrayView text);
 
@@ -68,11 +50,6 @@ private:
         qsizetype at = 0;
         std::size_t openElements = 0;
         QByteArray entityName;
-    };
-    struct tagAttribute {
-        QByteArrayView name;
-        qsizetype start = 0;
-        qsizetype length = 0;
     };
 
     bool readDeclaration();
@@ -121,6 +98,9 @@ private:
     bool failAt(qsizetype position, const QString& message);
 
     xmlBuilder& builder;
+    // Where values and texts are decoded to: the builder's.
+    decodedCharacters& store;
+    xmlNameTable& nameTable;  // the builder's
     QStringDecoder decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     QByteArrayView input;
     qsizetype at = 0;
@@ -132,11 +112,16 @@ private:
     // With an external subset or parameter entities, a reference may name an entity not read here.
     bool declarationsUnread = false;
     std::vector<QByteArrayView> openNames;
-    decodedCharacters pendingText;
+    // The text being read, from `pendingStart` of the store on, when `pendingOffset` is not -1.
+    qsizetype pendingStart = 0;
     qsizetype pendingOffset = -1;
-    decodedCharacters scratch;
-    decodedCharacters values;
-    std::vector<tagAttribute> attributes;
+    decodedCharacters scratch;  // a default value of the document type, before it is kept
+    std::vector<xmlBuilder::attribute> attributes;
+    // By element name: the names of the attributes written in the last tag of that name.
+    std::vector<std::vector<int>> shapes;
+    // By element name: the name of the element whose tag followed the last tag of that name.
+    std::vector<int> successors;
+    int lastElement = -1;  // the name of the element whose tag was read last
     attributeNameSet names;
     xmlFault fault;
 };

@@ -200,6 +200,21 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("a tag of many attributes and a CDATA section") << "<D" + attributes + "><![CDATA[x]]></D>";
     QTest::addRow("many attributes, each on a tag of its own, and a CDATA section")
         << "<D>" + attributes.replace(" a", "<V a").replace("\"1\"", "\"1\"/>") + "<![CDATA[x]]></D>";
+    // An element's name is first compared with that of the element that followed the last of the
+    // name before; one that only starts with it is another.
+    QTest::addRow("element names unlike those that followed before")
+        << QByteArray("<D><a/><b/><a/><bc/><a/><b:c/><a/><b\xc3\xa9/><a/><b/><a/><b\n/><a/><b></b></D>");
+    QTest::addRow("element names cut off after those that followed before") << QByteArray("<D><a/><b/><a/><b");
+    // A tag's attribute names are first compared with those of the tag of its name before it.
+    QTest::addRow("attributes unlike those of the tag before")
+        << QByteArray("<D><V a=\"1\" b='2'/><V a=\"3\"/><V a=\"4\" b=\"5\" c=\"6\"/><V b=\"7\" a=\"8\"/><V ab=\"9\" a=\"0\"/>"
+                      "<V a:b=\"1\" a-c=\"2\"/><V a:b=\"3\" a-c = \"&amp;\"/><V/><V a=\"\xc3\xa9\" b=\"x\"/></D>");
+    QTest::addRow("an attribute repeated after those of the tag before")
+        << QByteArray("<D><V a=\"1\" b=\"2\"/><V a=\"1\" b=\"2\" a=\"3\"/></D>");
+    QTest::addRow("an attribute repeated within those of the tag before")
+        << QByteArray("<D><V a=\"1\" b=\"2\"/><V a=\"1\" a=\"2\"/></D>");
+    QTest::addRow("an attribute default after those of the tag before")
+        << QByteArray("<!DOCTYPE D [<!ATTLIST V a CDATA \"z\" c CDATA \"y\">]><D><V b=\"1\" c=\"2\"/><V b=\"3\" c=\"4\"/></D>");
     addFilesOf(QStringLiteral(TEST_DATA_DIR), {QStringLiteral("*.xml")});
     addFilesOf(QStringLiteral(SAMPLES_DIR), {QStringLiteral("*.xml")});
     addFilesOf(QStringLiteral(FUZZ_SEEDS_DIR), {});
@@ -232,6 +247,8 @@ void tst_xmlDocument::faultPosition_data()
     QTest::addRow("bad character past a block of a value") << "<D>\n<E a=\"" + QByteArray(20, 'a') + "\x01\"/></D>" << 2 << 27;
     QTest::addRow("repeated after a value beyond ASCII")
         << "<D>\n<E a=\"" + QByteArray(20, 'a') + "\xc3\xa9\"\n a=\"2\"/></D>" << 3 << 2;
+    QTest::addRow("repeated after the attributes of the tag before")
+        << QByteArray("<D>\n<E a=\"1\" b=\"2\"/>\n<E a=\"1\" b=\"2\" a=\"3\"/></D>") << 3 << 16;
     QTest::addRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x\"?><D/>") << 1 << 21;
 }
 
