@@ -129,19 +129,6 @@ private:
     lineCounter lines;
 };
 
-// Whether the bytes hold U+FEFF. xmlReader's decoder takes one that starts a piece it decodes for a
-// byte order mark and drops it, where QXmlStreamReader keeps the character.
-bool holdsByteOrderMark(QByteArrayView bytes)
-{
-    const char* const end = bytes.data() + bytes.size();
-    for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, '\xEF', std::size_t(end - at))));
-         ++at) {
-        if (end - at >= 3 && at[1] == '\xBB' && at[2] == '\xBF')
-            return true;
-    }
-    return false;
-}
-
 // Whether the XML declaration names no encoding or UTF-8, spelled as QXmlStreamReader takes it.
 bool namesUtf8OrNone(QByteArrayView declaration)
 {
@@ -184,8 +171,6 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     // The tags are found in the bytes themselves: only for a file read as it is.
     const xmlText read = utf8TextOf(text);
     if (!read.error.isEmpty() || read.bytes.constData() != text.constData())
-        return std::nullopt;
-    if (holdsByteOrderMark(QByteArrayView(text).sliced(read.start)))
         return std::nullopt;
     xmlDocument document;
     if (!document.read(text))

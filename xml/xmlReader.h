@@ -101,7 +101,9 @@ private:
     // Where values and texts are decoded to: the builder's.
     decodedCharacters& store;
     xmlNameTable& nameTable;  // the builder's
-    QStringDecoder decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    // A U+FEFF in a value or text is a character like any other: only xmlEncoding takes a byte order mark off.
+    QStringDecoder decoder{QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
     QByteArrayView input;
     qsizetype at = 0;
     std::vector<enclosingInput> enclosing;

@@ -14,7 +14,8 @@ profile sampleProfile()
                        {"oglCacheName", "Cache & <name>", "  two  spaces\tand a tab\nand a line \"quoted\" 'x' Ä"},
                        {"oglEmpty", "", ""},
                        {"oglLineEnds", "Carriage\rreturn", " \r\n "},
-                       {"oglMask", "Mask", "0x000000ff"}};
+                       {"oglMask", "Mask", "0x000000ff"},
+                       {"oglMarked", "\uFEFFMarked", "\uFEFF\u00e9\uFEFF"}};
     return content;
 }
 

@@ -91,6 +91,9 @@ void tst_xmlDocument::sameTreeAsDom_data()
     QTest::addRow("decoded and plain values mixed")
         << QByteArray("<D a=\"x&amp;y\" b=\"plain\" c=\"1\t2\"><V d=\"\" e=\"&lt;\">p&amp;q</V><V>plain</V><V>a\r\nb</V>"
                       "<W f=\"last &gt; \"/></D>");
+    QTest::addRow("U+FEFF at the start of a value or text")
+        << QByteArray("\xEF\xBB\xBF<D a=\"\xEF\xBB\xBF\" b=\"&amp;\xEF\xBB\xBFx\"><V>\xEF\xBB\xBF</V><V>\xEF\xBB\xBF\xC3\xA9</V>"
+                      "<V>&lt;\xEF\xBB\xBF</V><V><![CDATA[\xEF\xBB\xBF]]></V></D>");
     QTest::addRow("attribute with character references")
         << QByteArray("<D A=\" a &#9; &#x41; &lt;&gt;&quot;&apos; \"/>");
     QTest::addRow("text after a line break") << QByteArray("<D><V>\r\n  a\r\n</V><V>\r\n</V><V>\r</V></D>");
