@@ -5,7 +5,10 @@
 #include "machine/registry.h"
 #include "model/hexText.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 // The longest text a line edit holds; a longer one is cut when it is shown.
@@ -30,6 +33,37 @@ QStringView decimalText(int number, settingValues::valueTextBuffer& buffer)
     if (number < 0)
         buffer[--first] = u'-';
     return QStringView(buffer.data() + first, qsizetype(buffer.size() - first));
+}
+
+// A decimal number written plainly: an optional "-", then digits without a leading zero (or a
+// lone zero), ten at most. Every text the registry gives is one. Such a text reads as that number
+// with any base QString's conversions take (10, or 0 where a leading zero would mean octal), so the
+// conversions are needed only for the other texts.
+bool plainDecimal(QStringView text, qint64& number)
+{
+    qsizetype at = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+    const qsizetype digits = text.size() - at;
+    if (digits < 1 || digits > 10 || (text[at] == u'0' && digits > 1))
+        return false;
+    qint64 magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        magnitude = magnitude * 10 + (c - u'0');
+    }
+    number = text[0] == u'-' ? -magnitude : magnitude;
+    return true;
+}
+
+// QString::toInt(&ok, 10), without the conversion for a plain decimal text.
+int decimalNumber(const QString& text, bool& ok)
+{
+    qint64 number = 0;
+    if (!plainDecimal(text, number))
+        return text.toInt(&ok, 10);
+    ok = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return ok ? int(number) : 0;
 }
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
@@ -164,6 +198,9 @@ bool settingValues::differsFromDefault(int setting) const
 
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
+    // Nobody follows the changes while the values load: nothing to compare before and after.
+    if (!isFollowed())
+        return applyLayerTo(setting, states[std::size_t(setting)], text, from);
     const valueState before = state(setting);
     const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
     reportIfChanged(setting, before);
@@ -200,7 +237,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
     bool ok = false;
     switch (described.kind) {
     case editorKind::checkBox: {
-        const int number = text.toInt(&ok, 10);
+        const int number = decimalNumber(text, ok);
         if (!ok || (number != 0 && number != 1))
             return false;
         value.checked = number == 1;
@@ -208,7 +245,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         return true;
     }
     case editorKind::comboBox: {
-        const int chosen = text.toInt(&ok, 10);
+        const int chosen = decimalNumber(text, ok);
         if (!ok || chosen < 0 || chosen >= described.choices.size())
             return false;
         value.index = chosen;
@@ -216,7 +253,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         return true;
     }
     case editorKind::spinBox: {
-        const int number = text.toInt(&ok, 10);
+        const int number = decimalNumber(text, ok);
         if (!ok || number < described.minimum || number > described.maximum)
             return false;
         value.number = number;
@@ -228,13 +265,22 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         value.modified = true;
         return true;
     case editorKind::bits: {
-        quint32 number = text.toUInt(&ok, 0);
-        if (!ok) {
-            // The registry hands back a value with bit 31 set as a negative decimal text.
-            const int signedNumber = text.toInt(&ok, 0);
-            if (!ok)
+        quint32 number = 0;
+        qint64 plain = 0;
+        if (plainDecimal(text, plain)) {
+            // What the unsigned conversion takes, or else the signed one below.
+            if (plain < std::numeric_limits<int>::min() || plain > std::numeric_limits<quint32>::max())
                 return false;
-            number = quint32(signedNumber);
+            number = quint32(plain);
+        } else {
+            number = text.toUInt(&ok, 0);
+            if (!ok) {
+                // The registry hands back a value with bit 31 set as a negative decimal text.
+                const int signedNumber = text.toInt(&ok, 0);
+                if (!ok)
+                    return false;
+                number = quint32(signedNumber);
+            }
         }
         // Only the first box of each position takes the bit; boxes that change mark the setting.
         const auto& bitItems = described.bitItems;
@@ -411,6 +457,13 @@ void settingValues::setStoredTexts(int setting, const QString& fileText, const Q
         value.registryText = registryValueText;
     value.layer = from;
     emit valueChanged(setting);
+}
+
+bool settingValues::isFollowed() const
+{
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&settingValues::valueChanged);
+    static const QMetaMethod changedFrom = QMetaMethod::fromSignal(&settingValues::valueChangedFrom);
+    return isSignalConnected(changed) || isSignalConnected(changedFrom);
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

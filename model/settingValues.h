@@ -133,6 +133,9 @@ private:
     bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
     // What loading makes of the value's kept stored and registry texts.
     void applyLoadedTo(int setting, valueState& value) const;
+    // Whether anything follows valueChanged or valueChangedFrom: a change nobody follows needs no
+    // copy of the state before it.
+    bool isFollowed() const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 

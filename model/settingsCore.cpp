@@ -2,6 +2,7 @@
 
 #include "machine/latin1Text.h"
 #include "machine/registry.h"
+#include "machine/registryValueReader.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
 #include "model/storedElementIndex.h"
@@ -51,19 +52,24 @@ void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 void settingsCore::applyRegistry(const machineTarget& target, const QString& adapterKey)
 {
     seenAdapterKey = adapterKey;
-    registryReader reader(target);
+    // Every registry setting's value asked for at once, by the names a save writes too.
+    const std::vector<std::string>& names = registryValueNames();
+    std::vector<registryValueRequest> requests;
+    std::vector<int> askedSettings;
     for (int setting = 0; setting < values().count(); ++setting) {
-        const settingDescription& described = data.settings[std::size_t(setting)];
-        if (described.registryKey.isEmpty())
+        const std::string& name = names[std::size_t(setting)];
+        if (name.empty())
             continue;
-        std::string seen;
-        if (!reader.read(adapterKey, described.registryKey, described.registryType, seen))
-            continue;
+        requests.push_back({&name, data.settings[std::size_t(setting)].registryType});
+        askedSettings.push_back(setting);
+    }
+    registryReader(target).readEach(adapterKey, requests, [this, &askedSettings](std::size_t request, std::string& seen) {
+        const int setting = askedSettings[request];
         const QString text = QString::fromLatin1(seen.data(), qsizetype(seen.size()));
         seenRegistryTexts[std::size_t(setting)] = std::move(seen);
         if (!values().setValueText(setting, text, valueLayer::registry))
             unshown.append({setting, text});
-    }
+    });
 }
 
 void settingsCore::markRegistryUnread()
