@@ -199,7 +199,7 @@ bool settingValues::differsFromDefault(int setting) const
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
     // Nobody follows the changes while the values load: nothing to compare before and after.
-    if (!isFollowed())
+    if (followers == 0)
         return applyLayerTo(setting, states[std::size_t(setting)], text, from);
     const valueState before = state(setting);
     const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
@@ -459,11 +459,21 @@ void settingValues::setStoredTexts(int setting, const QString& fileText, const Q
     emit valueChanged(setting);
 }
 
-bool settingValues::isFollowed() const
+void settingValues::connectNotify(const QMetaMethod& signal)
 {
-    static const QMetaMethod changed = QMetaMethod::fromSignal(&settingValues::valueChanged);
-    static const QMetaMethod changedFrom = QMetaMethod::fromSignal(&settingValues::valueChangedFrom);
-    return isSignalConnected(changed) || isSignalConnected(changedFrom);
+    if (signal == QMetaMethod::fromSignal(&settingValues::valueChanged)
+        || signal == QMetaMethod::fromSignal(&settingValues::valueChangedFrom))
+        ++followers;
+}
+
+void settingValues::disconnectNotify(const QMetaMethod& signal)
+{
+    // A disconnection of every signal at once tells no signal; the count then stays, which only
+    // keeps the comparisons.
+    if (followers > 0
+        && (signal == QMetaMethod::fromSignal(&settingValues::valueChanged)
+            || signal == QMetaMethod::fromSignal(&settingValues::valueChangedFrom)))
+        --followers;
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

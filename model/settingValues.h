@@ -98,6 +98,10 @@ public:
     // the registry text forgotten before another adapter's value is read.
     void setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 signals:
     // The setting's value, modified flag, layer or stored texts changed.
     void valueChanged(int setting);
@@ -133,14 +137,14 @@ private:
     bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
     // What loading makes of the value's kept stored and registry texts.
     void applyLoadedTo(int setting, valueState& value) const;
-    // Whether anything follows valueChanged or valueChangedFrom: a change nobody follows needs no
-    // copy of the state before it.
-    bool isFollowed() const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 
     const std::vector<settingDescription>& settings;
     std::vector<valueState> states;
+    // Connections to valueChanged and valueChangedFrom: a change nobody follows needs no copy of
+    // the state before it.
+    int followers = 0;
 
 public:
     // One setting's whole state (value, modified flag, layer, stored texts): what an undo step puts back.
