@@ -7,8 +7,6 @@
 #include "model/detachedText.h"
 #include "model/storedElementIndex.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 settingsCore::settingsCore(descriptionData description)
@@ -40,11 +38,10 @@ void settingsCore::applyPreviousFile(storedElementIndex& stored)
 void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 {
     // A later element of a consumed element's name would hide the saved value from the next load.
-    QSet<QString> consumedNames;
+    // A setting consumes only the first element of its name, so an element is one of those exactly
+    // when the first of its name was consumed.
     for (int element = 0; element < stored.count(); ++element) {
-        if (stored.isConsumed(element))
-            consumedNames.insert(stored.name(element));
-        else if (!consumedNames.contains(stored.name(element)))
+        if (!stored.isConsumed(stored.firstOfName(element)))
             unconsumed.append({detachedText(stored.name(element)), detachedText(stored.text(element))});
     }
 }

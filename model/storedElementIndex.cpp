@@ -9,8 +9,10 @@ storedElementIndex::storedElementIndex(const xmlDocument& configFile)
     const xmlNode configPrivate = configFile.documentElement().firstChildElement(names::privateSection);
     for (auto element = configPrivate.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const QString name = element.tagName();
-        if (!firstByName.contains(name))
-            firstByName.insert(name, int(elements.size()));
-        elements.push_back({name, element.text()});
+        // One lookup: a new name's slot starts at 0, and takes this element's number plus one.
+        int& firstPlusOne = firstByName[name];
+        if (firstPlusOne == 0)
+            firstPlusOne = int(elements.size()) + 1;
+        elements.push_back({name, element.text(), firstPlusOne - 1});
     }
 }

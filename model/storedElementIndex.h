@@ -22,7 +22,9 @@ public:
     const QString& name(int element) const { return elements[std::size_t(element)].name; }
     const QString& text(int element) const { return elements[std::size_t(element)].text; }
     // The first element of that name; -1 when there is none.
-    int first(const QString& name) const { return firstByName.value(name, -1); }
+    int first(const QString& name) const { return firstByName.value(name, 0) - 1; }
+    // The first element of the same name as `element` (itself when it is the first).
+    int firstOfName(int element) const { return elements[std::size_t(element)].firstOfName; }
 
     // A setting took the element's text.
     bool isConsumed(int element) const { return elements[std::size_t(element)].consumed; }
@@ -32,9 +34,11 @@ private:
     struct storedElement {
         QString name;
         QString text;
+        int firstOfName;
         bool consumed = false;
     };
 
     std::vector<storedElement> elements;
+    // By name, the first element of that name plus one.
     QHash<QString, int> firstByName;
 };
