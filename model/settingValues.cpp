@@ -3,6 +3,7 @@
 #include "model/sameText.h"
 
 #include "machine/registry.h"
+#include "model/decimalText.h"
 #include "model/hexText.h"
 
 #include <QMetaMethod>
@@ -37,8 +38,7 @@ QStringView decimalText(int number, settingValues::valueTextBuffer& buffer)
 
 // A decimal number written plainly: an optional "-", then digits without a leading zero (or a
 // lone zero), ten at most. Every text the registry gives is one. Such a text reads as that number
-// with any base QString's conversions take (10, or 0 where a leading zero would mean octal), so the
-// conversions are needed only for the other texts.
+// also with base 0, where a leading zero would mean octal, so a bit field converts only the others.
 bool plainDecimal(QStringView text, qint64& number)
 {
     qsizetype at = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
@@ -54,16 +54,6 @@ bool plainDecimal(QStringView text, qint64& number)
     }
     number = text[0] == u'-' ? -magnitude : magnitude;
     return true;
-}
-
-// QString::toInt(&ok, 10), without the conversion for a plain decimal text.
-int decimalNumber(const QString& text, bool& ok)
-{
-    qint64 number = 0;
-    if (!plainDecimal(text, number))
-        return text.toInt(&ok, 10);
-    ok = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    return ok ? int(number) : 0;
 }
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
@@ -237,7 +227,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
     bool ok = false;
     switch (described.kind) {
     case editorKind::checkBox: {
-        const int number = decimalNumber(text, ok);
+        const int number = decimalNumber(text, &ok);
         if (!ok || (number != 0 && number != 1))
             return false;
         value.checked = number == 1;
@@ -245,7 +235,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         return true;
     }
     case editorKind::comboBox: {
-        const int chosen = decimalNumber(text, ok);
+        const int chosen = decimalNumber(text, &ok);
         if (!ok || chosen < 0 || chosen >= described.choices.size())
             return false;
         value.index = chosen;
@@ -253,7 +243,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         return true;
     }
     case editorKind::spinBox: {
-        const int number = decimalNumber(text, ok);
+        const int number = decimalNumber(text, &ok);
         if (!ok || number < described.minimum || number > described.maximum)
             return false;
         value.number = number;
