@@ -272,13 +272,15 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
                 number = quint32(signedNumber);
             }
         }
-        // Only the first box of each position takes the bit; boxes that change mark the setting.
+        // Only the first box of each position from 0 to 31 takes the bit; boxes that change mark the setting.
         const auto& bitItems = described.bitItems;
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto entry = std::find_if(bitItems.begin(), bitItems.end(),
-                                            [bit](const bitDescription& candidate) { return candidate.position == bit; });
-            if (entry != bitItems.end())
-                applyBitTo(value, int(entry - bitItems.begin()), ((number >> bit) & 1u) != 0);
+        quint32 taken = 0;
+        for (std::size_t box = 0; box < bitItems.size(); ++box) {
+            const int position = bitItems[box].position;
+            if (position < 0 || position > 31 || (taken & (quint32(1) << position)) != 0)
+                continue;
+            taken |= quint32(1) << position;
+            applyBitTo(value, int(box), ((number >> position) & 1u) != 0);
         }
         return true;
     }
