@@ -39,7 +39,9 @@ uint32_t foldedHash(const char* text, std::size_t size, char* folded)
             std::memcpy(folded + at, &word, size - at < 8 ? size - at : 8);
         hash = mixed(hash, word);
     }
-    return static_cast<uint32_t>(hash >> 32);
+    // The product's high bits hold every input bit; folded down, the low bits that pick a slot do too.
+    // Names that differ only in their last digits then spread over the slots rather than crowd.
+    return static_cast<uint32_t>((hash >> 32) ^ (hash >> 45));
 }
 
 // Whether `name` folded is `folded` (folded already).
