@@ -3,15 +3,32 @@
 #include "machine/machineTarget.h"
 #include "machine/registryTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The platform's registry reduced to what the panel needs: 8-bit text in and out, and every
 // handle closed by the object that owns it. One implementation per platform.
 namespace platform {
 
 enum class keyAccess { queryValue, setValue };
+
+// One value of a key that queryValues asks for: its name, and the room its data may take.
+struct valueQuery {
+    const std::string* name;
+    uint32_t size;
+};
+
+// Takes the values queryValues read: the index of the query and the bytes filled, valid during the call.
+class valueSink {
+public:
+    virtual void found(std::size_t query, const unsigned char* data, uint32_t filled) = 0;
+
+protected:
+    ~valueSink() = default;
+};
 
 // An opened key.
 class registryKey {
@@ -21,6 +38,10 @@ public:
     // does not fit. `filled` receives the number of bytes written into the buffer.
     virtual bool queryValue(const std::string& valueName, unsigned char* buffer, uint32_t size,
                             uint32_t* filled) = 0;
+    // Reads every value of `queries` as queryValue reads each into a buffer of the query's size,
+    // and hands each one read to `sink`, in the order asked: a load reads thousands of values of
+    // one key, which the platform may then read in one go rather than one by one.
+    virtual void queryValues(const std::vector<valueQuery>& queries, valueSink& sink) = 0;
     virtual bool setValue(const std::string& valueName, uint32_t type, const unsigned char* data,
                           uint32_t size) = 0;
 };

@@ -70,6 +70,12 @@ bool registryReader::read(const QString& keyPath, const std::string& valueName, 
     return reader->read(keyPathText.of(keyPath), valueName, valueType, out);
 }
 
+void registryReader::readEach(const QString& keyPath, const std::vector<registryValueRequest>& requests,
+                              const std::function<void(std::size_t, std::string&)>& found)
+{
+    reader->readEach(keyPathText.of(keyPath), requests, found);
+}
+
 bool isRegistryNumber(QStringView valueText) { return isRegistryNumber(latin1Text(valueText)); }
 
 bool registryTextAsRead(int valueType, QStringView valueText, std::string& out)

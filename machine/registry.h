@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class registryValueReader;
+struct registryValueRequest;
 class registryValueWriter;
 
 // A key path in the registry's 8-bit text, converted again only when the path changes: a load or a
@@ -66,6 +70,11 @@ public:
     bool read(const QString& keyPath, const QString& valueName, int valueType, std::string& out);
     // The same with the value's name already in that text.
     bool read(const QString& keyPath, const std::string& valueName, int valueType, std::string& out);
+    // Reads every value of `requests` as read() does, all at once, and hands each one read to
+    // `found` in the order asked, with the request's index and the text, which `found` may take:
+    // a load reads every registry setting under the adapter's key.
+    void readEach(const QString& keyPath, const std::vector<registryValueRequest>& requests,
+                  const std::function<void(std::size_t, std::string&)>& found);
 
 private:
     std::unique_ptr<registryValueReader> reader;

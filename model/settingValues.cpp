@@ -3,9 +3,13 @@
 #include "model/sameText.h"
 
 #include "machine/registry.h"
+#include "model/decimalText.h"
 #include "model/hexText.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
+#include <limits>
 
 namespace {
 // The longest text a line edit holds; a longer one is cut when it is shown.
@@ -30,6 +34,26 @@ QStringView decimalText(int number, settingValues::valueTextBuffer& buffer)
     if (number < 0)
         buffer[--first] = u'-';
     return QStringView(buffer.data() + first, qsizetype(buffer.size() - first));
+}
+
+// A decimal number written plainly: an optional "-", then digits without a leading zero (or a
+// lone zero), ten at most. Every text the registry gives is one. Such a text reads as that number
+// also with base 0, where a leading zero would mean octal, so a bit field converts only the others.
+bool plainDecimal(QStringView text, qint64& number)
+{
+    qsizetype at = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+    const qsizetype digits = text.size() - at;
+    if (digits < 1 || digits > 10 || (text[at] == u'0' && digits > 1))
+        return false;
+    qint64 magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        magnitude = magnitude * 10 + (c - u'0');
+    }
+    number = text[0] == u'-' ? -magnitude : magnitude;
+    return true;
 }
 
 // Positions count modulo 32; a negative one wraps as its 32-bit pattern does.
@@ -164,6 +188,9 @@ bool settingValues::differsFromDefault(int setting) const
 
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
+    // Nobody follows the changes while the values load: nothing to compare before and after.
+    if (followers == 0)
+        return applyLayerTo(setting, states[std::size_t(setting)], text, from);
     const valueState before = state(setting);
     const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
     reportIfChanged(setting, before);
@@ -200,7 +227,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
     bool ok = false;
     switch (described.kind) {
     case editorKind::checkBox: {
-        const int number = text.toInt(&ok, 10);
+        const int number = decimalNumber(text, &ok);
         if (!ok || (number != 0 && number != 1))
             return false;
         value.checked = number == 1;
@@ -208,7 +235,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         return true;
     }
     case editorKind::comboBox: {
-        const int chosen = text.toInt(&ok, 10);
+        const int chosen = decimalNumber(text, &ok);
         if (!ok || chosen < 0 || chosen >= described.choices.size())
             return false;
         value.index = chosen;
@@ -216,7 +243,7 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         return true;
     }
     case editorKind::spinBox: {
-        const int number = text.toInt(&ok, 10);
+        const int number = decimalNumber(text, &ok);
         if (!ok || number < described.minimum || number > described.maximum)
             return false;
         value.number = number;
@@ -228,21 +255,32 @@ bool settingValues::applyTextTo(int setting, valueState& value, const QString& t
         value.modified = true;
         return true;
     case editorKind::bits: {
-        quint32 number = text.toUInt(&ok, 0);
-        if (!ok) {
-            // The registry hands back a value with bit 31 set as a negative decimal text.
-            const int signedNumber = text.toInt(&ok, 0);
-            if (!ok)
+        quint32 number = 0;
+        qint64 plain = 0;
+        if (plainDecimal(text, plain)) {
+            // What the unsigned conversion takes, or else the signed one below.
+            if (plain < std::numeric_limits<int>::min() || plain > std::numeric_limits<quint32>::max())
                 return false;
-            number = quint32(signedNumber);
+            number = quint32(plain);
+        } else {
+            number = text.toUInt(&ok, 0);
+            if (!ok) {
+                // The registry hands back a value with bit 31 set as a negative decimal text.
+                const int signedNumber = text.toInt(&ok, 0);
+                if (!ok)
+                    return false;
+                number = quint32(signedNumber);
+            }
         }
-        // Only the first box of each position takes the bit; boxes that change mark the setting.
+        // Only the first box of each position from 0 to 31 takes the bit; boxes that change mark the setting.
         const auto& bitItems = described.bitItems;
-        for (int bit = 0; bit < 32; ++bit) {
-            const auto entry = std::find_if(bitItems.begin(), bitItems.end(),
-                                            [bit](const bitDescription& candidate) { return candidate.position == bit; });
-            if (entry != bitItems.end())
-                applyBitTo(value, int(entry - bitItems.begin()), ((number >> bit) & 1u) != 0);
+        quint32 taken = 0;
+        for (std::size_t box = 0; box < bitItems.size(); ++box) {
+            const int position = bitItems[box].position;
+            if (position < 0 || position > 31 || (taken & (quint32(1) << position)) != 0)
+                continue;
+            taken |= quint32(1) << position;
+            applyBitTo(value, int(box), ((number >> position) & 1u) != 0);
         }
         return true;
     }
@@ -411,6 +449,23 @@ void settingValues::setStoredTexts(int setting, const QString& fileText, const Q
         value.registryText = registryValueText;
     value.layer = from;
     emit valueChanged(setting);
+}
+
+void settingValues::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&settingValues::valueChanged)
+        || signal == QMetaMethod::fromSignal(&settingValues::valueChangedFrom))
+        ++followers;
+}
+
+void settingValues::disconnectNotify(const QMetaMethod& signal)
+{
+    // A disconnection of every signal at once tells no signal; the count then stays, which only
+    // keeps the comparisons.
+    if (followers > 0
+        && (signal == QMetaMethod::fromSignal(&settingValues::valueChanged)
+            || signal == QMetaMethod::fromSignal(&settingValues::valueChangedFrom)))
+        --followers;
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

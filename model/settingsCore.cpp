@@ -2,11 +2,10 @@
 
 #include "machine/latin1Text.h"
 #include "machine/registry.h"
+#include "machine/registryValueReader.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
 #include "model/storedElementIndex.h"
-
-#include <QSet>
 
 #include <algorithm>
 
@@ -39,11 +38,10 @@ void settingsCore::applyPreviousFile(storedElementIndex& stored)
 void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 {
     // A later element of a consumed element's name would hide the saved value from the next load.
-    QSet<QString> consumedNames;
+    // A setting consumes only the first element of its name, so an element is one of those exactly
+    // when the first of its name was consumed.
     for (int element = 0; element < stored.count(); ++element) {
-        if (stored.isConsumed(element))
-            consumedNames.insert(stored.name(element));
-        else if (!consumedNames.contains(stored.name(element)))
+        if (!stored.isConsumed(stored.firstOfName(element)))
             unconsumed.append({detachedText(stored.name(element)), detachedText(stored.text(element))});
     }
 }
@@ -51,19 +49,24 @@ void settingsCore::keepUnconsumed(const storedElementIndex& stored)
 void settingsCore::applyRegistry(const machineTarget& target, const QString& adapterKey)
 {
     seenAdapterKey = adapterKey;
-    registryReader reader(target);
+    // Every registry setting's value asked for at once, by the names a save writes too.
+    const std::vector<std::string>& names = registryValueNames();
+    std::vector<registryValueRequest> requests;
+    std::vector<int> askedSettings;
     for (int setting = 0; setting < values().count(); ++setting) {
-        const settingDescription& described = data.settings[std::size_t(setting)];
-        if (described.registryKey.isEmpty())
+        const std::string& name = names[std::size_t(setting)];
+        if (name.empty())
             continue;
-        std::string seen;
-        if (!reader.read(adapterKey, described.registryKey, described.registryType, seen))
-            continue;
+        requests.push_back({&name, data.settings[std::size_t(setting)].registryType});
+        askedSettings.push_back(setting);
+    }
+    registryReader(target).readEach(adapterKey, requests, [this, &askedSettings](std::size_t request, std::string& seen) {
+        const int setting = askedSettings[request];
         const QString text = QString::fromLatin1(seen.data(), qsizetype(seen.size()));
         seenRegistryTexts[std::size_t(setting)] = std::move(seen);
         if (!values().setValueText(setting, text, valueLayer::registry))
             unshown.append({setting, text});
-    }
+    });
 }
 
 void settingsCore::markRegistryUnread()

@@ -70,7 +70,8 @@ public:
     }
     const QString& registryAdapterKey() const { return seenAdapterKey; }
     // Every setting's registry value name in the registry's 8-bit text, empty for a setting of the
-    // file. Made when first asked for: a save compares and writes thousands of them, a load none.
+    // file. Made when first asked for, once for the description: a load asks for every registry
+    // value by them, and a save compares and writes thousands of them.
     const std::vector<std::string>& registryValueNames() const;
 
     // The folder of the configuration file, ending with a separator: the description's SysPath

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 class xmlDocument;
@@ -22,7 +23,9 @@ public:
     const QString& name(int element) const { return elements[std::size_t(element)].name; }
     const QString& text(int element) const { return elements[std::size_t(element)].text; }
     // The first element of that name; -1 when there is none.
-    int first(const QString& name) const { return firstByName.value(name, -1); }
+    int first(QStringView name) const;
+    // The first element of the same name as `element` (itself when it is the first).
+    int firstOfName(int element) const { return elements[std::size_t(element)].firstOfName; }
 
     // A setting took the element's text.
     bool isConsumed(int element) const { return elements[std::size_t(element)].consumed; }
@@ -32,9 +35,20 @@ private:
     struct storedElement {
         QString name;
         QString text;
+        int firstOfName;
+        uint32_t nameHash;
         bool consumed = false;
     };
 
+    // The slot of the first element named `name` (of hash `hash`), or the empty slot where it goes.
+    std::size_t slotOf(QStringView name, uint32_t hash) const;
+    // Twice the firstSlots, every first element of its name placed again.
+    void grow();
+
     std::vector<storedElement> elements;
-    QHash<QString, int> firstByName;
+    // The first element of each name by a hash of the name, open addressing, a power of two long
+    // and at most half full: 0 marks an empty slot, otherwise the element's number plus one. Settings
+    // look up thousands of names, and a table of its own takes less than QHash's general one.
+    std::vector<int> firstSlots;
+    std::size_t nameCount = 0;
 };

@@ -19,12 +19,36 @@ uint64_t foldedWord(uint64_t word)
     return word | (capitals >> 2);
 }
 
-// The folded word of up to eight bytes at `text`, the missing ones zero.
-uint64_t foldedWordAt(const char* text, std::size_t size)
+constexpr bool littleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+// Of a word loaded from eight bytes, only the last `count` bytes (fewer than eight), in the place
+// and order a copy of just those bytes into a zeroed word gives them.
+uint64_t kept(uint64_t word, std::size_t count)
+{
+    const unsigned dropped = unsigned(8 * (8 - count));
+    return littleEndian ? word >> dropped : word << dropped;
+}
+
+uint64_t loadedWord(const char* text)
 {
     uint64_t word = 0;
-    std::memcpy(&word, text, size < 8 ? size : 8);
-    return foldedWord(word);
+    std::memcpy(&word, text, sizeof word);
+    return word;
+}
+
+// The bytes of `text` (of `size` bytes) from `at` on, eight at most, as a copy into a zeroed word
+// puts them. A text of eight bytes or more gives its last part from its last eight bytes, shifted:
+// a copy of a varying length would be a call of its own, and names have their last part.
+uint64_t wordAt(const char* text, std::size_t size, std::size_t at)
+{
+    const std::size_t left = size - at;
+    if (left >= 8)
+        return loadedWord(text + at);
+    if (size >= 8)
+        return kept(loadedWord(text + size - 8), left);
+    uint64_t word = 0;
+    std::memcpy(&word, text + at, left);
+    return word;
 }
 
 uint64_t mixed(uint64_t hash, uint64_t word) { return (hash ^ word) * 0x9e3779b97f4a7c15u; }
@@ -33,13 +57,31 @@ uint64_t mixed(uint64_t hash, uint64_t word) { return (hash ^ word) * 0x9e3779b9
 uint32_t foldedHash(const char* text, std::size_t size, char* folded)
 {
     uint64_t hash = size;
-    for (std::size_t at = 0; at < size; at += 8) {
-        const uint64_t word = foldedWordAt(text + at, size - at);
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        const uint64_t word = foldedWord(loadedWord(text + at));
         if (folded)
-            std::memcpy(folded + at, &word, size - at < 8 ? size - at : 8);
+            std::memcpy(folded + at, &word, sizeof word);
         hash = mixed(hash, word);
     }
-    return static_cast<uint32_t>(hash >> 32);
+    if (at < size) {
+        uint64_t word = 0;
+        if (size >= 8) {
+            // Folding goes byte by byte, so the last eight bytes folded hold the last part folded.
+            const uint64_t last = foldedWord(loadedWord(text + size - 8));
+            if (folded)
+                std::memcpy(folded + size - 8, &last, sizeof last);
+            word = kept(last, size - at);
+        } else {
+            word = foldedWord(wordAt(text, size, 0));
+            if (folded)
+                std::memcpy(folded, &word, size);
+        }
+        hash = mixed(hash, word);
+    }
+    // The product's high bits hold every input bit; folded down, the low bits that pick a slot do too.
+    // Names that differ only in their last digits then spread over the slots rather than crowd.
+    return static_cast<uint32_t>((hash >> 32) ^ (hash >> 45));
 }
 
 // Whether `name` folded is `folded` (folded already).
@@ -48,7 +90,7 @@ bool sameFolded(std::string_view folded, const std::string& name)
     if (folded.size() != name.size())
         return false;
     for (std::size_t at = 0; at < name.size(); at += 8) {
-        if (foldedWordAt(name.data() + at, name.size() - at) != foldedWordAt(folded.data() + at, folded.size() - at))
+        if (foldedWord(wordAt(name.data(), name.size(), at)) != wordAt(folded.data(), folded.size(), at))
             return false;
     }
     return true;

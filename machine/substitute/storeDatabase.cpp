@@ -1,6 +1,7 @@
 #include "machine/substitute/storeDatabase.h"
 
 #include "machine/platformDevices.h"
+#include "machine/platformRegistry.h"
 
 #include <sqlite3.h>
 
@@ -150,6 +151,22 @@ bool storeDatabase::readValue(const std::string& keyPath, const std::string& val
     return true;
 }
 
+void storeDatabase::readValues(const std::string& keyPath, const std::vector<platform::valueQuery>& queries,
+                               platform::valueSink& sink)
+{
+    foldedValueTable read;
+    if (snapshot && snapshot->refused)
+        return;
+    if (!snapshot && !readKeyValues(keyPath, read))
+        return;
+    const foldedValueTable& values = snapshot ? snapshotValues(keyPath) : read;
+    for (std::size_t index = 0; index < queries.size(); ++index) {
+        std::string_view found;
+        if (values.find(*queries[index].name, found) && found.size() <= queries[index].size)
+            sink.found(index, reinterpret_cast<const unsigned char*>(found.data()), uint32_t(found.size()));
+    }
+}
+
 bool storeDatabase::writeValue(const std::string& keyPath, const std::string& valueName, uint32_t type,
                                const unsigned char* data, uint32_t size)
 {
@@ -240,6 +257,13 @@ const foldedValueTable& storeDatabase::snapshotValues(const std::string& keyPath
         }
     }
     foldedValueTable& values = snapshot->keyValues[folded];
+    if (!readKeyValues(keyPath, values))
+        snapshot->refused = true;
+    return rememberedValues(keyPath, values);
+}
+
+bool storeDatabase::readKeyValues(const std::string& keyPath, foldedValueTable& values)
+{
     statementUse use(keyValues);
     keyValues.bindText(1, keyPath);
     while (keyValues.nextRow()) {
@@ -247,9 +271,7 @@ const foldedValueTable& storeDatabase::snapshotValues(const std::string& keyPath
         const std::string_view name = keyValues.textView(0);
         values.add(name, data ? std::string_view(data, keyValues.columnBytes(1)) : std::string_view());
     }
-    if (keyValues.failed())
-        snapshot->refused = true;
-    return rememberedValues(keyPath, values);
+    return !keyValues.failed();
 }
 
 const foldedValueTable& storeDatabase::rememberedValues(const std::string& keyPath, const foldedValueTable& values)

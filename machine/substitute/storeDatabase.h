@@ -12,6 +12,8 @@
 
 namespace platform {
 struct displayDeviceRecord;
+struct valueQuery;
+class valueSink;
 }
 
 // The registry.db of one computer of the machine store: its registry keys and values, and the
@@ -29,6 +31,10 @@ public:
     // False when the value is missing or its data does not fit `size` bytes.
     bool readValue(const std::string& keyPath, const std::string& valueName, unsigned char* buffer,
                    uint32_t size, uint32_t* filled);
+    // Each value of `queries` that readValue would read into the query's size, handed to `sink` in
+    // order; the key's values are read in one query (the snapshot's, when one lasts).
+    void readValues(const std::string& keyPath, const std::vector<platform::valueQuery>& queries,
+                    platform::valueSink& sink);
     // Creates or replaces a value of an existing key; never creates the key.
     bool writeValue(const std::string& keyPath, const std::string& valueName, uint32_t type,
                     const unsigned char* data, uint32_t size);
@@ -61,6 +67,8 @@ private:
     explicit storeDatabase(sqliteConnection opened);
     // The values of `keyPath` in the snapshot, read in one query when first asked for.
     const foldedValueTable& snapshotValues(const std::string& keyPath);
+    // Adds every value of `keyPath` to `values` in one query; false when the query failed.
+    bool readKeyValues(const std::string& keyPath, foldedValueTable& values);
     // `values` as those of `keyPath` until a write under a key.
     const foldedValueTable& rememberedValues(const std::string& keyPath, const foldedValueTable& values);
     // At the snapshot's first query: the kept key values become the snapshot's when the file has

@@ -14,6 +14,12 @@ bool storeRegistryKey::queryValue(const std::string& valueName, unsigned char* b
     return right == platform::keyAccess::queryValue && store->readValue(keyPath, valueName, buffer, size, filled);
 }
 
+void storeRegistryKey::queryValues(const std::vector<platform::valueQuery>& queries, platform::valueSink& sink)
+{
+    if (right == platform::keyAccess::queryValue)
+        store->readValues(keyPath, queries, sink);
+}
+
 bool storeRegistryKey::setValue(const std::string& valueName, uint32_t type, const unsigned char* data,
                                 uint32_t size)
 {

@@ -10,6 +10,7 @@ public:
     storeRegistryKey(std::shared_ptr<storeDatabase> database, std::string path, platform::keyAccess access);
 
     bool queryValue(const std::string& valueName, unsigned char* buffer, uint32_t size, uint32_t* filled) override;
+    void queryValues(const std::vector<platform::valueQuery>& queries, platform::valueSink& sink) override;
     bool setValue(const std::string& valueName, uint32_t type, const unsigned char* data, uint32_t size) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "common/testMachineStore.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
+#include "machine/registryValueReader.h"
 #include "machine/startupTarget.h"
 
 #include <QTest>
@@ -46,6 +47,8 @@ private slots:
     void unreachableComputer();
     void writesOfOneSession();
     void readsOfOneReader();
+    void readEachAsReadReads_data();
+    void readEachAsReadReads();
 };
 
 void tst_registryAccess::readNumber_data()
@@ -350,6 +353,56 @@ void tst_registryAccess::readsOfOneReader()
     QVERIFY(registryWrite(target, adapterKey, QStringLiteral("First"), 4, QStringLiteral("0x10")));
     QVERIFY(reader.read(adapterKey.toUpper(), QStringLiteral("first"), 4, &out));
     QCOMPARE(out, QStringLiteral("16"));
+}
+
+void tst_registryAccess::readEachAsReadReads_data()
+{
+    QTest::addColumn<bool>("inLoad");
+    QTest::addRow("inside a load's reads") << true;
+    QTest::addRow("on their own") << false;
+}
+
+// Reading many values at once gives, value by value and in the order asked, what reading each on
+// its own gives: missing values, data too long for the type, short data and names in another
+// letter case included.
+void tst_registryAccess::readEachAsReadReads()
+{
+    QFETCH(bool, inLoad);
+    testMachineStore store;
+    const machineTarget target = startupMachineTarget(nullptr);
+    store.addKey(adapterKey);
+    store.setValue(adapterKey, QStringLiteral("Dword"), platform::regDword, QByteArray::fromHex("ffffffff"));
+    store.setValue(adapterKey, QStringLiteral("Short"), platform::regBinary, QByteArray::fromHex("3412"));
+    store.setValue(adapterKey, QStringLiteral("Long"), platform::regBinary, QByteArray::fromHex("0102030405060708"));
+    store.setValue(adapterKey, QStringLiteral("Text"), platform::regSz, QByteArray("C:\\Windows\0", 11));
+    store.setValue(adapterKey, QStringLiteral("LongText"), platform::regSz, QByteArray(600, 'b'));
+    const std::vector<std::pair<std::string, int>> asked = {
+        {"Dword", 4}, {"Missing", 4}, {"short", 3}, {"Long", 4}, {"TEXT", 1}, {"Dword", 1}, {"LongText", 1}, {"Text", 4}};
+    std::vector<registryValueRequest> requests;
+    for (const auto& [name, type] : asked)
+        requests.push_back({&name, type});
+
+    std::unique_ptr<platform::registryReadBatch> load;
+    if (inLoad)
+        load = platform::beginRegistryReads(target);
+    std::vector<std::pair<std::size_t, std::string>> found;
+    registryReader(target).readEach(adapterKey, requests, [&found](std::size_t request, std::string& text) {
+        found.emplace_back(request, std::move(text));
+    });
+    std::vector<std::pair<std::size_t, std::string>> single;
+    for (std::size_t request = 0; request < asked.size(); ++request) {
+        std::string text;
+        if (registryReader(target).read(adapterKey, asked[request].first, asked[request].second, text))
+            single.emplace_back(request, text);
+    }
+    QCOMPARE(found, single);
+    QCOMPARE(found.size(), std::size_t(4));
+    QCOMPARE(found[1].second, std::string("4660"));
+    QCOMPARE(found[2].second, std::string("C:\\Windows"));
+    found.clear();
+    registryReader(target).readEach(adapterKey + QStringLiteral("\\Missing"), requests,
+                                    [&found](std::size_t request, std::string& text) { found.emplace_back(request, text); });
+    QVERIFY(found.empty());
 }
 
 QTEST_GUILESS_MAIN(tst_registryAccess)

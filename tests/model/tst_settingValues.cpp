@@ -120,6 +120,12 @@ void tst_settingValues::setValueText_data()
     QTest::addRow("bits negative registry text") << elementBits << "-1" << true << "0x00000019" << true;
     QTest::addRow("bits equal to the value do not mark") << elementBits << "0" << true << "0x00000000" << false;
     QTest::addRow("bits not a number") << elementBits << "abc" << false << "0x00000000" << false;
+    QTest::addRow("bits highest unsigned number") << elementBits << "4294967295" << true << "0x00000019" << true;
+    QTest::addRow("bits past the unsigned range") << elementBits << "4294967296" << false << "0x00000000" << false;
+    QTest::addRow("bits lowest signed number") << elementBits << "-2147483648" << true << "0x00000000" << false;
+    QTest::addRow("bits past the signed range") << elementBits << "-2147483649" << false << "0x00000000" << false;
+    QTest::addRow("bits decimal") << elementBits << "25" << true << "0x00000019" << true;
+    QTest::addRow("bits minus zero") << elementBits << "-0" << true << "0x00000000" << false;
 }
 
 void tst_settingValues::setValueText()

@@ -139,6 +139,27 @@ void testReading()
                   + quoted(expected.substr(0, 40)));
     }
 
+    // All of them read at once, with a missing one among them, as each is read on its own.
+    std::vector<std::string> names;
+    for (const readCase& row : cases)
+        names.push_back(row.valueName);
+    names.push_back("noSuchValue");
+    std::vector<registryValueRequest> requests;
+    for (std::size_t index = 0; index < names.size(); ++index)
+        requests.push_back({&names[index], index < cases.size() ? cases[index].readCode : 4});
+    std::string expectedTexts;
+    for (const registryValueRequest& request : requests) {
+        std::string text;
+        if (readRegistryText(on(nullptr), testKeyPath, *request.name, request.valueType, text))
+            expectedTexts += *request.name + "=" + text.substr(0, 40) + " ";
+    }
+    std::string readTexts;
+    registryValueReader(on(nullptr)).readEach(testKeyPath, requests, [&](std::size_t index, std::string& text) {
+        readTexts += names[index] + "=" + text.substr(0, 40) + " ";
+    });
+    check(!expectedTexts.empty() && readTexts == expectedTexts, "reading all values at once reads what each read reads",
+          "got " + quoted(readTexts) + ", expected " + quoted(expectedTexts));
+
     std::string out = unchanged;
     check(!readRegistryText(on(nullptr), testKeyPath, "noSuchValue", 4, out) && out == unchanged,
           "a missing value cannot be read", "got " + quoted(out));
@@ -254,6 +275,17 @@ void testRemoteComputers()
     out = unchanged;
     check(!self.empty() && readRegistryText(on(self.c_str()), testKeyPath, "allOnes", 4, out) && out == "-1",
           "reading through a connection to the computer's own name", "name " + quoted(self) + ", got " + quoted(out));
+    const std::string allOnes = "allOnes";
+    std::string readAtOnce = unchanged;
+    registryValueReader(on(self.c_str())).readEach(testKeyPath, {{&allOnes, 4}},
+                                                   [&](std::size_t, std::string& text) { readAtOnce = text; });
+    check(readAtOnce == "-1", "reading values at once through a connection to the computer's own name",
+          "got " + quoted(readAtOnce));
+    readAtOnce = unchanged;
+    registryValueReader(on(unknownComputer)).readEach(testKeyPath, {{&allOnes, 4}},
+                                                      [&](std::size_t, std::string& text) { readAtOnce = text; });
+    check(readAtOnce == unchanged, "reading values at once on a computer that does not exist reads none",
+          "got " + quoted(readAtOnce));
     const std::string root = systemRoot();
     const std::string expected =
         root.size() >= 3 ? "\\\\" + self + "\\" + root[0] + "$" + root.substr(2) + "\\" : std::string("?");
