@@ -122,53 +122,61 @@ Q_ALWAYS_INLINE qsizetype widenPlain(QByteArrayView input, qsizetype at, decoded
     return at;
 }
 
-// Where the first byte from `at` on that is no ASCII letter, digit or '_' lies; the end when there
-// is none. Sixteen bytes at a time where SSE2 is at hand.
-Q_ALWAYS_INLINE qsizetype endOfLettersAndDigits(QByteArrayView input, qsizetype at)
+#if defined(__SSE2__)
+// Whether each byte of the block lies in [low, low + count): shifted so that a signed comparison tells.
+Q_ALWAYS_INLINE __m128i bytesInRange(__m128i block, char low, char count)
+{
+    return _mm_cmplt_epi8(_mm_add_epi8(block, _mm_set1_epi8(char(0x80 - low))), _mm_set1_epi8(char(count - 0x80)));
+}
+#endif
+
+// Where the first byte from `at` on that is not of the `kind` lies; the end when there is none.
+// Where SSE2 is at hand, sixteen bytes at a time first: `inBlock` marks a block's bytes of the class.
+template <typename blockTest>
+Q_ALWAYS_INLINE qsizetype endOfRun(QByteArrayView input, qsizetype at, byteClass kind, [[maybe_unused]] blockTest inBlock)
 {
     const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
     const qsizetype size = input.size();
 #if defined(__SSE2__)
-    // Whether the bytes lie in [low, low + count): shifted so that a signed comparison tells.
-    const auto inRange = [](__m128i block, char low, char count) {
-        return _mm_cmplt_epi8(_mm_add_epi8(block, _mm_set1_epi8(char(0x80 - low))), _mm_set1_epi8(char(count - 0x80)));
-    };
     while (at + 16 <= size) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i letters = inRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 26);
-        const __m128i wanted = _mm_or_si128(_mm_or_si128(letters, inRange(block, '0', 10)),
-                                            _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
-        const int others = _mm_movemask_epi8(wanted) ^ 0xFFFF;
+        const int others = _mm_movemask_epi8(inBlock(block)) ^ 0xFFFF;
         if (others != 0)
             return at + qCountTrailingZeroBits(uint(others));
         at += 16;
     }
 #endif
-    while (at < size && isOf(bytes[at], letterOrDigit))
+    while (at < size && isOf(bytes[at], kind))
         ++at;
     return at;
 }
 
-// Where the first byte from `at` on that is no white space lies; the end when there is none.
+// Where the first byte from `at` on that is no ASCII letter, digit or '_' lies; the end when there
+// is none.
+Q_ALWAYS_INLINE qsizetype endOfLettersAndDigits(QByteArrayView input, qsizetype at)
+{
+    return endOfRun(input, at, letterOrDigit, [](auto block) {
+#if defined(__SSE2__)
+        const __m128i letters = bytesInRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 26);
+        return _mm_or_si128(_mm_or_si128(letters, bytesInRange(block, '0', 10)), _mm_cmpeq_epi8(block, _mm_set1_epi8('_')));
+#else
+        return block;
+#endif
+    });
+}
+
+// Where the first byte from `at` on that is no white space lies (indentation, mostly); the end when
+// there is none.
 Q_ALWAYS_INLINE qsizetype endOfSpace(QByteArrayView input, qsizetype at)
 {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(input.data());
-    const qsizetype size = input.size();
+    return endOfRun(input, at, space, [](auto block) {
 #if defined(__SSE2__)
-    // Indentation, sixteen bytes at a time.
-    while (at + 16 <= size) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i spaces = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
-                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'))));
-        const int others = _mm_movemask_epi8(spaces) ^ 0xFFFF;
-        if (others != 0)
-            return at + qCountTrailingZeroBits(uint(others));
-        at += 16;
-    }
+        const auto is = [block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+        return _mm_or_si128(_mm_or_si128(is(' '), is('\n')), _mm_or_si128(is('\t'), is('\r')));
+#else
+        return block;
 #endif
-    while (at < size && isOf(bytes[at], space))
-        ++at;
-    return at;
+    });
 }
 
 // Where a name of ASCII letters, digits and '_' that starts at `at` ends, when a byte that no name
