@@ -71,8 +71,10 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     deviceRow->addWidget(deviceCombo, 10, Qt::AlignLeft);
 
     assignFileNames();
-    // Made before loading, while the description may still be parsed on the thread that reads it ahead.
+    // Made before loading, while the description may still be parsed on the thread that reads it
+    // ahead; the menu bar finds its extension button's icon in the style, the costly part of it.
     searchRow = new searchBar;
+    menuBar = new QMenuBar;
     loadDescription(start.readAhead);
     createViewState();
 
@@ -112,8 +114,6 @@ void drvTuner::buildPage(int index) { pageSet->buildPage(index); }
 
 void drvTuner::createMenus()
 {
-    menuBar = new QMenuBar;
-
     auto* fileMenu = new QMenu(tr("&File"), this);
     if (!oesFromCommandLine) {
         QAction* oesAction = fileMenu->addAction(QStringLiteral("OES"));

@@ -90,8 +90,17 @@ viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>&
         for (int setting : described[std::size_t(page)].settings)
             pageOfSetting[std::size_t(setting)] = page;
     }
-    for (int setting = 0; setting < core.values().count(); ++setting)
-        updateFlags(setting);
+    // As updateFlags would find them: there is no filter yet, and every value is the loaded one.
+    for (int setting = 0; setting < core.values().count(); ++setting) {
+        settingFlags& flag = flags[std::size_t(setting)];
+        flag.differs = settingMarkSet.differsFromDefault(setting);
+        flag.shown = true;
+        const int page = pageOfSetting[std::size_t(setting)];
+        if (page >= 0) {
+            counts[std::size_t(page)].differing += int(flag.differs);
+            ++counts[std::size_t(page)].shown;
+        }
+    }
     for (int page = 0; page < int(counts.size()); ++page)
         showPageMark(page);
     for (int page = 0; page < int(pages.size()); ++page)
@@ -118,12 +127,14 @@ void viewState::applyViewState(int index)
     if (index < 0 || index >= int(counts.size()) || index >= int(pages.size()))
         return;
     tab* page = pages.at(index);
+    // A page not built has no widget to show anything on.
+    if (!page->isBuilt())
+        return;
     for (int setting : core.description().pages[std::size_t(index)].settings)
         showSetting(page, setting);
     showGroups(page);
     // Bold labels and line edits fitted to their text may want more room than the page was given.
-    if (page->isBuilt())
-        page->resize(page->size().expandedTo(page->sizeHint()));
+    page->resize(page->size().expandedTo(page->sizeHint()));
 }
 
 bool viewState::updateFlags(int setting)

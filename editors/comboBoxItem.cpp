@@ -4,6 +4,15 @@
 
 #include <QComboBox>
 
+namespace {
+// Its choices are set once, before its page measures it; Qt's combo box would measure them anew
+// when first shown, and every layout around it would be done again.
+class choiceBox : public QComboBox {
+protected:
+    void showEvent(QShowEvent* event) override { QWidget::showEvent(event); }
+};
+}  // namespace
+
 comboBoxItem::comboBoxItem(settingValues& values, int setting, saveFlagHolder* panel) : itemType(values, setting, panel)
 {
     createWidget();
@@ -12,7 +21,7 @@ comboBoxItem::comboBoxItem(settingValues& values, int setting, saveFlagHolder* p
 
 void comboBoxItem::createWidget()
 {
-    comboBox = new QComboBox;
+    comboBox = new choiceBox;
     comboBox->addItems(description().choices);
     comboBox->setCurrentIndex(values.index(settingIndex));
     connect(comboBox, &QComboBox::currentIndexChanged, this, &comboBoxItem::setIndex);

@@ -22,6 +22,8 @@ private slots:
     void restoreDefault_data();
     void restoreDefault();
     void keyPressSetsSaveFlag();
+    void shownAsWideAsItsChoices_data();
+    void shownAsWideAsItsChoices();
 };
 
 void tst_comboBoxItem::entriesAndDefault_data()
@@ -129,4 +131,37 @@ void tst_comboBoxItem::keyPressSetsSaveFlag()
 }
 
 QTEST_MAIN(tst_comboBoxItem)
+void tst_comboBoxItem::shownAsWideAsItsChoices_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QStringList>("choices");
+
+    QTest::addRow("three choices") << threeEntries << QStringList{"Off", "Low", "High"};
+    QTest::addRow("a long choice after short ones")
+        << R"(<Item Name="Filter"><ItemType Type="ComboBox"><Value>Off</Value>)"
+           R"(<Value>Anisotropic, sixteen samples per pixel</Value></ItemType></Item>)"
+        << QStringList{"Off", "Anisotropic, sixteen samples per pixel"};
+    QTest::addRow("no entries") << noEntries << QStringList{};
+}
+
+// Measured when its page is built and not again when shown: it must then take the size a Qt combo
+// box with the same choices takes once shown.
+void tst_comboBoxItem::shownAsWideAsItsChoices()
+{
+    QFETCH(QString, xml);
+    QFETCH(QStringList, choices);
+
+    const builtPage page(onePage(xml));
+    auto* combo = qobject_cast<QComboBox*>(page.editorAs<comboBoxItem>().widget());
+    QVERIFY(combo);
+    page.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.page()));
+    QComboBox plain;
+    plain.addItems(choices);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QCOMPARE(combo->sizeHint(), plain.sizeHint());
+    QVERIFY(combo->width() >= plain.sizeHint().width());
+}
+
 #include "tst_comboBoxItem.moc"
