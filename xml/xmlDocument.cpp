@@ -126,6 +126,8 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
 {
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
+    if (endsLinesInCarriageReturns(text))
+        return positionCountingEveryLineEnd(text, at);
     if (at >= cursor.at) {
         // memchr leaps from line to line.
         const char* const end = text.data() + at;
@@ -150,6 +152,39 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
             cursor.column = 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)));
         }
     }
+    cursor.at = at;
+    return {cursor.line, cursor.column};
+}
+
+bool xmlDocument::endsLinesInCarriageReturns(QByteArrayView text) const
+{
+    if (loneCarriageReturns < 0) {
+        loneCarriageReturns = 0;
+        for (qsizetype at = text.indexOf('\r'); at >= 0; at = text.indexOf('\r', at + 1)) {
+            if (at + 1 == text.size() || text[at + 1] != '\n') {
+                loneCarriageReturns = 1;
+                break;
+            }
+        }
+    }
+    return loneCarriageReturns == 1;
+}
+
+xmlPosition xmlDocument::positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const
+{
+    if (at < cursor.at)
+        cursor = positionCursor();
+    qsizetype lineStart = -1;
+    for (qsizetype i = cursor.at; i < at; ++i) {
+        const char c = text[i];
+        // CR LF ends its line at the LF.
+        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++cursor.line;
+            lineStart = i + 1;
+        }
+    }
+    cursor.column = lineStart >= 0 ? 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)))
+                                   : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
     cursor.at = at;
     return {cursor.line, cursor.column};
 }

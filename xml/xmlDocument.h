@@ -123,4 +123,9 @@ private:
         int column = 1;
     };
     mutable positionCursor cursor;
+    // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; asked
+    // once, when the first position is. Such a text is counted a byte at a time.
+    mutable int loneCarriageReturns = -1;
+    bool endsLinesInCarriageReturns(QByteArrayView text) const;
+    xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const;
 };

@@ -242,6 +242,8 @@ void tst_xmlDocument::faultPosition_data()
     QTest::addRow("mismatched end") << QByteArray("<D>\n  <V>x</W>\n</D>") << 2 << 7;
     QTest::addRow("after characters beyond ASCII") << QByteArray("<D>\n\xc3\xa9\xf0\x9f\x98\x80<E a=\"1\" a=\"2\"/></D>") << 2 << 13;
     QTest::addRow("CR LF line ends") << QByteArray("<D>\r\n<E>\r\n</D>") << 3 << 1;
+    QTest::addRow("CR line ends") << QByteArray("<D>\r<E>\r</D>") << 3 << 1;
+    QTest::addRow("CR LF and CR line ends mixed") << QByteArray("<D>\r\n\r<E a='1'\ra='2'/>\r</D>") << 4 << 1;
     QTest::addRow("after a byte order mark") << QByteArray("\xef\xbb\xbf<D>&x;</D>") << 1 << 4;
     QTest::addRow("inside an entity: at its reference")
         << QByteArray("<!DOCTYPE D [<!ENTITY e \"<E>\">]>\n<D>\n a&e;</E></D>") << 3 << 3;
