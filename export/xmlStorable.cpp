@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QString>
+#include <QXmlStreamReader>
 
 namespace {
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
@@ -44,12 +45,19 @@ bool isStorableInXml(const QString& name, QStringView text)
     if (isPlainName(name) && isPlainText(text))
         return true;
 
-    // Written as a save writes the file and read back as loading reads it, so that the check and
-    // the loader cannot disagree.
+    // Written as a save writes the file, then read as a strict reader reads it: a name that some
+    // XML reader refuses (U+FEFF is a name character to some and not to others) would make the
+    // whole file unreadable to it.
     QByteArray written;
     QBuffer file(&written);
     if (!file.open(QIODevice::WriteOnly) || !writeConfigElements({{name, text.toString()}}, file))
         return false;
+    QXmlStreamReader strict(written);
+    while (!strict.atEnd())
+        strict.readNext();
+    if (strict.hasError())
+        return false;
+    // And read back as loading reads it, so that the check and the loader cannot disagree.
     xmlDocument reread;
     if (!reread.read(written))
         return false;

@@ -31,6 +31,10 @@ void tst_xmlStorable::readsBackUnchanged_data()
     QTest::addRow("name starting with a digit") << "3DMode" << "1" << false;
     QTest::addRow("name with a space") << "Lod Bias" << "1" << false;
     QTest::addRow("empty name") << "" << "1" << false;
+    QTest::addRow("name beyond ASCII") << QStringLiteral("Gr\u00f6\u00dfe") << "1" << true;
+    // A name character to some XML readers and not to others: a file holding it is lost to those.
+    QTest::addRow("name holding U+FEFF") << QStringLiteral("oglSample\uFEFFPattern") << "1" << false;
+    QTest::addRow("text holding U+FEFF") << "Tag" << QStringLiteral("\uFEFF\u00e9") << true;
 }
 
 void tst_xmlStorable::readsBackUnchanged()
