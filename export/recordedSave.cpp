@@ -11,17 +11,15 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
 namespace {
-// A registry value as the history keeps it: a text value as it is, a 4-byte one as its bytes in
-// hex, lowest first, as they stand in the registry. Null when there is none.
-QString registryStored(int valueType, const QString& readText)
+// A 4-byte registry value as the history keeps it: its bytes in hex, lowest first, as they stand
+// in the registry.
+QString storedBytes(quint32 number)
 {
-    if (readText.isNull() || valueType == textValueType)
-        return readText;
-    const quint32 number = quint32(readText.toInt());
     // Written digit by digit: four QString::arg calls per value were a tenth of a large save.
     static constexpr char16_t digits[] = u"0123456789abcdef";
     QString bytes(11, u' ');
@@ -31,6 +29,27 @@ QString registryStored(int valueType, const QString& readText)
         bytes[3 * at + 1] = QChar(digits[byte & 0xfu]);
     }
     return bytes;
+}
+
+// A registry value as the history keeps it: a text value as it is, a 4-byte one as storedBytes.
+// Null when there is none.
+QString registryStored(int valueType, const QString& readText)
+{
+    if (readText.isNull() || valueType == textValueType)
+        return readText;
+    return storedBytes(quint32(readText.toInt()));
+}
+
+// The history's text of what a save writes for `valueText`.
+QString registryStoredAsWritten(int valueType, const QString& valueText)
+{
+    std::string written;
+    if (valueType == textValueType || !registryTextAsRead(valueType, valueText, written))
+        return valueText;
+    // registryTextAsRead gives the value as a signed 32-bit decimal, always one that parses.
+    qint32 number = 0;
+    std::from_chars(written.data(), written.data() + written.size(), number);
+    return storedBytes(quint32(number));
 }
 
 // The value the setting had as loaded or last saved; a registry value read just now counts first.
@@ -91,10 +110,7 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
             change.place = described.registryKey;
             change.registryType = described.registryType;
             change.oldStored = registryStored(described.registryType, readText);
-            std::string written;
-            change.newStored = described.registryType == textValueType || !registryTextAsRead(described.registryType, change.newValueText, written)
-                                   ? change.newValueText
-                                   : registryStored(described.registryType, QString::fromStdString(written));
+            change.newStored = registryStoredAsWritten(described.registryType, change.newValueText);
             if (change.oldStored == change.newStored && !change.oldStored.isNull())
                 continue;
             change.oldValueText = storedValueText(values, setting, readText);
