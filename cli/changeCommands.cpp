@@ -81,9 +81,9 @@ void printChanges(const settingValues& values, const QList<madeChange>& changes,
         const settingDescription& described = values.description(change.setting);
         lines += described.mangledName;
         lines += QLatin1String(": ");
-        lines += oneLineText(textShown(described, change.beforeText));
+        appendTextShown(lines, described, change.beforeText);
         lines += QLatin1String(" -> ");
-        lines += oneLineText(textShown(described, change.afterText));
+        appendTextShown(lines, described, change.afterText);
         lines += QLatin1Char('\n');
         if (lines.size() >= piece) {
             out << lines;

@@ -9,32 +9,49 @@
 #include <QJsonArray>
 #include <QStringList>
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
 bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
+
+bool isAllPlainOnOneLine(QStringView text)
+{
+    for (QChar c : text)
+        if (!isPlainOnOneLine(c))
+            return false;
+    return true;
+}
+
+// oneLineText(text) appended to `out`.
+void appendOneLine(QString& out, QStringView text)
+{
+    if (isAllPlainOnOneLine(text)) {
+        out += text;
+        return;
+    }
+    for (QChar c : text) {
+        if (isPlainOnOneLine(c))
+            out += c;
+        else if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+}
 }  // namespace
 
 QString oneLineText(const QString& text)
 {
-    if (std::all_of(text.cbegin(), text.cend(), isPlainOnOneLine))
+    if (isAllPlainOnOneLine(text))
         return text;
     QString escaped;
-    for (QChar c : text) {
-        if (isPlainOnOneLine(c))
-            escaped += c;
-        else if (c == QLatin1Char('\\'))
-            escaped += QLatin1String("\\\\");
-        else if (c == QLatin1Char('\t'))
-            escaped += QLatin1String("\\t");
-        else if (c == QLatin1Char('\n'))
-            escaped += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r'))
-            escaped += QLatin1String("\\r");
-        else
-            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
+    appendOneLine(escaped, text);
     return escaped;
 }
 
@@ -75,6 +92,23 @@ QString textShown(const settingDescription& described, const QString& valueText)
     if (valueText.isEmpty())
         return QStringLiteral("\"\"");
     return valueShownAsListed(described, valueText);
+}
+
+void appendTextShown(QString& out, const settingDescription& described, const QString& valueText)
+{
+    if (valueText.isEmpty()) {
+        out += QLatin1String("\"\"");
+        return;
+    }
+    // As valueShownAsListed puts them together; escaping goes character by character, so the
+    // pieces escaped one by one come to the whole escaped.
+    const QString words = valueInListWords(described, valueText);
+    appendOneLine(out, words);
+    if (words == valueText)
+        return;
+    out += QLatin1String(" (");
+    appendOneLine(out, valueText);
+    out += QLatin1Char(')');
 }
 
 QString layerWord(const settingValues& values, int setting)

@@ -25,6 +25,8 @@ QString valueWords(const settingValues& values, int setting);
 QString valueShown(const settingValues& values, int setting);
 // The same for a value text the setting had or may have.
 QString textShown(const settingDescription& described, const QString& valueText);
+// oneLineText(textShown(described, valueText)) appended to `out`, without the texts between.
+void appendTextShown(QString& out, const settingDescription& described, const QString& valueText);
 // "default", "file", "registry", "edited".
 QString layerWord(const settingValues& values, int setting);
 

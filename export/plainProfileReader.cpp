@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -52,11 +53,16 @@ private:
 // A byte of a tag outside its values that QXmlStreamReader, reading namespaces, takes as the
 // project's reader does: the ASCII letters, digits, '.', '-' and '_' of plain names, white space,
 // and the '/' of an empty-element tag. Not ':', which names a namespace.
-bool isPlainTagByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == '_' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/';
-}
+constexpr std::array<bool, 256> plainTagBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0; c < 256; ++c)
+        plain[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                                c == '-' || c == '_' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/';
+    return plain;
+}();
+
+// Looked up in a table: every byte of every tag outside its values is asked about.
+bool isPlainTagByte(char c) { return plainTagBytes[static_cast<unsigned char>(c)]; }
 
 // Goes through the bytes of the file from tag to tag.
 class tagCursor {
@@ -94,7 +100,10 @@ public:
         int equalSigns = 0;
         for (qsizetype i = at + 1; i < size; ++i) {
             const char c = data[i];
-            if (c == '"' || c == '\'') {
+            if (isPlainTagByte(c)) {
+                if (c == 'x' && bytes.sliced(i).startsWith("xmlns"))
+                    return false;
+            } else if (c == '"' || c == '\'') {
                 // A value leapt over: the names around it are what is checked.
                 const void* close = std::memchr(data + i + 1, c, std::size_t(size - i - 1));
                 if (!close)
@@ -107,7 +116,7 @@ public:
                 emptyElement = data[i - 1] == '/';
                 at = i + 1;
                 return true;
-            } else if (!isPlainTagByte(c) || (c == 'x' && bytes.sliced(i).startsWith("xmlns"))) {
+            } else {
                 return false;
             }
         }
@@ -191,6 +200,10 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     QSet<QStringView> names;
     // An entry takes 30 bytes at the least: room for them all at once, bounded for a huge file.
     names.reserve(std::min(text.size() / 30, qsizetype(1) << 20));
+    qsizetype elements = 0;
+    for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+        elements += !node.toElement().isNull();
+    content.entries.reserve(elements);
     for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().isNull()) {
             // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.

@@ -33,14 +33,15 @@ bool isXmlText(const QString& text)
 
 QString checkedEntries(const profile& content)
 {
-    QSet<QString> seen;
+    // Views of the entries' names, each looked up once: a large profile has thousands.
+    QSet<QStringView> seen;
     seen.reserve(content.entries.size());
     for (const profileEntry& entry : content.entries) {
         if (entry.mangledName.isEmpty())
             return QCoreApplication::translate("profileWriter", "a setting without MangledName cannot be written to a profile");
-        if (seen.contains(entry.mangledName))
+        const qsizetype known = seen.size();
+        if (seen.insert(entry.mangledName), seen.size() == known)
             return QCoreApplication::translate("profileWriter", "the setting %1 is given twice").arg(entry.mangledName);
-        seen.insert(entry.mangledName);
         for (const QString* text : {&entry.mangledName, &entry.displayName, &entry.valueText, &entry.choiceLabel}) {
             if (!isXmlText(*text))
                 return QCoreApplication::translate("profileWriter", "the setting %1 holds characters a profile cannot carry").arg(entry.mangledName);

@@ -4,22 +4,22 @@
 #include "export/historyStore.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
+#include "machine/registryValueReader.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <charconv>
 #include <string>
+#include <vector>
 
 namespace {
-// A registry value as the history keeps it: a text value as it is, a 4-byte one as its bytes in
-// hex, lowest first, as they stand in the registry. Null when there is none.
-QString registryStored(int valueType, const QString& readText)
+// A 4-byte registry value as the history keeps it: its bytes in hex, lowest first, as they stand
+// in the registry.
+QString storedBytes(quint32 number)
 {
-    if (readText.isNull() || valueType == textValueType)
-        return readText;
-    const quint32 number = quint32(readText.toInt());
     // Written digit by digit: four QString::arg calls per value were a tenth of a large save.
     static constexpr char16_t digits[] = u"0123456789abcdef";
     QString bytes(11, u' ');
@@ -29,6 +29,27 @@ QString registryStored(int valueType, const QString& readText)
         bytes[3 * at + 1] = QChar(digits[byte & 0xfu]);
     }
     return bytes;
+}
+
+// A registry value as the history keeps it: a text value as it is, a 4-byte one as storedBytes.
+// Null when there is none.
+QString registryStored(int valueType, const QString& readText)
+{
+    if (readText.isNull() || valueType == textValueType)
+        return readText;
+    return storedBytes(quint32(readText.toInt()));
+}
+
+// The history's text of what a save writes for `valueText`.
+QString registryStoredAsWritten(int valueType, const QString& valueText)
+{
+    std::string written;
+    if (valueType == textValueType || !registryTextAsRead(valueType, valueText, written))
+        return valueText;
+    // registryTextAsRead gives the value as a signed 32-bit decimal, always one that parses.
+    qint32 number = 0;
+    std::from_chars(written.data(), written.data() + written.size(), number);
+    return storedBytes(quint32(number));
 }
 
 // The value the setting had as loaded or last saved; a registry value read just now counts first.
@@ -41,48 +62,65 @@ QString storedValueText(const settingValues& values, int setting, const QString&
 // What the save is about to write where it differs from what stands in the registry and the file now.
 QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, const targetContext& context)
 {
-    QList<std::pair<int, historyChange>> changes;
     const settingValues& values = core.values();
-    // One connection and the adapter's values read once for every value compared, as loading reads them.
-    const auto registryReads = platform::beginRegistryReads(context.machine);
-    registryReader registry(context.machine);
+    // The settings a save may change, in order; the registry values among them read all at once
+    // afterwards, as loading reads them.
+    std::vector<int> candidates;
+    std::vector<registryValueRequest> requests;
+    const std::vector<std::string>& registryNames = core.registryValueNames();
     settingValues::valueTextBuffer buffer;
     for (int setting : core.allSettings()) {
         if (!values.isWrittenBySave(setting))
             continue;
         const settingDescription& described = values.description(setting);
+        if (!described.registryKey.isEmpty()) {
+            requests.push_back({&registryNames[std::size_t(setting)], described.registryType});
+        } else {
+            // A save rewrites every file setting it holds; most stay as stored and are told apart
+            // without making a text.
+            const QString& storedText = values.storedText(setting);
+            if (!storedText.isNull() && values.valueTextView(setting, buffer) == storedText)
+                continue;
+        }
+        candidates.push_back(setting);
+    }
+    // Null where no value stands.
+    std::vector<QString> readTexts(requests.size());
+    if (!requests.empty()) {
+        // One connection and the adapter's values read once for every value compared.
+        const auto registryReads = platform::beginRegistryReads(context.machine);
+        registryReader(context.machine).readEach(context.adapterKey, requests, [&readTexts](std::size_t request, std::string& seen) {
+            readTexts[request] = QString::fromLatin1(seen.data(), qsizetype(seen.size()));
+        });
+    }
+
+    QList<std::pair<int, historyChange>> changes;
+    changes.reserve(qsizetype(candidates.size()));
+    std::size_t request = 0;
+    for (int setting : candidates) {
+        const settingDescription& described = values.description(setting);
         const bool inRegistry = !described.registryKey.isEmpty();
-        // A save rewrites every file setting it holds; most stay as stored and are told apart
-        // without making a text.
-        const QString& storedText = values.storedText(setting);
-        if (!inRegistry && !storedText.isNull() && values.valueTextView(setting, buffer) == storedText)
-            continue;
         historyChange change;
         change.mangledName = described.mangledName;
         change.name = described.shownName();
         change.inRegistry = inRegistry;
         change.newValueText = values.valueText(setting);
         if (inRegistry) {
+            const QString& readText = readTexts[request++];
             change.place = described.registryKey;
             change.registryType = described.registryType;
-            QString readText;
-            if (!registry.read(context.adapterKey, described.registryKey, described.registryType, &readText))
-                readText = QString();
             change.oldStored = registryStored(described.registryType, readText);
-            std::string written;
-            change.newStored = described.registryType == textValueType || !registryTextAsRead(described.registryType, change.newValueText, written)
-                                   ? change.newValueText
-                                   : registryStored(described.registryType, QString::fromStdString(written));
+            change.newStored = registryStoredAsWritten(described.registryType, change.newValueText);
             if (change.oldStored == change.newStored && !change.oldStored.isNull())
                 continue;
             change.oldValueText = storedValueText(values, setting, readText);
         } else {
             change.place = described.mangledName;
-            change.oldStored = storedText;
+            change.oldStored = values.storedText(setting);
             change.oldValueText = values.loadedValueText(setting);
             change.newStored = change.newValueText;
         }
-        changes.append({setting, change});
+        changes.append({setting, std::move(change)});
     }
     return changes;
 }
@@ -123,14 +161,15 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    const QList<std::pair<int, historyChange>> changes = changesToWrite(core, context);
+    QList<std::pair<int, historyChange>> changes = changesToWrite(core, context);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
     historyEntry entry;
-    for (const auto& [setting, change] : changes)
+    entry.changes.reserve(changes.size());
+    for (auto& [setting, change] : changes)
         if (wasWritten(saved.result, setting, change.inRegistry))
-            entry.changes.append(change);
+            entry.changes.append(std::move(change));
     if (entry.changes.isEmpty())
         return saved;
     entry.time = QDateTime::currentDateTimeUtc();
