@@ -158,32 +158,70 @@ QString settingValues::valueTextFor(int setting, const QString& text) const
 
 QString settingValues::defaultValueText(int setting) const
 {
-    valueState restored = state(setting);
-    restoreState(setting, restored);
-    return valueTextOf(setting, restored);
+    const valueState& value = state(setting);
+    if (description(setting).kind == editorKind::lineEdit)
+        return defaultTextOf(setting, value);
+    qint64 number = 0;
+    if (!defaultNumberOf(setting, value, number))
+        return QString();
+    valueTextBuffer buffer;
+    return (description(setting).kind == editorKind::bits ? hexText(quint32(number), buffer)
+                                                          : decimalText(int(number), buffer))
+        .toString();
 }
 
 bool settingValues::differsFromDefault(int setting) const
 {
-    const settingDescription& described = description(setting);
     const valueState& value = state(setting);
-    // Each case follows restoreState: what it would set, compared as valueTextOf would show it.
+    if (description(setting).kind == editorKind::lineEdit) {
+        const QString& defaultText = description(setting).defaultText;
+        return value.text != defaultText && value.text != defaultText.left(lineEditMaxLength);
+    }
+    // Two values of a kind shown as a number show the same text exactly when their numbers agree.
+    qint64 number = 0;
+    qint64 defaultNumber = 0;
+    return numberOf(setting, value, number) && defaultNumberOf(setting, value, defaultNumber)
+           && number != defaultNumber;
+}
+
+bool settingValues::defaultNumberOf(int setting, const valueState& value, qint64& number) const
+{
+    // Each case follows restoreState: the number it would leave `value` with.
+    const settingDescription& described = description(setting);
     switch (described.kind) {
     case editorKind::checkBox:
-        return value.checked != described.defaultState;
+        number = described.defaultState ? 1 : 0;
+        return true;
     case editorKind::comboBox:
-        return !described.choices.isEmpty() && value.index != described.defaultIndex;
+        number = described.choices.isEmpty() ? -1 : described.defaultIndex;
+        return true;
     case editorKind::spinBox:
-        return value.number != described.defaultNumber
-               && value.number != std::clamp(described.defaultNumber, lowestNumber(setting),
-                                             std::max(described.maximum, lowestNumber(setting)));
+        number = value.number == described.defaultNumber
+                     ? described.defaultNumber
+                     : std::clamp(described.defaultNumber, lowestNumber(setting),
+                                  std::max(described.maximum, lowestNumber(setting)));
+        return true;
+    case editorKind::bits: {
+        quint32 composed = 0;
+        if (described.defaultState) {
+            for (const bitDescription& bit : described.bitItems)
+                composed += bitMask(bit.position);
+        }
+        number = composed;
+        return true;
+    }
     case editorKind::lineEdit:
-        return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
-    case editorKind::bits:
     case editorKind::unknown:
         break;
     }
-    return valueText(setting) != defaultValueText(setting);
+    return false;
+}
+
+QString settingValues::defaultTextOf(int setting, const valueState& value) const
+{
+    // As restoreState leaves it: a text that already is the default stays as it is.
+    const QString& defaultText = description(setting).defaultText;
+    return value.text != defaultText ? defaultText.left(lineEditMaxLength) : value.text;
 }
 
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)

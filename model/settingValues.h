@@ -129,6 +129,10 @@ private:
     QStringView valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const;
     // The number `value` shows (a bit field's boxes' bits added up); false for a line edit.
     bool numberOf(int setting, const valueState& value, qint64& number) const;
+    // The number `value` shows once restoreState puts its default back; false for a line edit.
+    bool defaultNumberOf(int setting, const valueState& value, qint64& number) const;
+    // A line edit's text once restoreState puts its default back.
+    QString defaultTextOf(int setting, const valueState& value) const;
     // Puts `value` back to the setting's default; true when that changed it.
     bool restoreState(int setting, valueState& value) const;
     bool applyTextTo(int setting, valueState& value, const QString& text) const;
