@@ -21,15 +21,16 @@ bool settingMarks::isEdited(int setting) const
     return values.valueText(setting) != loadedTexts[std::size_t(then)];
 }
 
+std::vector<bool> settingMarks::settingsDifferingFromDefault() const { return values.settingsDifferingFromDefault(); }
+
 void settingMarks::recordLoaded()
 {
-    loadedNumbers.resize(std::size_t(values.count()));
+    values.valueNumbers(loadedNumbers);
     loadedTexts.clear();
-    for (int setting = 0; setting < values.count(); ++setting) {
-        qint64& number = loadedNumbers[std::size_t(setting)];
-        if (!values.valueNumber(setting, number)) {
-            number = qint64(loadedTexts.size());
-            loadedTexts.push_back(values.valueText(setting));
+    for (std::size_t setting = 0; setting < loadedNumbers.size(); ++setting) {
+        if (loadedNumbers[setting] == settingValues::noNumber) {
+            loadedNumbers[setting] = qint64(loadedTexts.size());
+            loadedTexts.push_back(values.valueText(int(setting)));
         }
     }
 }

@@ -114,21 +114,33 @@ QStringView settingValues::valueTextViewOf(int setting, const valueState& value,
     if (kind == editorKind::lineEdit)
         return value.text;
     qint64 number = 0;
-    if (!numberOf(setting, value, number))
+    if (!numberOf(description(setting), value, number))
         return QStringView();
     return kind == editorKind::bits ? hexText(quint32(number), buffer) : decimalText(int(number), buffer);
 }
 
-bool settingValues::valueNumber(int setting, qint64& number) const { return numberOf(setting, state(setting), number); }
-
-bool settingValues::numberOf(int setting, const valueState& value, qint64& number) const
+bool settingValues::valueNumber(int setting, qint64& number) const
 {
-    switch (description(setting).kind) {
+    return numberOf(description(setting), state(setting), number);
+}
+
+void settingValues::valueNumbers(std::vector<qint64>& numbers) const
+{
+    numbers.resize(states.size());
+    for (std::size_t setting = 0; setting < states.size(); ++setting) {
+        if (!numberOf(settings[setting], states[setting], numbers[setting]))
+            numbers[setting] = noNumber;
+    }
+}
+
+bool settingValues::numberOf(const settingDescription& described, const valueState& value, qint64& number)
+{
+    switch (described.kind) {
     case editorKind::checkBox:
         number = value.checked ? 1 : 0;
         return true;
     case editorKind::comboBox:
-        number = description(setting).choices.isEmpty() ? -1 : value.index;
+        number = described.choices.isEmpty() ? -1 : value.index;
         return true;
     case editorKind::spinBox:
         number = value.number;
@@ -136,7 +148,7 @@ bool settingValues::numberOf(int setting, const valueState& value, qint64& numbe
     case editorKind::bits: {
         // Boxes that share a position add up and carry into the next bit.
         quint32 composed = 0;
-        const auto& bitItems = description(setting).bitItems;
+        const auto& bitItems = described.bitItems;
         for (std::size_t i = 0; i < bitItems.size(); ++i)
             composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
         number = composed;
@@ -162,7 +174,7 @@ QString settingValues::defaultValueText(int setting) const
     if (description(setting).kind == editorKind::lineEdit)
         return defaultTextOf(setting, value);
     qint64 number = 0;
-    if (!defaultNumberOf(setting, value, number))
+    if (!defaultNumberOf(description(setting), value, number))
         return QString();
     valueTextBuffer buffer;
     return (description(setting).kind == editorKind::bits ? hexText(quint32(number), buffer)
@@ -170,24 +182,30 @@ QString settingValues::defaultValueText(int setting) const
         .toString();
 }
 
-bool settingValues::differsFromDefault(int setting) const
+bool settingValues::differsFromDefault(int setting) const { return differs(description(setting), state(setting)); }
+
+std::vector<bool> settingValues::settingsDifferingFromDefault() const
 {
-    const valueState& value = state(setting);
-    if (description(setting).kind == editorKind::lineEdit) {
-        const QString& defaultText = description(setting).defaultText;
-        return value.text != defaultText && value.text != defaultText.left(lineEditMaxLength);
-    }
+    std::vector<bool> differing(states.size());
+    for (std::size_t setting = 0; setting < states.size(); ++setting)
+        differing[setting] = differs(settings[setting], states[setting]);
+    return differing;
+}
+
+bool settingValues::differs(const settingDescription& described, const valueState& value)
+{
+    if (described.kind == editorKind::lineEdit)
+        return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
     // Two values of a kind shown as a number show the same text exactly when their numbers agree.
     qint64 number = 0;
     qint64 defaultNumber = 0;
-    return numberOf(setting, value, number) && defaultNumberOf(setting, value, defaultNumber)
+    return numberOf(described, value, number) && defaultNumberOf(described, value, defaultNumber)
            && number != defaultNumber;
 }
 
-bool settingValues::defaultNumberOf(int setting, const valueState& value, qint64& number) const
+bool settingValues::defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number)
 {
     // Each case follows restoreState: the number it would leave `value` with.
-    const settingDescription& described = description(setting);
     switch (described.kind) {
     case editorKind::checkBox:
         number = described.defaultState ? 1 : 0;
@@ -195,12 +213,13 @@ bool settingValues::defaultNumberOf(int setting, const valueState& value, qint64
     case editorKind::comboBox:
         number = described.choices.isEmpty() ? -1 : described.defaultIndex;
         return true;
-    case editorKind::spinBox:
+    case editorKind::spinBox: {
+        const int lowest = std::min(described.minimum, described.maximum);
         number = value.number == described.defaultNumber
                      ? described.defaultNumber
-                     : std::clamp(described.defaultNumber, lowestNumber(setting),
-                                  std::max(described.maximum, lowestNumber(setting)));
+                     : std::clamp(described.defaultNumber, lowest, std::max(described.maximum, lowest));
         return true;
+    }
     case editorKind::bits: {
         quint32 composed = 0;
         if (described.defaultState) {
