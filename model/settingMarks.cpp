@@ -21,7 +21,7 @@ bool settingMarks::isEdited(int setting) const
     return values.valueText(setting) != loadedTexts[std::size_t(then)];
 }
 
-std::vector<bool> settingMarks::settingsDifferingFromDefault() const { return values.settingsDifferingFromDefault(); }
+std::vector<char> settingMarks::settingsDifferingFromDefault() const { return values.settingsDifferingFromDefault(); }
 
 void settingMarks::recordLoaded()
 {

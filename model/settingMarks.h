@@ -16,8 +16,8 @@ public:
 
     bool differsFromDefault(int setting) const;
     bool isEdited(int setting) const;
-    // Every setting's differsFromDefault, in one pass.
-    std::vector<bool> settingsDifferingFromDefault() const;
+    // Every setting's differsFromDefault, in one pass (1 where it differs).
+    std::vector<char> settingsDifferingFromDefault() const;
 
     // The values as they are now become the loaded or saved ones: of every setting, or of `settings`.
     void recordLoaded();

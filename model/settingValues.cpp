@@ -133,7 +133,7 @@ void settingValues::valueNumbers(std::vector<qint64>& numbers) const
     }
 }
 
-bool settingValues::numberOf(const settingDescription& described, const valueState& value, qint64& number)
+inline bool settingValues::numberOf(const settingDescription& described, const valueState& value, qint64& number)
 {
     switch (described.kind) {
     case editorKind::checkBox:
@@ -184,15 +184,15 @@ QString settingValues::defaultValueText(int setting) const
 
 bool settingValues::differsFromDefault(int setting) const { return differs(description(setting), state(setting)); }
 
-std::vector<bool> settingValues::settingsDifferingFromDefault() const
+std::vector<char> settingValues::settingsDifferingFromDefault() const
 {
-    std::vector<bool> differing(states.size());
+    std::vector<char> differing(states.size());
     for (std::size_t setting = 0; setting < states.size(); ++setting)
-        differing[setting] = differs(settings[setting], states[setting]);
+        differing[setting] = char(differs(settings[setting], states[setting]));
     return differing;
 }
 
-bool settingValues::differs(const settingDescription& described, const valueState& value)
+inline bool settingValues::differs(const settingDescription& described, const valueState& value)
 {
     if (described.kind == editorKind::lineEdit)
         return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
@@ -203,7 +203,7 @@ bool settingValues::differs(const settingDescription& described, const valueStat
            && number != defaultNumber;
 }
 
-bool settingValues::defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number)
+inline bool settingValues::defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number)
 {
     // Each case follows restoreState: the number it would leave `value` with.
     switch (described.kind) {

@@ -47,8 +47,8 @@ public:
     // Whether valueText differs from defaultValueText, told without making either text where the
     // kind allows: the change view asks it for every setting a save or a load touches.
     bool differsFromDefault(int setting) const;
-    // Every setting's differsFromDefault in one pass: a view marks them all at loading.
-    std::vector<bool> settingsDifferingFromDefault() const;
+    // Every setting's differsFromDefault in one pass (1 where it differs): a view marks them all at loading.
+    std::vector<char> settingsDifferingFromDefault() const;
     // The value text that `text` (a stored or registry text) gives the setting when loaded onto its
     // default; null when the kind's rule drops it. A registry's "16" is a bit field's "0x00000010".
     QString valueTextFor(int setting, const QString& text) const;
@@ -135,10 +135,10 @@ private:
     QString valueTextOf(int setting, const valueState& value) const;
     QStringView valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const;
     // The number `value` shows (a bit field's boxes' bits added up); false for a line edit.
-    static bool numberOf(const settingDescription& described, const valueState& value, qint64& number);
+    static inline bool numberOf(const settingDescription& described, const valueState& value, qint64& number);
     // The number `value` shows once restoreState puts its default back; false for a line edit.
-    static bool defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number);
-    static bool differs(const settingDescription& described, const valueState& value);
+    static inline bool defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number);
+    static inline bool differs(const settingDescription& described, const valueState& value);
     // A line edit's text once restoreState puts its default back.
     QString defaultTextOf(int setting, const valueState& value) const;
     // Puts `value` back to the setting's default; true when that changed it.

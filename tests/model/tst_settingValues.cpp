@@ -181,7 +181,7 @@ void tst_settingValues::restoreDefault()
     QCOMPARE(values.defaultValueText(0), value);
     QCOMPARE(values.differsFromDefault(0), values.valueText(0) != value);
     // The pass over every setting tells the same.
-    QCOMPARE(values.settingsDifferingFromDefault(), std::vector<bool>{values.valueText(0) != value});
+    QCOMPARE(values.settingsDifferingFromDefault(), std::vector<char>{char(values.valueText(0) != value)});
     QCOMPARE(values.restoreDefault(0), changed);
     QCOMPARE(values.valueText(0), value);
     // Modified exactly when the value changed: the save then writes the default explicitly.
