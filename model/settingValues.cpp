@@ -72,9 +72,12 @@ void settingValues::setInitialState(int setting, valueState& value) const
     const settingDescription& described = description(setting);
     value.checked = described.defaultState;
     value.index = described.defaultIndex;
-    value.number = std::clamp(described.defaultNumber, lowestNumber(setting), std::max(described.maximum, lowestNumber(setting)));
+    const int lowest = std::min(described.minimum, described.maximum);
+    value.number = std::clamp(described.defaultNumber, lowest, std::max(described.maximum, lowest));
     value.text = described.defaultText;
-    value.bitStates.assign(described.bitItems.size(), described.defaultState);
+    // Only a bit field has boxes: every other setting's stay none, and are not assigned again.
+    if (!described.bitItems.empty() || !value.bitStates.empty())
+        value.bitStates.assign(described.bitItems.size(), described.defaultState);
     value.modified = false;
     value.layer = valueLayer::described;
     for (const auto& [box, checked] : described.startStates)
