@@ -138,6 +138,7 @@ private:
     static inline bool numberOf(const settingDescription& described, const valueState& value, qint64& number);
     // The number `value` shows once restoreState puts its default back; false for a line edit.
     static inline bool defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number);
+    // Whether `value` shows another text than restoreState would leave it with.
     static inline bool differs(const settingDescription& described, const valueState& value);
     // A line edit's text once restoreState puts its default back.
     QString defaultTextOf(int setting, const valueState& value) const;
