@@ -91,9 +91,10 @@ viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>&
             pageOfSetting[std::size_t(setting)] = page;
     }
     // As updateFlags would find them: there is no filter yet, and every value is the loaded one.
+    const std::vector<char> differing = settingMarkSet.settingsDifferingFromDefault();
     for (int setting = 0; setting < core.values().count(); ++setting) {
         settingFlags& flag = flags[std::size_t(setting)];
-        flag.differs = settingMarkSet.differsFromDefault(setting);
+        flag.differs = differing[std::size_t(setting)] != 0;
         flag.shown = true;
         const int page = pageOfSetting[std::size_t(setting)];
         if (page >= 0) {

@@ -2,7 +2,7 @@
 
 #include "model/settingValues.h"
 
-settingMarks::settingMarks(const settingValues& values) : values(values), loaded(std::size_t(values.count()))
+settingMarks::settingMarks(const settingValues& values) : values(values)
 {
     recordLoaded();
 }
@@ -14,28 +14,36 @@ bool settingMarks::differsFromDefault(int setting) const
 
 bool settingMarks::isEdited(int setting) const
 {
-    const loadedValue& then = loaded.at(std::size_t(setting));
+    const qint64 then = loadedNumbers.at(std::size_t(setting));
     qint64 number = 0;
     if (values.valueNumber(setting, number))
-        return number != then.number;
-    return values.valueText(setting) != then.text;
+        return number != then;
+    return values.valueText(setting) != loadedTexts[std::size_t(then)];
 }
+
+std::vector<char> settingMarks::settingsDifferingFromDefault() const { return values.settingsDifferingFromDefault(); }
 
 void settingMarks::recordLoaded()
 {
-    for (int setting = 0; setting < values.count(); ++setting)
-        record(setting);
+    values.valueNumbers(loadedNumbers);
+    loadedTexts.clear();
+    for (std::size_t setting = 0; setting < loadedNumbers.size(); ++setting) {
+        if (loadedNumbers[setting] == settingValues::noNumber) {
+            loadedNumbers[setting] = qint64(loadedTexts.size());
+            loadedTexts.push_back(values.valueText(int(setting)));
+        }
+    }
 }
 
 void settingMarks::recordLoaded(const QList<int>& settings)
 {
-    for (int setting : settings)
-        record(setting);
-}
-
-void settingMarks::record(int setting)
-{
-    loadedValue& now = loaded.at(std::size_t(setting));
-    if (!values.valueNumber(setting, now.number))
-        now.text = values.valueText(setting);
+    // A setting's kind never changes: a line edit keeps the place its text was given at first.
+    for (int setting : settings) {
+        qint64& recorded = loadedNumbers.at(std::size_t(setting));
+        qint64 number = 0;
+        if (values.valueNumber(setting, number))
+            recorded = number;
+        else
+            loadedTexts[std::size_t(recorded)] = values.valueText(setting);
+    }
 }

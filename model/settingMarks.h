@@ -16,21 +16,18 @@ public:
 
     bool differsFromDefault(int setting) const;
     bool isEdited(int setting) const;
+    // Every setting's differsFromDefault, in one pass (1 where it differs).
+    std::vector<char> settingsDifferingFromDefault() const;
 
     // The values as they are now become the loaded or saved ones: of every setting, or of `settings`.
     void recordLoaded();
     void recordLoaded(const QList<int>& settings);
 
 private:
-    // A value as loaded or saved: the number its text shows, or for a line edit the text itself. A
-    // save records every setting, so numbers spare it a text made and one freed per setting.
-    struct loadedValue {
-        qint64 number = 0;
-        QString text;
-    };
-
-    void record(int setting);
-
     const settingValues& values;
-    std::vector<loadedValue> loaded;
+    // The values as loaded or saved: per setting the number its text shows, or for a line edit the
+    // place of its text in `loadedTexts`. Plain numbers make recording every setting at loading and
+    // at each save one pass over them, with a text kept only for the few line edits.
+    std::vector<qint64> loadedNumbers;
+    std::vector<QString> loadedTexts;
 };

@@ -72,9 +72,12 @@ void settingValues::setInitialState(int setting, valueState& value) const
     const settingDescription& described = description(setting);
     value.checked = described.defaultState;
     value.index = described.defaultIndex;
-    value.number = std::clamp(described.defaultNumber, lowestNumber(setting), std::max(described.maximum, lowestNumber(setting)));
+    const int lowest = std::min(described.minimum, described.maximum);
+    value.number = std::clamp(described.defaultNumber, lowest, std::max(described.maximum, lowest));
     value.text = described.defaultText;
-    value.bitStates.assign(described.bitItems.size(), described.defaultState);
+    // Only a bit field has boxes: every other setting's stay none, and are not assigned again.
+    if (!described.bitItems.empty() || !value.bitStates.empty())
+        value.bitStates.assign(described.bitItems.size(), described.defaultState);
     value.modified = false;
     value.layer = valueLayer::described;
     for (const auto& [box, checked] : described.startStates)
@@ -114,21 +117,33 @@ QStringView settingValues::valueTextViewOf(int setting, const valueState& value,
     if (kind == editorKind::lineEdit)
         return value.text;
     qint64 number = 0;
-    if (!numberOf(setting, value, number))
+    if (!numberOf(description(setting), value, number))
         return QStringView();
     return kind == editorKind::bits ? hexText(quint32(number), buffer) : decimalText(int(number), buffer);
 }
 
-bool settingValues::valueNumber(int setting, qint64& number) const { return numberOf(setting, state(setting), number); }
-
-bool settingValues::numberOf(int setting, const valueState& value, qint64& number) const
+bool settingValues::valueNumber(int setting, qint64& number) const
 {
-    switch (description(setting).kind) {
+    return numberOf(description(setting), state(setting), number);
+}
+
+void settingValues::valueNumbers(std::vector<qint64>& numbers) const
+{
+    numbers.resize(states.size());
+    for (std::size_t setting = 0; setting < states.size(); ++setting) {
+        if (!numberOf(settings[setting], states[setting], numbers[setting]))
+            numbers[setting] = noNumber;
+    }
+}
+
+inline bool settingValues::numberOf(const settingDescription& described, const valueState& value, qint64& number)
+{
+    switch (described.kind) {
     case editorKind::checkBox:
         number = value.checked ? 1 : 0;
         return true;
     case editorKind::comboBox:
-        number = description(setting).choices.isEmpty() ? -1 : value.index;
+        number = described.choices.isEmpty() ? -1 : value.index;
         return true;
     case editorKind::spinBox:
         number = value.number;
@@ -136,7 +151,7 @@ bool settingValues::numberOf(int setting, const valueState& value, qint64& numbe
     case editorKind::bits: {
         // Boxes that share a position add up and carry into the next bit.
         quint32 composed = 0;
-        const auto& bitItems = description(setting).bitItems;
+        const auto& bitItems = described.bitItems;
         for (std::size_t i = 0; i < bitItems.size(); ++i)
             composed += value.bitStates[i] ? bitMask(bitItems[i].position) : 0;
         number = composed;
@@ -158,32 +173,77 @@ QString settingValues::valueTextFor(int setting, const QString& text) const
 
 QString settingValues::defaultValueText(int setting) const
 {
-    valueState restored = state(setting);
-    restoreState(setting, restored);
-    return valueTextOf(setting, restored);
+    const valueState& value = state(setting);
+    if (description(setting).kind == editorKind::lineEdit)
+        return defaultTextOf(setting, value);
+    qint64 number = 0;
+    if (!defaultNumberOf(description(setting), value, number))
+        return QString();
+    valueTextBuffer buffer;
+    return (description(setting).kind == editorKind::bits ? hexText(quint32(number), buffer)
+                                                          : decimalText(int(number), buffer))
+        .toString();
 }
 
-bool settingValues::differsFromDefault(int setting) const
+bool settingValues::differsFromDefault(int setting) const { return differs(description(setting), state(setting)); }
+
+std::vector<char> settingValues::settingsDifferingFromDefault() const
 {
-    const settingDescription& described = description(setting);
-    const valueState& value = state(setting);
-    // Each case follows restoreState: what it would set, compared as valueTextOf would show it.
+    std::vector<char> differing(states.size());
+    for (std::size_t setting = 0; setting < states.size(); ++setting)
+        differing[setting] = char(differs(settings[setting], states[setting]));
+    return differing;
+}
+
+inline bool settingValues::differs(const settingDescription& described, const valueState& value)
+{
+    if (described.kind == editorKind::lineEdit)
+        return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
+    // Two values of a kind shown as a number show the same text exactly when their numbers agree.
+    qint64 number = 0;
+    qint64 defaultNumber = 0;
+    return numberOf(described, value, number) && defaultNumberOf(described, value, defaultNumber)
+           && number != defaultNumber;
+}
+
+inline bool settingValues::defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number)
+{
+    // Each case follows restoreState: the number it would leave `value` with.
     switch (described.kind) {
     case editorKind::checkBox:
-        return value.checked != described.defaultState;
+        number = described.defaultState ? 1 : 0;
+        return true;
     case editorKind::comboBox:
-        return !described.choices.isEmpty() && value.index != described.defaultIndex;
-    case editorKind::spinBox:
-        return value.number != described.defaultNumber
-               && value.number != std::clamp(described.defaultNumber, lowestNumber(setting),
-                                             std::max(described.maximum, lowestNumber(setting)));
+        number = described.choices.isEmpty() ? -1 : described.defaultIndex;
+        return true;
+    case editorKind::spinBox: {
+        const int lowest = std::min(described.minimum, described.maximum);
+        number = value.number == described.defaultNumber
+                     ? described.defaultNumber
+                     : std::clamp(described.defaultNumber, lowest, std::max(described.maximum, lowest));
+        return true;
+    }
+    case editorKind::bits: {
+        quint32 composed = 0;
+        if (described.defaultState) {
+            for (const bitDescription& bit : described.bitItems)
+                composed += bitMask(bit.position);
+        }
+        number = composed;
+        return true;
+    }
     case editorKind::lineEdit:
-        return value.text != described.defaultText && value.text != described.defaultText.left(lineEditMaxLength);
-    case editorKind::bits:
     case editorKind::unknown:
         break;
     }
-    return valueText(setting) != defaultValueText(setting);
+    return false;
+}
+
+QString settingValues::defaultTextOf(int setting, const valueState& value) const
+{
+    // As restoreState leaves it: a text that already is the default stays as it is.
+    const QString& defaultText = description(setting).defaultText;
+    return value.text != defaultText ? defaultText.left(lineEditMaxLength) : value.text;
 }
 
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 // The current values of the described settings, with the rules of each editor kind written once:
@@ -37,11 +38,17 @@ public:
     // values of such a setting show the same text exactly when they have the same number. False for a
     // line edit. Lets a view compare thousands of values with earlier ones without making texts.
     bool valueNumber(int setting, qint64& number) const;
+    // Every setting's valueNumber in one pass, `noNumber` for a setting without one: a view records
+    // them all at loading and at each save.
+    static constexpr qint64 noNumber = std::numeric_limits<qint64>::min();
+    void valueNumbers(std::vector<qint64>& numbers) const;
     // The value text the setting has right after restoring its default.
     QString defaultValueText(int setting) const;
     // Whether valueText differs from defaultValueText, told without making either text where the
     // kind allows: the change view asks it for every setting a save or a load touches.
     bool differsFromDefault(int setting) const;
+    // Every setting's differsFromDefault in one pass (1 where it differs): a view marks them all at loading.
+    std::vector<char> settingsDifferingFromDefault() const;
     // The value text that `text` (a stored or registry text) gives the setting when loaded onto its
     // default; null when the kind's rule drops it. A registry's "16" is a bit field's "0x00000010".
     QString valueTextFor(int setting, const QString& text) const;
@@ -128,7 +135,13 @@ private:
     QString valueTextOf(int setting, const valueState& value) const;
     QStringView valueTextViewOf(int setting, const valueState& value, valueTextBuffer& buffer) const;
     // The number `value` shows (a bit field's boxes' bits added up); false for a line edit.
-    bool numberOf(int setting, const valueState& value, qint64& number) const;
+    static inline bool numberOf(const settingDescription& described, const valueState& value, qint64& number);
+    // The number `value` shows once restoreState puts its default back; false for a line edit.
+    static inline bool defaultNumberOf(const settingDescription& described, const valueState& value, qint64& number);
+    // Whether `value` shows another text than restoreState would leave it with.
+    static inline bool differs(const settingDescription& described, const valueState& value);
+    // A line edit's text once restoreState puts its default back.
+    QString defaultTextOf(int setting, const valueState& value) const;
     // Puts `value` back to the setting's default; true when that changed it.
     bool restoreState(int setting, valueState& value) const;
     bool applyTextTo(int setting, valueState& value, const QString& text) const;

@@ -32,6 +32,9 @@ const QString lineEdit = QStringLiteral(
     R"(<Item Name="Path" MangledName="path"><ItemType Type="LineEdit" Format="Str"><Value>abc</Value></ItemType></Item>)");
 const QString elementBits = QStringLiteral(
     R"(<Item Name="Mask" MangledName="mask"><ItemType Type="Bits"><BitItem Position="0"/><BitItem Position="4"/><BitItem Position="3"/><BitItem Position="3"/></ItemType></Item>)");
+// Every box set by default: the two boxes of position 3 carry into bit 4.
+const QString setBits = QStringLiteral(
+    R"(<Item Name="Mask" MangledName="mask"><ItemType Type="Bits" Default="1"><BitItem Position="0"/><BitItem Position="4"/><BitItem Position="3"/><BitItem Position="3"/></ItemType></Item>)");
 const QString numberedBits = QStringLiteral(
     R"(<Item Name="Mask" MangledName="mask"><ItemType Type="Bits" Number="8"><BitItem Position="0"><Value>1</Value></BitItem><BitItem Position="9"><Value>1</Value></BitItem></ItemType></Item>)");
 }  // namespace
@@ -157,6 +160,8 @@ void tst_settingValues::restoreDefault_data()
     QTest::addRow("spin box default above Max from elsewhere") << spinDefaultAbove << "3" << true << "10";
     QTest::addRow("line edit changed back") << lineEdit << "zz" << true << "abc";
     QTest::addRow("bits changed back") << elementBits << "0x10" << true << "0x00000000";
+    QTest::addRow("bits set by default at the default") << setBits << "" << false << "0x00000021";
+    QTest::addRow("bits set by default changed back") << setBits << "0" << true << "0x00000021";
     QTest::addRow("numbered start state goes back to the default") << numberedBits << "" << true << "0x00000000";
     QTest::addRow("combo box without entries") << emptyComboBox << "" << false << "-1";
     QTest::addRow("spin box with Min above Max at its clamped default") << spinMinAboveMax << "3" << false << "3";
@@ -175,6 +180,8 @@ void tst_settingValues::restoreDefault()
     values.setValueText(0, edited, valueLayer::edited);
     QCOMPARE(values.defaultValueText(0), value);
     QCOMPARE(values.differsFromDefault(0), values.valueText(0) != value);
+    // The pass over every setting tells the same.
+    QCOMPARE(values.settingsDifferingFromDefault(), std::vector<char>{char(values.valueText(0) != value)});
     QCOMPARE(values.restoreDefault(0), changed);
     QCOMPARE(values.valueText(0), value);
     // Modified exactly when the value changed: the save then writes the default explicitly.
