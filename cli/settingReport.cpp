@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
@@ -52,23 +53,74 @@ QChar* writeEscaped(QChar* at, QChar c)
     return at;
 }
 
-// oneLineText(text) written at `at`, the plain runs copied in one piece; returns the end.
+// Whether any of the four characters packed in `block` is one isPlainOnOneLine refuses: a
+// character below 0x20, or a backslash (a character equal to 0x5c once xored with it).
+bool holdsRefused(quint64 block)
+{
+    constexpr quint64 ones = 0x0001000100010001u;
+    constexpr quint64 highBits = 0x8000800080008000u;
+    const quint64 backslashes = block ^ (ones * 0x5c);
+    return (((block - ones * 0x20) & ~block) | ((backslashes - ones) & ~backslashes)) & highBits;
+}
+
+// oneLineText(text) written at `at`, four plain characters at a time; returns the end.
 QChar* writeOneLine(QChar* at, QStringView text)
 {
     const QChar* from = text.data();
     const QChar* const end = from + text.size();
-    while (from != end) {
-        const QChar* const plainEnd = std::find_if_not(from, end, isPlainOnOneLine);
-        at = std::copy(from, plainEnd, at);
-        if (plainEnd == end)
-            break;
-        at = writeEscaped(at, *plainEnd);
-        from = plainEnd + 1;
+    while (end - from >= 4) {
+        quint64 block;
+        std::memcpy(&block, from, sizeof block);
+        if (!holdsRefused(block)) {
+            std::memcpy(at, &block, sizeof block);
+            at += 4;
+            from += 4;
+            continue;
+        }
+        for (const QChar* const blockEnd = from + 4; from != blockEnd; ++from)
+            at = isPlainOnOneLine(*from) ? (*at = *from, at + 1) : writeEscaped(at, *from);
     }
+    for (; from != end; ++from)
+        at = isPlainOnOneLine(*from) ? (*at = *from, at + 1) : writeEscaped(at, *from);
     return at;
 }
 
 QChar* writePlain(QChar* at, QLatin1String word) { return std::copy(word.begin(), word.end(), at); }
+
+// The room writeSetBits may take.
+qsizetype setBitsRoom(const settingDescription& described)
+{
+    qsizetype room = 4;  // "none"
+    for (const bitDescription& box : described.bitItems)
+        room += escapedRoom * box.label.size() + 8;  // ", bit 31"
+    return room;
+}
+
+// valueInListWords of a bit field whose value is `number`, written at `at`: the set boxes by name,
+// the first box of each position, an unnamed one as "bit N", "none" where no bit is set.
+QChar* writeSetBits(QChar* at, const settingDescription& described, quint32 number)
+{
+    QChar* const start = at;
+    quint32 served = 0;  // the positions named already, one bit each
+    for (const bitDescription& box : described.bitItems) {
+        if (box.position < 0 || box.position > 31 || (served >> box.position) & 1u)
+            continue;
+        served |= 1u << box.position;
+        if (!((number >> box.position) & 1u))
+            continue;
+        if (at != start)
+            at = writePlain(at, QLatin1String(", "));
+        if (!box.label.isEmpty()) {
+            at = writeOneLine(at, box.label);
+            continue;
+        }
+        at = writePlain(at, QLatin1String("bit "));
+        if (box.position >= 10)
+            *at++ = QLatin1Char(char('0' + box.position / 10));
+        *at++ = QLatin1Char(char('0' + box.position % 10));
+    }
+    return at == start ? writePlain(at, QLatin1String("none")) : at;
+}
 
 QLatin1String layerName(valueLayer layer)
 {
@@ -185,10 +237,11 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
     const settingDescription& described = values.description(setting);
     settingValues::valueTextBuffer buffer;
     const QStringView valueText = values.valueTextView(setting, buffer);
-    // valueInListWords without a text made per setting where the words are the value text or
-    // a label the description holds; a bit field's names are put together there.
-    QString madeWords;
+    // valueInListWords without a text made per setting: the value text, a label the description
+    // holds, or a bit field's names written straight into the line.
     QStringView words;
+    qint64 bitsNumber = 0;
+    const bool writesBits = described.kind == editorKind::bits && values.valueNumber(setting, bitsNumber);
     switch (described.kind) {
     case editorKind::checkBox:
         words = valueText == QLatin1String("1") ? QStringView(u"on") : QStringView(u"off");
@@ -206,8 +259,6 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
         break;
     case editorKind::bits:
     case editorKind::unknown:
-        madeWords = valueInListWords(described, valueText.toString());
-        words = madeWords;
         break;
     }
     const QString name = displayName(described);
@@ -220,7 +271,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
                                     valueText.size() + place.name.size();
     const qsizetype start = lines.size();
     // Room for the longest the line can be, cut to what was written: one piece for the whole line.
-    lines.resize(start + escapedRoom * escapedLength + kind.size() + layer.size() + differs.size() + stored.size() + 8);
+    lines.resize(start + escapedRoom * escapedLength + (writesBits ? setBitsRoom(described) : 0) + kind.size() + layer.size() + differs.size() + stored.size() + 8);
     QChar* const begin = lines.data();
     QChar* at = begin + start;
     at = writeOneLine(at, page);
@@ -231,7 +282,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
     *at++ = QLatin1Char('\t');
     at = writePlain(at, kind);
     *at++ = QLatin1Char('\t');
-    at = writeOneLine(at, words);
+    at = writesBits ? writeSetBits(at, described, quint32(bitsNumber)) : writeOneLine(at, words);
     *at++ = QLatin1Char('\t');
     at = writeOneLine(at, valueText);
     *at++ = QLatin1Char('\t');
