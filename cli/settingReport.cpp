@@ -271,7 +271,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
                                     valueText.size() + place.name.size();
     const qsizetype start = lines.size();
     // Room for the longest the line can be, cut to what was written: one piece for the whole line.
-    lines.resize(start + escapedRoom * escapedLength + (writesBits ? setBitsRoom(described) : 0) + kind.size() + layer.size() + differs.size() + stored.size() + 8);
+    lines.resize(start + escapedRoom * escapedLength + (writesBits ? setBitsRoom(described) : 0) + kind.size() + layer.size() + differs.size() + stored.size() + 9);
     QChar* const begin = lines.data();
     QChar* at = begin + start;
     at = writeOneLine(at, page);
@@ -292,6 +292,7 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
     *at++ = QLatin1Char('\t');
     at = writePlain(at, stored);
     at = writeOneLine(at, place.name);
+    *at++ = QLatin1Char('\n');
     lines.resize(at - begin);
 }
 
