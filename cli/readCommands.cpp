@@ -9,10 +9,8 @@
 #include "cli/textTable.h"
 
 #include <QCoreApplication>
-#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStringEncoder>
 #include <QTextStream>
 
 namespace {
@@ -46,29 +44,17 @@ void printSettings(const cliSession& session, const QList<int>& settings, const 
         return;
     }
     out << settingLineHeader() << '\n';
-    // Where the stream writes to a device, the lines go to it encoded as the stream encodes (the
-    // encoder's state kept from piece to piece), without being copied into the stream's buffer first.
-    QIODevice* const device = out.device();
-    if (device)
-        out.flush();
-    QStringEncoder encoder(out.encoding());
-    const auto write = [&](const QString& lines) {
-        if (device)
-            device->write(encoder(lines));
-        else
-            out << lines;
-    };
     // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
     constexpr qsizetype piece = 8192;
     QString lines;
     for (int setting : settings) {
         appendSettingLine(lines, values, setting, pages.at(setting));
         if (lines.size() >= piece) {
-            write(lines);
+            out << lines;
             lines.resize(0);
         }
     }
-    write(lines);
+    out << lines;
 }
 }  // namespace
 
