@@ -49,7 +49,6 @@ void printSettings(const cliSession& session, const QList<int>& settings, const 
     QString lines;
     for (int setting : settings) {
         appendSettingLine(lines, values, setting, pages.at(setting));
-        lines.append(QLatin1Char('\n'));
         if (lines.size() >= piece) {
             out << lines;
             lines.resize(0);

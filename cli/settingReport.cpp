@@ -9,7 +9,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
-#include <iterator>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
@@ -22,27 +23,146 @@ bool isAllPlainOnOneLine(QStringView text)
     return true;
 }
 
+// Room for a field written by writeOneLine: an escaped character takes at most six ("\\u001f").
+constexpr qsizetype escapedRoom = 6;
+
+// The escape of a character isPlainOnOneLine refuses, written at `at`; returns the end.
+QChar* writeEscaped(QChar* at, QChar c)
+{
+    *at++ = QLatin1Char('\\');
+    switch (c.unicode()) {
+    case '\\':
+        *at++ = QLatin1Char('\\');
+        return at;
+    case '\t':
+        *at++ = QLatin1Char('t');
+        return at;
+    case '\n':
+        *at++ = QLatin1Char('n');
+        return at;
+    case '\r':
+        *at++ = QLatin1Char('r');
+        return at;
+    default:
+        break;
+    }
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    *at++ = QLatin1Char('u');
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *at++ = QLatin1Char(hexDigits[(c.unicode() >> shift) & 0xf]);
+    return at;
+}
+
+// Whether any of the four characters packed in `block` is one isPlainOnOneLine refuses: a
+// character below 0x20, or a backslash (a character equal to 0x5c once xored with it).
+bool holdsRefused(quint64 block)
+{
+    constexpr quint64 ones = 0x0001000100010001u;
+    constexpr quint64 highBits = 0x8000800080008000u;
+    const quint64 backslashes = block ^ (ones * 0x5c);
+    return (((block - ones * 0x20) & ~block) | ((backslashes - ones) & ~backslashes)) & highBits;
+}
+
+// oneLineText(text) written at `at`, four plain characters at a time; returns the end.
+QChar* writeOneLine(QChar* at, QStringView text)
+{
+    const QChar* from = text.data();
+    const QChar* const end = from + text.size();
+    while (end - from >= 4) {
+        quint64 block;
+        std::memcpy(&block, from, sizeof block);
+        if (!holdsRefused(block)) {
+            std::memcpy(at, &block, sizeof block);
+            at += 4;
+            from += 4;
+            continue;
+        }
+        for (const QChar* const blockEnd = from + 4; from != blockEnd; ++from)
+            at = isPlainOnOneLine(*from) ? (*at = *from, at + 1) : writeEscaped(at, *from);
+    }
+    for (; from != end; ++from)
+        at = isPlainOnOneLine(*from) ? (*at = *from, at + 1) : writeEscaped(at, *from);
+    return at;
+}
+
+QChar* writePlain(QChar* at, QLatin1String word) { return std::copy(word.begin(), word.end(), at); }
+
+// The room writeSetBits may take.
+qsizetype setBitsRoom(const settingDescription& described)
+{
+    qsizetype room = 4;  // "none"
+    for (const bitDescription& box : described.bitItems)
+        room += escapedRoom * box.label.size() + 8;  // ", bit 31"
+    return room;
+}
+
+// valueInListWords of a bit field whose value is `number`, written at `at`: the set boxes by name,
+// the first box of each position, an unnamed one as "bit N", "none" where no bit is set.
+QChar* writeSetBits(QChar* at, const settingDescription& described, quint32 number)
+{
+    QChar* const start = at;
+    quint32 served = 0;  // the positions named already, one bit each
+    for (const bitDescription& box : described.bitItems) {
+        if (box.position < 0 || box.position > 31 || (served >> box.position) & 1u)
+            continue;
+        served |= 1u << box.position;
+        if (!((number >> box.position) & 1u))
+            continue;
+        if (at != start)
+            at = writePlain(at, QLatin1String(", "));
+        if (!box.label.isEmpty()) {
+            at = writeOneLine(at, box.label);
+            continue;
+        }
+        at = writePlain(at, QLatin1String("bit "));
+        if (box.position >= 10)
+            *at++ = QLatin1Char(char('0' + box.position / 10));
+        *at++ = QLatin1Char(char('0' + box.position % 10));
+    }
+    return at == start ? writePlain(at, QLatin1String("none")) : at;
+}
+
+QLatin1String layerName(valueLayer layer)
+{
+    switch (layer) {
+    case valueLayer::described:
+        return QLatin1String("default");
+    case valueLayer::previousFile:
+        return QLatin1String("file");
+    case valueLayer::registry:
+        return QLatin1String("registry");
+    case valueLayer::edited:
+        return QLatin1String("edited");
+    }
+    return QLatin1String();
+}
+
+QLatin1String kindName(editorKind kind)
+{
+    switch (kind) {
+    case editorKind::checkBox:
+        return QLatin1String("checkbox");
+    case editorKind::comboBox:
+        return QLatin1String("combobox");
+    case editorKind::lineEdit:
+        return QLatin1String("lineedit");
+    case editorKind::spinBox:
+        return QLatin1String("spinbox");
+    case editorKind::bits:
+        return QLatin1String("bits");
+    case editorKind::unknown:
+        break;
+    }
+    return QLatin1String("unknown");
+}
+
 // oneLineText(text) appended to `out`.
 void appendOneLine(QString& out, QStringView text)
 {
-    if (isAllPlainOnOneLine(text)) {
-        out += text;
-        return;
-    }
-    for (QChar c : text) {
-        if (isPlainOnOneLine(c))
-            out += c;
-        else if (c == QLatin1Char('\\'))
-            out += QLatin1String("\\\\");
-        else if (c == QLatin1Char('\t'))
-            out += QLatin1String("\\t");
-        else if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
-        else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
+    const qsizetype start = out.size();
+    out.resize(start + escapedRoom * text.size());
+    QChar* const begin = out.data();
+    out.resize(writeOneLine(begin + start, text) - begin);
 }
 }  // namespace
 
@@ -57,24 +177,7 @@ QString oneLineText(const QString& text)
 
 QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
-QString kindWord(const settingDescription& described)
-{
-    switch (described.kind) {
-    case editorKind::checkBox:
-        return QStringLiteral("checkbox");
-    case editorKind::comboBox:
-        return QStringLiteral("combobox");
-    case editorKind::lineEdit:
-        return QStringLiteral("lineedit");
-    case editorKind::spinBox:
-        return QStringLiteral("spinbox");
-    case editorKind::bits:
-        return QStringLiteral("bits");
-    case editorKind::unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
+QString kindWord(const settingDescription& described) { return kindName(described.kind); }
 
 QString valueWords(const settingValues& values, int setting)
 {
@@ -111,20 +214,7 @@ void appendTextShown(QString& out, const settingDescription& described, const QS
     out += QLatin1Char(')');
 }
 
-QString layerWord(const settingValues& values, int setting)
-{
-    switch (values.layer(setting)) {
-    case valueLayer::described:
-        return QStringLiteral("default");
-    case valueLayer::previousFile:
-        return QStringLiteral("file");
-    case valueLayer::registry:
-        return QStringLiteral("registry");
-    case valueLayer::edited:
-        return QStringLiteral("edited");
-    }
-    return QString();
-}
+QString layerWord(const settingValues& values, int setting) { return layerName(values.layer(setting)); }
 
 QList<QString> pageNames(const descriptionData& description)
 {
@@ -145,31 +235,65 @@ QString settingLineHeader()
 void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page)
 {
     const settingDescription& described = values.description(setting);
-    const QString valueText = values.valueText(setting);
-    const settingPlace place = placeOfSetting(described);
-    const QString placeName = oneLineText(place.name);
-    const QString fields[] = {oneLineText(page),
-                              oneLineText(displayName(described)),
-                              oneLineText(described.mangledName),
-                              kindWord(described),
-                              oneLineText(valueInListWords(described, valueText)),
-                              oneLineText(valueText),
-                              layerWord(values, setting),
-                              values.differsFromDefault(setting) ? QStringLiteral("yes") : QStringLiteral("no"),
-                              place.inRegistry ? QStringLiteral("registry ") : QStringLiteral("file ")};
-    qsizetype length = qsizetype(std::size(fields)) - 1 + placeName.size();
-    for (const QString& field : fields)
-        length += field.size();
-    // Copied into room made at once: appending field by field costs more than the copies themselves.
-    const qsizetype start = lines.size();
-    lines.resize(start + length);
-    QChar* at = lines.data() + start;
-    for (const QString& field : fields) {
-        if (&field != fields)
-            *at++ = QLatin1Char('\t');
-        at = std::copy(field.cbegin(), field.cend(), at);
+    settingValues::valueTextBuffer buffer;
+    const QStringView valueText = values.valueTextView(setting, buffer);
+    // valueInListWords without a text made per setting: the value text, a label the description
+    // holds, or a bit field's names written straight into the line.
+    QStringView words;
+    qint64 bitsNumber = 0;
+    const bool writesBits = described.kind == editorKind::bits && values.valueNumber(setting, bitsNumber);
+    switch (described.kind) {
+    case editorKind::checkBox:
+        words = valueText == QLatin1String("1") ? QStringView(u"on") : QStringView(u"off");
+        break;
+    case editorKind::comboBox: {
+        bool ok = false;
+        const int index = valueText.toInt(&ok);
+        if (ok && index >= 0 && index < described.choices.size())
+            words = described.choices.at(index);
+        break;
     }
-    std::copy(placeName.cbegin(), placeName.cend(), at);
+    case editorKind::spinBox:
+    case editorKind::lineEdit:
+        words = valueText;
+        break;
+    case editorKind::bits:
+    case editorKind::unknown:
+        break;
+    }
+    const QString name = displayName(described);
+    const settingPlace place = placeOfSetting(described);
+    const QLatin1String kind = kindName(described.kind);
+    const QLatin1String layer = layerName(values.layer(setting));
+    const QLatin1String differs = values.differsFromDefault(setting) ? QLatin1String("yes") : QLatin1String("no");
+    const QLatin1String stored = place.inRegistry ? QLatin1String("registry ") : QLatin1String("file ");
+    const qsizetype escapedLength = page.size() + name.size() + described.mangledName.size() + words.size() +
+                                    valueText.size() + place.name.size();
+    const qsizetype start = lines.size();
+    // Room for the longest the line can be, cut to what was written: one piece for the whole line.
+    lines.resize(start + escapedRoom * escapedLength + (writesBits ? setBitsRoom(described) : 0) + kind.size() + layer.size() + differs.size() + stored.size() + 9);
+    QChar* const begin = lines.data();
+    QChar* at = begin + start;
+    at = writeOneLine(at, page);
+    *at++ = QLatin1Char('\t');
+    at = writeOneLine(at, name);
+    *at++ = QLatin1Char('\t');
+    at = writeOneLine(at, described.mangledName);
+    *at++ = QLatin1Char('\t');
+    at = writePlain(at, kind);
+    *at++ = QLatin1Char('\t');
+    at = writesBits ? writeSetBits(at, described, quint32(bitsNumber)) : writeOneLine(at, words);
+    *at++ = QLatin1Char('\t');
+    at = writeOneLine(at, valueText);
+    *at++ = QLatin1Char('\t');
+    at = writePlain(at, layer);
+    *at++ = QLatin1Char('\t');
+    at = writePlain(at, differs);
+    *at++ = QLatin1Char('\t');
+    at = writePlain(at, stored);
+    at = writeOneLine(at, place.name);
+    *at++ = QLatin1Char('\n');
+    lines.resize(at - begin);
 }
 
 QJsonObject settingJson(const settingValues& values, int setting, const QString& page)

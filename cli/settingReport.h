@@ -34,7 +34,7 @@ QString layerWord(const settingValues& values, int setting);
 QList<QString> pageNames(const descriptionData& description);
 
 // The header and the tab-separated line `list` and `get` print; the line is appended to `lines`
-// (without its line break), so that a long list fills one buffer instead of a string per line.
+// with its line break, so that a long list fills one buffer instead of a string per line.
 // A backslash, tab, line break or other control character in a field is escaped as in JSON.
 QString settingLineHeader();
 void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);

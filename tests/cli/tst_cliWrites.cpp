@@ -121,6 +121,7 @@ private slots:
     void exportWritesThroughStreams();
     void failedWriteIsExitCode2_data();
     void failedWriteIsExitCode2();
+    void listKeepsOneLinePerSetting_data();
     void listKeepsOneLinePerSetting();
     void lineEditTakesOneLine_data();
     void lineEditTakesOneLine();
@@ -296,11 +297,31 @@ void tst_cliWrites::failedWriteIsExitCode2()
     QVERIFY(isKind(full, S_IFCHR));
 }
 
+void tst_cliWrites::listKeepsOneLinePerSetting_data()
+{
+    QTest::addColumn<QByteArray>("stored");  // the element's text as the file holds it
+    QTest::addColumn<QString>("text");       // the value text read from it
+    QTest::addColumn<QString>("listed");     // the text as `list` writes it
+
+    QTest::addRow("tab, line breaks, backslash") << QByteArray("a&#9;b&#10;c&#13;\\n") << "a\tb\nc\r\\n"
+                                                 << "a\\tb\\nc\\r\\\\n";
+    // Text is looked at four characters at a time: escapes at each place of such a block and in the tail.
+    QTest::addRow("escapes at every place of a block")
+        << QByteArray("\\bcd" "e\\gh" "ij\\l" "mno\\" "pq&#9;") << "\\bcde\\ghij\\lmno\\pq\t"
+        << "\\\\bcde\\\\ghij\\\\lmno\\\\pq\\t";
+    QTest::addRow("beyond ASCII, kept as it is") << QByteArray("caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\\")
+                                                 << QString::fromUtf8("caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\\")
+                                                 << QString::fromUtf8("caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac\\\\");
+}
+
 void tst_cliWrites::listKeepsOneLinePerSetting()
 {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QFETCH(QString, listed);
     testMachineStore store;
     QVERIFY(cli({"store", "init", "--computer", "A"}).code == 0);
-    QVERIFY(writeConfigFileOfA(store, "<ShaderCache>a&#9;b&#10;c&#13;\\n</ShaderCache>"));
+    QVERIFY(writeConfigFileOfA(store, "<ShaderCache>" + stored + "</ShaderCache>"));
 
     const cliRun run = cli({"list", "--computer", "A"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -308,11 +329,11 @@ void tst_cliWrites::listKeepsOneLinePerSetting()
     QCOMPARE(lines.size(), 11);
     for (const QString& line : lines)
         QCOMPARE(line.count('\t'), 8);
-    QVERIFY2(lines.contains("Rendering\tShader Cache\tShaderCache\tlineedit\ta\\tb\\nc\\r\\\\n\ta\\tb\\nc\\r\\\\n"
+    QVERIFY2(lines.contains("Rendering\tShader Cache\tShaderCache\tlineedit\t" + listed + '\t' + listed +
                             "\tfile\tyes\tfile ShaderCache"),
              qPrintable(run.out));
 
-    QCOMPARE(valueTextOfA("ShaderCache"), QString("a\tb\nc\r\\n"));
+    QCOMPARE(valueTextOfA("ShaderCache"), text);
 }
 
 void tst_cliWrites::lineEditTakesOneLine_data()
