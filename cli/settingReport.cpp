@@ -101,25 +101,24 @@ qsizetype setBitsRoom(const settingDescription& described)
 QChar* writeSetBits(QChar* at, const settingDescription& described, quint32 number)
 {
     QChar* const start = at;
-    quint32 served = 0;  // the positions named already, one bit each
-    for (const bitDescription& box : described.bitItems) {
-        if (box.position < 0 || box.position > 31 || (served >> box.position) & 1u)
-            continue;
-        served |= 1u << box.position;
-        if (!((number >> box.position) & 1u))
-            continue;
+    const auto separate = [&] {
         if (at != start)
             at = writePlain(at, QLatin1String(", "));
-        if (!box.label.isEmpty()) {
-            at = writeOneLine(at, box.label);
-            continue;
-        }
-        at = writePlain(at, QLatin1String("bit "));
-        if (box.position >= 10)
-            *at++ = QLatin1Char(char('0' + box.position / 10));
-        *at++ = QLatin1Char(char('0' + box.position % 10));
-    }
-    return at == start ? writePlain(at, QLatin1String("none")) : at;
+    };
+    const bool any = forEachSetBit(
+        described, number,
+        [&](const QString& label) {
+            separate();
+            at = writeOneLine(at, label);
+        },
+        [&](int position) {
+            separate();
+            at = writePlain(at, QLatin1String("bit "));
+            if (position >= 10)
+                *at++ = QLatin1Char(char('0' + position / 10));
+            *at++ = QLatin1Char(char('0' + position % 10));
+        });
+    return any ? at : writePlain(at, QLatin1String("none"));
 }
 
 QLatin1String layerName(valueLayer layer)

@@ -12,15 +12,10 @@ const valueWording commandLineWording{QStringLiteral("on"), QStringLiteral("off"
 QString setBits(const settingDescription& described, quint32 number, const QString& noBitSet)
 {
     QStringList names;
-    quint32 served = 0;  // the positions named already, one bit each
-    for (const bitDescription& box : described.bitItems) {
-        if (box.position < 0 || box.position > 31 || (served >> box.position) & 1u)
-            continue;
-        served |= 1u << box.position;
-        if ((number >> box.position) & 1u)
-            names.append(box.label.isEmpty() ? QStringLiteral("bit ") + QString::number(box.position) : box.label);
-    }
-    return names.isEmpty() ? noBitSet : names.join(QStringLiteral(", "));
+    const bool any = forEachSetBit(
+        described, number, [&](const QString& label) { names.append(label); },
+        [&](int position) { names.append(QStringLiteral("bit ") + QString::number(position)); });
+    return any ? names.join(QStringLiteral(", ")) : noBitSet;
 }
 }  // namespace
 
