@@ -1,8 +1,7 @@
 #include "model/descriptionAhead.h"
 
 #include "model/descriptionParser.h"
-
-#include <QFile>
+#include "model/fileContent.h"
 
 descriptionAhead::descriptionAhead(const QString& path)
     : aheadPath(path), reading(std::async(std::launch::async, &descriptionAhead::readAndParse, path))
@@ -17,11 +16,7 @@ descriptionAhead::~descriptionAhead()
 
 std::optional<descriptionAhead::fileStamp> descriptionAhead::stampOf(const QString& path)
 {
-#ifdef Q_OS_WIN
-    const std::filesystem::path file(path.toStdWString());
-#else
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-#endif
+    const std::filesystem::path file(path.toStdU16String());
     std::error_code fault;
     fileStamp stamp;
     stamp.size = std::filesystem::file_size(file, fault);
@@ -38,14 +33,11 @@ descriptionAhead::readResult descriptionAhead::readAndParse(const QString& path)
     readResult result;
     // Taken before reading: a change during the read shows as a different stamp when taken.
     result.stamp = stampOf(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> content = fileContent(path);
+    if (!content)
         return result;
     result.read = true;
-    result.description = parseDescription(content);
+    result.description = parseDescription(*content);
     return result;
 }
 

@@ -22,7 +22,7 @@ public:
     descriptionAhead(const descriptionAhead&) = delete;
     descriptionAhead& operator=(const descriptionAhead&) = delete;
 
-    // The description read from `path` when it was read ahead from there, whole, and the file has
+    // The description read from `path` when it was read ahead from there and the file has
     // not changed since; none otherwise. Once only: the parsed data moves out.
     std::optional<descriptionData> take(const QString& path);
 
@@ -34,7 +34,7 @@ private:
         bool operator==(const fileStamp& other) const { return size == other.size && modified == other.modified; }
     };
     struct readResult {
-        bool read = false;  // the file opened and was read whole
+        bool read = false;  // the file opened and was read
         std::optional<fileStamp> stamp;
         descriptionData description;
     };

@@ -6,6 +6,7 @@
 #include "machine/registry.h"
 #include "model/descriptionAhead.h"
 #include "model/descriptionParser.h"
+#include "model/fileContent.h"
 #include "model/fileRefusal.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
@@ -27,15 +28,6 @@ const char* const registryUnreadMessage = QT_TRANSLATE_NOOP(
     "The registry could not be read: another program holds it locked. Settings kept in the registry show "
     "the configuration file's value or their default, and a save leaves their registry values as they are "
     "unless you change them.");
-
-// The file's bytes, read whole; none when it does not open.
-std::optional<QByteArray> fileContent(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
 
 // Why a file is not well-formed, with the line and column of the fault.
 QString faultText(const xmlPosition& fault, const QString& message)

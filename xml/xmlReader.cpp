@@ -349,8 +349,7 @@ bool xmlReader::readElements()
                 return false;
             continue;
         }
-        if (pendingOffset >= 0)
-            flushText();
+        flushText();
         // The byte after '<' tells the markup apart; most often it starts a name.
         const char next = at + 1 < input.size() ? input[at + 1] : '\0';
         bool read = false;
@@ -390,22 +389,14 @@ bool xmlReader::readStartTag()
         }
     }
     if (predicted < 0) {
-        // Mostly the name is plain, as readName would read it.
-        const qsizetype plainEnd = endOfPlainName(input, at, nameCharacter);
-        if (plainEnd >= 0) {
-            name = input.sliced(at, plainEnd - at);
-            at = plainEnd;
-        } else {
-            name = readName();
-        }
+        name = readName();
         if (name.isEmpty())
             return fail(QStringLiteral("An element without a valid name."));
     }
     const auto elementName = std::size_t(predicted >= 0 ? predicted : nameTable.add(name));
     if (lastElement >= 0) {
-        // Grown seldom, as a file may name each element differently.
         if (std::size_t(lastElement) >= successors.size())
-            successors.resize(std::max(2 * successors.size(), std::size_t(lastElement) + 1), -1);
+            successors.resize(std::size_t(lastElement) + 1, -1);
         successors[std::size_t(lastElement)] = int(elementName);
     }
     lastElement = int(elementName);
@@ -808,14 +799,17 @@ bool xmlReader::readAttributeListDeclaration()
             if (!skipSpace())
                 return fail(QStringLiteral("Expected white space after #FIXED."));
         }
-        scratch.size = 0;
-        if (!readAttributeValue(scratch))
+        // Read into the store's free room, which the next value or text takes again.
+        const qsizetype start = store.size;
+        if (!readAttributeValue(store))
             return false;
+        const QString value = store.view(start).toString();
+        store.size = start;
         std::vector<attributeDefault>& defaults = attributeDefaults[element];
         const bool known = std::any_of(defaults.begin(), defaults.end(),
                                        [&name](const attributeDefault& given) { return given.name == name; });
         if (!known)
-            defaults.push_back({name.toByteArray(), scratch.view().toString()});
+            defaults.push_back({name.toByteArray(), value});
     }
 }
 
@@ -855,13 +849,6 @@ bool xmlReader::readAttributeValue(decodedCharacters& out)
         return fail(QStringLiteral("Expected a quoted attribute value."));
     const char quote = input[at];
     ++at;
-    // Mostly a value is ASCII that needs no decoding, up to its quote.
-    const qsizetype plainEnd = widenPlain<plainInValue>(input, at, out);
-    if (plainEnd < input.size() && input[plainEnd] == quote) {
-        out.size += plainEnd - at;
-        at = plainEnd + 1;
-        return true;
-    }
     const std::size_t outside = enclosing.size();
     for (;;) {
         if (!appendRun(out, false))

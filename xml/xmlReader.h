@@ -117,7 +117,6 @@ private:
     // The text being read, from `pendingStart` of the store on, when `pendingOffset` is not -1.
     qsizetype pendingStart = 0;
     qsizetype pendingOffset = -1;
-    decodedCharacters scratch;  // a default value of the document type, before it is kept
     std::vector<xmlBuilder::attribute> attributes;
     // By element name: the names of the attributes written in the last tag of that name.
     std::vector<std::vector<int>> shapes;
