@@ -35,7 +35,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTime>
@@ -43,8 +42,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString oesWord = QStringLiteral("OES");
-const QString openGLWord = QStringLiteral("OGL");
 // How many changed places the save-conflict question lists before it counts the rest.
 constexpr int listedPlaces = 12;
 }  // namespace
@@ -433,7 +430,6 @@ void drvTuner::assignFileNames()
 
 void drvTuner::setTarget(bool oes)
 {
-    const QString& word = oes ? oesWord : openGLWord;
     auto* oesAction = qobject_cast<QAction*>(sender());
     // The switch ends the panel: unsaved edits are saved or discarded first, or the target stays.
     if (!unsavedEditsSettled(tr("Some settings have changes that are not saved. Save them before switching the "
@@ -445,13 +441,7 @@ void drvTuner::setTarget(bool oes)
         return;
     }
 
-    const QByteArray content = word.toLatin1();
-    // Opening a FIFO for writing would wait for a reader; only a regular file (or none) is written,
-    // and replaced only once the new word is written whole.
-    QSaveFile propertyFile(propertyFileName());
-    const bool written = nativeFileAccess(machine, propertyFile.fileName()) == fileAccess::allowed &&
-                         propertyFile.open(QIODevice::WriteOnly | QIODevice::Text) &&
-                         propertyFile.write(content) == content.size() && propertyFile.commit();
+    const bool written = writePropertyFile(machine, propertyFileName(), oes);
     if (!written) {
         // The target stays as it was, and so do the panel and its edits; the entry shows that again.
         showMessage(tr("Error: Cannot set target in .drvTunerProp!"));
@@ -462,6 +452,6 @@ void drvTuner::setTarget(bool oes)
         return;
     }
     oesTarget = oes;
-    showMessage(tr("drvTuner target is changed to %1, the app will exit, please re-run it to load %1 configs.").arg(word));
+    showMessage(tr("drvTuner target is changed to %1, the app will exit, please re-run it to load %1 configs.").arg(targetWord(oes)));
     QCoreApplication::exit(0);
 }

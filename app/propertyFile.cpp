@@ -3,6 +3,9 @@
 #include "machine/filePaths.h"
 
 #include <QFile>
+#include <QSaveFile>
+
+QString targetWord(bool oes) { return oes ? QStringLiteral("OES") : QStringLiteral("OGL"); }
 
 QString propertyFileName(const machineTarget& machine, const QString& programFolder)
 {
@@ -21,7 +24,17 @@ propertyFileRead readPropertyFile(const machineTarget& machine, const QString& f
         QByteArray word = firstLine;
         if (word.endsWith('\n'))
             word.chop(1);
-        read.oes = !firstLine.isEmpty() && word == "OES";
+        read.oes = !firstLine.isEmpty() && word == targetWord(true).toLatin1();
     }
     return read;
+}
+
+bool writePropertyFile(const machineTarget& machine, const QString& fileName, bool oes)
+{
+    const QByteArray word = targetWord(oes).toLatin1();
+    // Opening a FIFO for writing would wait for a reader; only a regular file (or none) is written.
+    QSaveFile propertyFile(fileName);
+    return nativeFileAccess(machine, fileName) == fileAccess::allowed &&
+           propertyFile.open(QIODevice::WriteOnly | QIODevice::Text) && propertyFile.write(word) == word.size() &&
+           propertyFile.commit();
 }

@@ -14,3 +14,10 @@ struct propertyFileRead {
     bool oes = false;
 };
 propertyFileRead readPropertyFile(const machineTarget& machine, const QString& fileName);
+
+// The word the property file holds for a target: OES or OGL.
+QString targetWord(bool oes);
+
+// Writes the target's word as the file's content, replacing the file only once written
+// whole; false when it may not be written or the write fails.
+bool writePropertyFile(const machineTarget& machine, const QString& fileName, bool oes);

@@ -8,9 +8,6 @@
 
 namespace {
 
-// ASCII letters to lower case, every other byte as it is: SQLite's folding for NOCASE.
-int folded(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
-
 bool holdsZeroByte(uint64_t word)
 {
     return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
@@ -45,12 +42,12 @@ int nocaseCompare(void*, int leftSize, const void* left, int rightSize, const vo
         b += 8;
         remaining -= 8;
     }
-    while (remaining > 0 && *a != 0 && folded(*a) == folded(*b)) {
+    while (remaining > 0 && *a != 0 && nocaseFolded(*a) == nocaseFolded(*b)) {
         ++a;
         ++b;
         --remaining;
     }
-    const int difference = remaining > 0 ? folded(*a) - folded(*b) : 0;
+    const int difference = remaining > 0 ? int(nocaseFolded(*a)) - int(nocaseFolded(*b)) : 0;
     return difference != 0 ? difference : leftSize - rightSize;
 }
 

@@ -2,6 +2,7 @@
 
 #include "machine/platformDevices.h"
 #include "machine/platformRegistry.h"
+#include "machine/substitute/nocaseCollation.h"
 
 #include <sqlite3.h>
 
@@ -25,12 +26,12 @@ private:
 };
 
 // Key paths and value names compare as SQLite's NOCASE does: ASCII letters without their case.
-char foldedChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char foldedByte(char c) { return static_cast<char>(nocaseFolded(static_cast<unsigned char>(c))); }
 
 std::string foldedCase(std::string text)
 {
     for (char& c : text)
-        c = foldedChar(c);
+        c = foldedByte(c);
     return text;
 }
 
