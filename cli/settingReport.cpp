@@ -15,14 +15,6 @@
 namespace {
 bool isPlainOnOneLine(QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('\\'); }
 
-bool isAllPlainOnOneLine(QStringView text)
-{
-    for (QChar c : text)
-        if (!isPlainOnOneLine(c))
-            return false;
-    return true;
-}
-
 // Room for a field written by writeOneLine: an escaped character takes at most six ("\\u001f").
 constexpr qsizetype escapedRoom = 6;
 
@@ -63,7 +55,9 @@ bool holdsRefused(quint64 block)
     return (((block - ones * 0x20) & ~block) | ((backslashes - ones) & ~backslashes)) & highBits;
 }
 
-// oneLineText(text) written at `at`, four plain characters at a time; returns the end.
+// `text` written at `at` on one line, a backslash, tab, line break or other control character
+// escaped as JSON writes it ("\\", "\t", "\n", "\u0001"), four plain characters at a time; returns
+// the end.
 QChar* writeOneLine(QChar* at, QStringView text)
 {
     const QChar* from = text.data();
@@ -155,7 +149,7 @@ QLatin1String kindName(editorKind kind)
     return QLatin1String("unknown");
 }
 
-// oneLineText(text) appended to `out`.
+// `text` appended to `out` on one line, escaped as writeOneLine escapes it.
 void appendOneLine(QString& out, QStringView text)
 {
     const qsizetype start = out.size();
@@ -164,15 +158,6 @@ void appendOneLine(QString& out, QStringView text)
     out.resize(writeOneLine(begin + start, text) - begin);
 }
 }  // namespace
-
-QString oneLineText(const QString& text)
-{
-    if (isAllPlainOnOneLine(text))
-        return text;
-    QString escaped;
-    appendOneLine(escaped, text);
-    return escaped;
-}
 
 QString displayName(const settingDescription& described) { return withoutMnemonic(described.name); }
 
@@ -351,10 +336,7 @@ QStringList settingTableRow(const settingValues& values, int setting, const QStr
     const settingPlace place = placeOfSetting(described);
     const QString value = valueShown(values, setting);
     const QString defaultText = values.defaultValueText(setting);
-    const QString defaultWords = valueInListWords(described, defaultText);
-    const QString shownDefault = defaultText.isEmpty() ? QStringLiteral("\"\"")
-                                 : defaultWords == defaultText ? defaultText
-                                                               : defaultWords + QStringLiteral(" (") + defaultText + QLatin1Char(')');
+    const QString shownDefault = textShown(described, defaultText);
     return {page,
             displayName(described),
             described.mangledName,

@@ -11,10 +11,6 @@ class settingValues;
 
 // How the command line names and shows a setting.
 
-// `text` on one line: a backslash, tab, line break or other control character written as JSON
-// writes it ("\\", "\t", "\n", "\u0001").
-QString oneLineText(const QString& text);
-
 // The setting's display name as shown: without its mnemonic "&", empty when it has no name.
 QString displayName(const settingDescription& described);
 // "checkbox", "combobox", "spinbox", "lineedit", "bits".
@@ -25,7 +21,9 @@ QString valueWords(const settingValues& values, int setting);
 QString valueShown(const settingValues& values, int setting);
 // The same for a value text the setting had or may have.
 QString textShown(const settingDescription& described, const QString& valueText);
-// oneLineText(textShown(described, valueText)) appended to `out`, without the texts between.
+// textShown(described, valueText) appended to `out` on one line, a backslash, tab, line break or
+// other control character escaped as JSON writes it ("\\", "\t", "\n", "\u0001"), without the
+// texts between.
 void appendTextShown(QString& out, const settingDescription& described, const QString& valueText);
 // "default", "file", "registry", "edited".
 QString layerWord(const settingValues& values, int setting);

@@ -8,12 +8,6 @@ descriptionAhead::descriptionAhead(const QString& path)
 {
 }
 
-descriptionAhead::~descriptionAhead()
-{
-    if (reading.valid())
-        reading.wait();
-}
-
 std::optional<descriptionAhead::fileStamp> descriptionAhead::stampOf(const QString& path)
 {
     const std::filesystem::path file(path.toStdU16String());

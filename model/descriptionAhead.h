@@ -17,8 +17,6 @@ class descriptionAhead {
 public:
     // Starts reading `path`, a file the caller found the panel may open.
     explicit descriptionAhead(const QString& path);
-    // Waits for the thread, taken or not.
-    ~descriptionAhead();
     descriptionAhead(const descriptionAhead&) = delete;
     descriptionAhead& operator=(const descriptionAhead&) = delete;
 
@@ -43,5 +41,6 @@ private:
     static readResult readAndParse(const QString& path);
 
     QString aheadPath;
+    // A future of std::async waits for its thread when it goes, taken or not.
     std::future<readResult> reading;
 };

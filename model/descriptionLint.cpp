@@ -25,21 +25,6 @@ bool isDecimalDigits(const QString& text)
 
 QString itemLabel(const QString& name) { return QCoreApplication::translate("descriptionLint", "Item \"%1\"").arg(name); }
 
-// isXmlElementName, without making a copy for the common case of ASCII letters, digits and "_-.".
-bool isElementName(const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    for (qsizetype index = 0; index < name.size(); ++index) {
-        const char16_t c = name[index].unicode();
-        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        const bool nameOnly = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
-        if (!letter && !(nameOnly && index > 0))
-            return c >= 0x80 ? isXmlElementName(name) : false;
-    }
-    return true;
-}
-
 // A RegistryKey as the linter compares them: as Windows matches value names, without regard to
 // case, folded as QString::toLower folds it. An ASCII key is held as written and its letters folded
 // when hashed and compared; any other key is held folded by toLower, which leaves no ASCII capital.
@@ -176,7 +161,7 @@ void linter::checkMangledName(const itemNames& item)
     }
     QString mangled = item.mangledName;
     mangled.remove(QLatin1Char(' '));  // as the panel does; without spaces, no copy is made
-    if (!isElementName(mangled)) {
+    if (!isXmlElementName(mangled)) {
         error(item.line, QStringLiteral("bad-mangled-name"),
               QCoreApplication::translate("descriptionLint", "%1: MangledName \"%2\" cannot be an XML element name")
                   .arg(itemLabel(item.name), item.mangledName));

@@ -249,7 +249,9 @@ QString settingValues::defaultTextOf(int setting, const valueState& value) const
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
     // Nobody follows the changes while the values load: nothing to compare before and after.
-    if (followers == 0)
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&settingValues::valueChanged);
+    static const QMetaMethod changedFrom = QMetaMethod::fromSignal(&settingValues::valueChangedFrom);
+    if (!isSignalConnected(changed) && !isSignalConnected(changedFrom))
         return applyLayerTo(setting, states[std::size_t(setting)], text, from);
     const valueState before = state(setting);
     const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
@@ -509,23 +511,6 @@ void settingValues::setStoredTexts(int setting, const QString& fileText, const Q
         value.registryText = registryValueText;
     value.layer = from;
     emit valueChanged(setting);
-}
-
-void settingValues::connectNotify(const QMetaMethod& signal)
-{
-    if (signal == QMetaMethod::fromSignal(&settingValues::valueChanged)
-        || signal == QMetaMethod::fromSignal(&settingValues::valueChangedFrom))
-        ++followers;
-}
-
-void settingValues::disconnectNotify(const QMetaMethod& signal)
-{
-    // A disconnection of every signal at once tells no signal; the count then stays, which only
-    // keeps the comparisons.
-    if (followers > 0
-        && (signal == QMetaMethod::fromSignal(&settingValues::valueChanged)
-            || signal == QMetaMethod::fromSignal(&settingValues::valueChangedFrom)))
-        --followers;
 }
 
 void settingValues::reportIfChanged(int setting, const valueState& before)

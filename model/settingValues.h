@@ -105,10 +105,6 @@ public:
     // the registry text forgotten before another adapter's value is read.
     void setStoredTexts(int setting, const QString& fileText, const QString& registryValueText, valueLayer from);
 
-protected:
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
-
 signals:
     // The setting's value, modified flag, layer or stored texts changed.
     void valueChanged(int setting);
@@ -155,9 +151,6 @@ private:
 
     const std::vector<settingDescription>& settings;
     std::vector<valueState> states;
-    // Connections to valueChanged and valueChangedFrom: a change nobody follows needs no copy of
-    // the state before it.
-    int followers = 0;
 
 public:
     // One setting's whole state (value, modified flag, layer, stored texts): what an undo step puts back.

@@ -32,6 +32,18 @@ bool isXmlNameCharacter(char32_t c)
 
 bool isXmlElementName(const QString& name)
 {
+    // Mostly ASCII letters, digits and "_-.": told without a copy of the name.
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        const char16_t c = name[index].unicode();
+        if (c >= 0x80)
+            break;
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        const bool nameOnly = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+        if (!letter && !(nameOnly && index > 0))
+            return false;
+        if (index + 1 == name.size())
+            return true;
+    }
     const QList<uint> codePoints = name.toUcs4();
     if (codePoints.isEmpty() || codePoints.front() == U':' || !isXmlNameStartCharacter(codePoints.front()))
         return false;
