@@ -15,41 +15,6 @@
 #include <cstring>
 
 namespace {
-// The line of a place in the file, counted as QXmlStreamReader counts: a line feed, a carriage
-// return, and the two together each end one. Asked for places in file order, it counts each byte once.
-class lineCounter {
-public:
-    explicit lineCounter(QByteArrayView bytes)
-        : bytes(bytes), carriageReturns(std::memchr(bytes.data(), '\r', std::size_t(bytes.size())) != nullptr)
-    {
-    }
-
-    int lineAt(qsizetype offset)
-    {
-        const char* const data = bytes.data();
-        if (!carriageReturns) {
-            // memchr leaps from line to line.
-            while (const void* found = std::memchr(data + counted, '\n', std::size_t(offset - counted))) {
-                ++line;
-                counted = static_cast<const char*>(found) - data + 1;
-            }
-        } else {
-            for (; counted < offset; ++counted) {
-                const char c = data[counted];
-                line += c == '\n' || (c == '\r' && (counted + 1 == bytes.size() || data[counted + 1] != '\n'));
-            }
-        }
-        counted = offset;
-        return line;
-    }
-
-private:
-    QByteArrayView bytes;
-    bool carriageReturns;
-    qsizetype counted = 0;
-    int line = 1;
-};
-
 // A byte of a tag outside its values that QXmlStreamReader, reading namespaces, takes as the
 // project's reader does: the ASCII letters, digits, '.', '-' and '_' of plain names, white space,
 // and the '/' of an empty-element tag. Not ':', which names a namespace.
@@ -67,7 +32,7 @@ bool isPlainTagByte(char c) { return plainTagBytes[static_cast<unsigned char>(c)
 // Goes through the bytes of the file from tag to tag.
 class tagCursor {
 public:
-    tagCursor(QByteArrayView bytes, qsizetype start) : bytes(bytes), at(start), lines(bytes) {}
+    tagCursor(QByteArrayView bytes, qsizetype start) : bytes(bytes), at(start) {}
 
     // Moves to the next '<'; false when there is none.
     bool toNextTag()
@@ -129,13 +94,12 @@ public:
     {
         return bytes.indexOf("<?", at) < 0 && bytes.indexOf("<!-->", at) < 0 && bytes.indexOf("<!--->", at) < 0;
     }
-    // The line QXmlStreamReader is on having read up to here.
-    int line() { return lines.lineAt(at); }
+    // Where the cursor is in the file.
+    qsizetype offset() const { return at; }
 
 private:
     QByteArrayView bytes;
     qsizetype at = 0;
-    lineCounter lines;
 };
 
 // Whether the XML declaration names no encoding or UTF-8, spelled as QXmlStreamReader takes it.
@@ -200,10 +164,6 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     QSet<QStringView> names;
     // An entry takes 30 bytes at the least: room for them all at once, bounded for a huge file.
     names.reserve(std::min(text.size() / 30, qsizetype(1) << 20));
-    qsizetype elements = 0;
-    for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
-        elements += !node.toElement().isNull();
-    content.entries.reserve(elements);
     for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().isNull()) {
             // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.
@@ -222,7 +182,7 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
         if (mangledName.isEmpty() || value.isNull() || (names.insert(mangledName), names.size() == known))
             return std::nullopt;
         content.entries.append({mangledName.toString(), node.attributeView(profileNames::name).toString(), value.toString(),
-                                cursor.line(), node.attributeView(profileNames::label).toString()});
+                                document.positionOf(cursor.offset()).line, node.attributeView(profileNames::label).toString()});
     }
     if (!cursor.restIsPlain())
         return std::nullopt;

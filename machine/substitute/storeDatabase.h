@@ -65,7 +65,8 @@ private:
     struct readSnapshot;
 
     explicit storeDatabase(sqliteConnection opened);
-    // The values of `keyPath` in the snapshot, read in one query when first asked for.
+    // The values of `keyPath` in the snapshot: those the last batch kept, when no other connection
+    // wrote since, else read in one query when first asked for.
     const foldedValueTable& snapshotValues(const std::string& keyPath);
     // Adds every value of `keyPath` to `values` in one query; false when the query failed.
     bool readKeyValues(const std::string& keyPath, foldedValueTable& values);
