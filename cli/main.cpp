@@ -1,4 +1,5 @@
 #include "cli/cliProgram.h"
+#include "machine/heapPages.h"
 #include "model/translations.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    useLargeHeapPages();
     QCoreApplication application(argc, argv);
     loadTranslations();
     QTextStream out(stdout);
