@@ -14,7 +14,9 @@ benchCase::benchCase(const caseShape& shape)
     }
     oursPaths = std::make_unique<benchPaths>(folder.path() + QStringLiteral("/ours"));
     leanPaths = std::make_unique<benchPaths>(folder.path() + QStringLiteral("/lean"));
-    ready = generated.writeFiles(*oursPaths) && generated.writeFiles(*leanPaths) && writeEditedProfile();
+    leanLargePaths = std::make_unique<benchPaths>(folder.path() + QStringLiteral("/leanLargePages"));
+    ready = generated.writeFiles(*oursPaths) && generated.writeFiles(*leanPaths) && generated.writeFiles(*leanLargePaths) &&
+            writeEditedProfile();
 }
 
 bool benchCase::writeEditedProfile() const

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Measures the cases' processes from outside, each once per call, into the table.
 class outsideRun {
 public:
@@ -20,9 +22,12 @@ public:
 
 private:
     // The paint timer's "SECONDS PEAK" for `command` shown on the benchmark's X server.
-    bool timePaint(const QStringList& command, const QString& folder, const QString& storeRoot, processResult& result);
+    bool timePaint(const QStringList& command, const QString& folder, const QString& storeRoot, processResult& result,
+                   const QStringList& environment = {});
     bool timeProcess(const processRun& run, processResult& result);
-    bool measureCommand(const benchCase& input, const QString& command, const QStringList& ours, const QStringList& lean);
+    // `leanArgument` gives the limit's argument on the files of each of its sides.
+    bool measureCommand(const benchCase& input, const QString& command, const QStringList& ours,
+                        const std::function<QString(const benchPaths&)>& leanArgument);
 
     QString display;
     outsideTable& table;

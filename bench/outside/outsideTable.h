@@ -8,7 +8,8 @@
 #include <optional>
 
 // Figures of whole processes, per row (what was measured, on which input) and side ("ours",
-// "limit", "eager floor", "first-page floor"); each figure is the median of the samples added.
+// "limit", "limit, large pages", "eager floor", "first-page floor"); each figure is the median of the
+// samples added.
 class outsideTable {
 public:
     struct figure {
@@ -19,7 +20,8 @@ public:
 
     void add(const QString& what, const QString& input, const QString& side, const figure& sample);
     std::optional<figure> median(const QString& what, const QString& input, const QString& side) const;
-    // The markdown table: ours, the limit and their ratios, then the floors where measured.
+    // The markdown table: ours, the limit and their ratios, the limit in large pages, then the floors
+    // where measured.
     void print() const;
 
 private:
