@@ -3,11 +3,16 @@
 #include <QChar>
 
 #include <algorithm>
+#include <string>
 
 QByteArray indentedJson::finished()
 {
     put('\n');
-    return QByteArray(out.data(), qsizetype(used));
+    // Shortening keeps the room: nothing is copied.
+    out.resize(qsizetype(used));
+    room = nullptr;
+    used = 0;
+    return std::move(out);
 }
 
 void indentedJson::beginObject()

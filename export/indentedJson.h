@@ -5,7 +5,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 // JSON text as QJsonDocument::toJson(QJsonDocument::Indented) writes it, four spaces a level, for a
@@ -16,11 +15,12 @@ public:
     void endObject();
     void beginArray();
     void endArray();
-    // Room for about this many bytes, so that a large document is not copied as it grows.
+    // Room for about this many bytes, so that a large document is not copied as it grows. The room
+    // is left unwritten: memory of it that the text does not reach is never touched.
     void reserve(std::size_t bytes)
     {
-        if (out.size() < bytes)
-            out.resize(bytes);
+        if (std::size_t(out.size()) < bytes)
+            resizeRoom(bytes);
     }
     // The next member of the open object, up to its value.
     void key(std::string_view name);
@@ -30,7 +30,7 @@ public:
     // A text, or null for a null text.
     void textOrNull(const QString& text);
     void number(int value);
-    // The document, ended by a line break.
+    // The document, ended by a line break: the bytes written, without a copy.
     QByteArray finished();
 
 private:
@@ -43,16 +43,22 @@ private:
     // Room for `count` more bytes at the end, to be written through the pointer returned.
     char* grow(std::size_t count)
     {
-        if (used + count > out.size())
-            out.resize(std::max(2 * out.size(), used + count));
-        char* const at = out.data() + used;
+        if (used + count > std::size_t(out.size()))
+            resizeRoom(std::max(2 * std::size_t(out.size()), used + count));
+        char* const at = room + used;
         used += count;
         return at;
     }
     void put(char c) { *grow(1) = c; }
     void put(std::string_view text) { std::copy(text.begin(), text.end(), grow(text.size())); }
+    void resizeRoom(std::size_t bytes)
+    {
+        out.resize(qsizetype(bytes));  // new bytes stay as they are: no fill
+        room = out.data();
+    }
 
-    std::string out;  // the text written is its first `used` bytes
+    QByteArray out;  // the text written is its first `used` bytes
+    char* room = nullptr;  // out's bytes, kept so that a write does not ask whether out is shared
     std::size_t used = 0;
     int depth = 0;
     bool firstMember = true;
