@@ -59,8 +59,9 @@ QString storedValueText(const settingValues& values, int setting, const QString&
     return taken.isNull() ? values.loadedValueText(setting) : taken;
 }
 
-// What the save is about to write where it differs from what stands in the registry and the file now.
-QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, const targetContext& context)
+// What the save is about to write where it differs from what stands in the registry and the file now;
+// `settings` gets each change's setting, in the same order.
+QList<historyChange> changesToWrite(const settingsCore& core, const targetContext& context, std::vector<int>& settings)
 {
     const settingValues& values = core.values();
     // The settings a save may change, in order; the registry values among them read all at once
@@ -94,8 +95,9 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
         });
     }
 
-    QList<std::pair<int, historyChange>> changes;
+    QList<historyChange> changes;
     changes.reserve(qsizetype(candidates.size()));
+    settings.reserve(candidates.size());
     std::size_t request = 0;
     for (int setting : candidates) {
         const settingDescription& described = values.description(setting);
@@ -120,7 +122,8 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
             change.oldValueText = values.loadedValueText(setting);
             change.newStored = change.newValueText;
         }
-        changes.append({setting, std::move(change)});
+        changes.append(std::move(change));
+        settings.push_back(setting);
     }
     return changes;
 }
@@ -161,15 +164,22 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    QList<std::pair<int, historyChange>> changes = changesToWrite(core, context);
+    historyEntry entry;
+    std::vector<int> settings;
+    entry.changes = changesToWrite(core, context, settings);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
-    historyEntry entry;
-    entry.changes.reserve(changes.size());
-    for (auto& [setting, change] : changes)
-        if (wasWritten(saved.result, setting, change.inRegistry))
-            entry.changes.append(std::move(change));
+    // The changes the save did not write are taken out where they stand: one list of them is made.
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < entry.changes.size(); ++at) {
+        if (!wasWritten(saved.result, settings[std::size_t(at)], entry.changes.at(at).inRegistry))
+            continue;
+        if (kept != at)
+            entry.changes[kept] = std::move(entry.changes[at]);
+        ++kept;
+    }
+    entry.changes.resize(kept);
     if (entry.changes.isEmpty())
         return saved;
     entry.time = QDateTime::currentDateTimeUtc();
