@@ -164,6 +164,11 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     QSet<QStringView> names;
     // An entry takes 30 bytes at the least: room for them all at once, bounded for a huge file.
     names.reserve(std::min(text.size() / 30, qsizetype(1) << 20));
+    // The entries' list made once at its size: grown as read, its old blocks would be touched too.
+    qsizetype elements = 0;
+    for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+        elements += node.toElement().isNull() ? 0 : 1;
+    content.entries.reserve(elements);
     for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().isNull()) {
             // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.
