@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+class QIODevice;
 
 // One setting a save changed: what its registry value or configuration file element held before
 // and what the save wrote there.
@@ -31,8 +32,9 @@ struct historyEntry {
     QList<historyChange> changes;
 };
 
-// The entry as the JSON document its history file holds.
-QByteArray historyEntryText(const historyEntry& entry);
-// Reads an entry written by historyEntryText; false, with the reason in `problem`, when a field is
+// Writes the entry to `device` as the JSON document its history file holds, in pieces as it is made;
+// false when the device refused a write.
+bool writeHistoryEntry(const historyEntry& entry, QIODevice& device);
+// Reads an entry written by writeHistoryEntry; false, with the reason in `problem`, when a field is
 // missing or of the wrong kind.
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem);

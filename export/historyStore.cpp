@@ -106,8 +106,7 @@ bool addHistoryEntry(const targetContext& context, const QString& folder, const 
         return false;
     }
     QSaveFile file(path);
-    const QByteArray content = historyEntryText(entry);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeHistoryEntry(entry, file) || !file.commit()) {
         problem = QCoreApplication::translate("historyStore", "%1 was not written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }

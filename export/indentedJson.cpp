@@ -1,18 +1,27 @@
 #include "export/indentedJson.h"
 
 #include <QChar>
+#include <QIODevice>
 
 #include <algorithm>
 #include <string>
 
-QByteArray indentedJson::finished()
+bool indentedJson::finished()
 {
     put('\n');
-    // Shortening keeps the room: nothing is copied.
-    out.resize(qsizetype(used));
-    room = nullptr;
+    makeRoom(0);
+    return !writeRefused;
+}
+
+void indentedJson::makeRoom(std::size_t count)
+{
+    if (used != 0 && !writeRefused)
+        writeRefused = device.write(room.get(), qint64(used)) != qint64(used);
     used = 0;
-    return std::move(out);
+    if (count > roomSize) {
+        room.reset(new char[count]);
+        roomSize = count;
+    }
 }
 
 void indentedJson::beginObject()

@@ -1,27 +1,25 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
+
+class QIODevice;
 
 // JSON text as QJsonDocument::toJson(QJsonDocument::Indented) writes it, four spaces a level, for a
 // large document made once: the caller gives an object's members in key order, as QJsonObject keeps them.
+// The text goes to the device in pieces as it is made, so that a large document is never held whole.
 class indentedJson {
 public:
+    explicit indentedJson(QIODevice& device) : device(device), room(new char[pieceSize]), roomSize(pieceSize) {}
+
     void beginObject();
     void endObject();
     void beginArray();
     void endArray();
-    // Room for about this many bytes, so that a large document is not copied as it grows. The room
-    // is left unwritten: memory of it that the text does not reach is never touched.
-    void reserve(std::size_t bytes)
-    {
-        if (std::size_t(out.size()) < bytes)
-            resizeRoom(bytes);
-    }
     // The next member of the open object, up to its value.
     void key(std::string_view name);
     // The next value of the open array.
@@ -30,10 +28,13 @@ public:
     // A text, or null for a null text.
     void textOrNull(const QString& text);
     void number(int value);
-    // The document, ended by a line break: the bytes written, without a copy.
-    QByteArray finished();
+    // Ends the document with a line break and writes what is left of it; false when the device
+    // refused a write.
+    bool finished();
 
 private:
+    static constexpr std::size_t pieceSize = 64 * 1024;
+
     void opened();
     void closed(char bracket);
     void member();
@@ -43,23 +44,22 @@ private:
     // Room for `count` more bytes at the end, to be written through the pointer returned.
     char* grow(std::size_t count)
     {
-        if (used + count > std::size_t(out.size()))
-            resizeRoom(std::max(2 * std::size_t(out.size()), used + count));
-        char* const at = room + used;
+        if (used + count > roomSize)
+            makeRoom(count);
+        char* const at = room.get() + used;
         used += count;
         return at;
     }
+    // Writes out the bytes held, and makes the room larger for a piece of text larger than it.
+    void makeRoom(std::size_t count);
     void put(char c) { *grow(1) = c; }
     void put(std::string_view text) { std::copy(text.begin(), text.end(), grow(text.size())); }
-    void resizeRoom(std::size_t bytes)
-    {
-        out.resize(qsizetype(bytes));  // new bytes stay as they are: no fill
-        room = out.data();
-    }
 
-    QByteArray out;  // the text written is its first `used` bytes
-    char* room = nullptr;  // out's bytes, kept so that a write does not ask whether out is shared
-    std::size_t used = 0;
+    QIODevice& device;
+    std::unique_ptr<char[]> room;  // left unfilled: only what is written is touched
+    std::size_t roomSize = 0;
+    std::size_t used = 0;  // the bytes of room not yet written out
+    bool writeRefused = false;
     int depth = 0;
     bool firstMember = true;
 };
