@@ -247,10 +247,12 @@ int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream&
     QList<int> settings;
     if (const int code = openCommandSession(options, sessionUse::saves, err, session, &settings); code != exitCode::done)
         return code;
+    // A setting at its default keeps its value text when restored: no text is made for it.
     QList<valueChange> changes;
     changes.reserve(settings.size());
     for (int setting : settings)
-        changes.append(before(session.values(), setting));
+        if (session.values().differsFromDefault(setting))
+            changes.append(before(session.values(), setting));
     session.values().restoreDefaults(settings);
     return finish(session, options, changes, out, err);
 }

@@ -22,11 +22,14 @@ QString storedBytes(quint32 number)
 {
     // Written digit by digit: four QString::arg calls per value were a tenth of a large save.
     static constexpr char16_t digits[] = u"0123456789abcdef";
-    QString bytes(11, u' ');
-    for (int at = 0; at < 4; ++at) {
-        const quint32 byte = (number >> (8 * at)) & 0xffu;
-        bytes[3 * at] = QChar(digits[byte >> 4]);
-        bytes[3 * at + 1] = QChar(digits[byte & 0xfu]);
+    QString bytes(11, Qt::Uninitialized);
+    QChar* const at = bytes.data();
+    for (int byteIndex = 0; byteIndex < 4; ++byteIndex) {
+        const quint32 byte = (number >> (8 * byteIndex)) & 0xffu;
+        at[3 * byteIndex] = QChar(digits[byte >> 4]);
+        at[3 * byteIndex + 1] = QChar(digits[byte & 0xfu]);
+        if (byteIndex < 3)
+            at[3 * byteIndex + 2] = QLatin1Char(' ');
     }
     return bytes;
 }
