@@ -78,7 +78,8 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
 }  // namespace
 
 // Written straight: building a QJsonObject per change cost more than the save itself.
-bool writeHistoryEntry(const historyEntry& entry, QIODevice& device)
+bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const historyChangeAt& changeAt,
+                       QIODevice& device)
 {
     indentedJson json(device);
     json.beginObject();
@@ -86,9 +87,9 @@ bool writeHistoryEntry(const historyEntry& entry, QIODevice& device)
     json.string(entry.adapter);
     json.key("changes");
     json.beginArray();
-    for (const historyChange& change : entry.changes) {
+    for (qsizetype index = 0; index < changeCount; ++index) {
         json.arrayItem();
-        writeChange(json, change);
+        writeChange(json, changeAt(index));
     }
     json.endArray();
     json.key("computer");

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // One setting a save changed: what its registry value or configuration file element held before
@@ -32,9 +34,14 @@ struct historyEntry {
     QList<historyChange> changes;
 };
 
-// Writes the entry to `device` as the JSON document its history file holds, in pieces as it is made;
-// false when the device refused a write.
-bool writeHistoryEntry(const historyEntry& entry, QIODevice& device);
+// Gives the change at `index` of an entry being written.
+using historyChangeAt = std::function<historyChange(qsizetype index)>;
+
+// Writes the entry to `device` as the JSON document its history file holds, in pieces as it is made.
+// Its `changeCount` changes come one at a time from `changeAt`, not from entry.changes: a large save
+// never holds them all as historyChange. False when the device refused a write.
+bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const historyChangeAt& changeAt,
+                       QIODevice& device);
 // Reads an entry written by writeHistoryEntry; false, with the reason in `problem`, when a field is
 // missing or of the wrong kind.
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem);

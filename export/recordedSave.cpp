@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -62,9 +63,18 @@ QString storedValueText(const settingValues& values, int setting, const QString&
     return taken.isNull() ? values.loadedValueText(setting) : taken;
 }
 
-// What the save is about to write where it differs from what stands in the registry and the file now;
-// `settings` gets each change's setting, in the same order.
-QList<historyChange> changesToWrite(const settingsCore& core, const targetContext& context, std::vector<int>& settings)
+// What the history keeps of a change the save is about to make, taken before the save replaces it;
+// the rest of the change comes from the description and the values as the entry is written, so that
+// a large save keeps no more than this of each.
+struct pendingChange {
+    int setting = 0;
+    QString oldStored;     // null: none stood there
+    QString oldValueText;
+    QString newStored;     // a registry value's bytes as the save writes them; null for a file element
+};
+
+// What the save is about to write where it differs from what stands in the registry and the file now.
+std::vector<pendingChange> changesToWrite(const settingsCore& core, const targetContext& context)
 {
     const settingValues& values = core.values();
     // The settings a save may change, in order; the registry values among them read all at once
@@ -98,37 +108,45 @@ QList<historyChange> changesToWrite(const settingsCore& core, const targetContex
         });
     }
 
-    QList<historyChange> changes;
-    changes.reserve(qsizetype(candidates.size()));
-    settings.reserve(candidates.size());
+    std::vector<pendingChange> changes;
+    changes.reserve(candidates.size());
     std::size_t request = 0;
     for (int setting : candidates) {
         const settingDescription& described = values.description(setting);
-        const bool inRegistry = !described.registryKey.isEmpty();
-        historyChange change;
-        change.mangledName = described.mangledName;
-        change.name = described.shownName();
-        change.inRegistry = inRegistry;
-        change.newValueText = values.valueText(setting);
-        if (inRegistry) {
-            const QString& readText = readTexts[request++];
-            change.place = described.registryKey;
-            change.registryType = described.registryType;
-            change.oldStored = registryStored(described.registryType, readText);
-            change.newStored = registryStoredAsWritten(described.registryType, change.newValueText);
-            if (change.oldStored == change.newStored && !change.oldStored.isNull())
-                continue;
-            change.oldValueText = storedValueText(values, setting, readText);
-        } else {
-            change.place = described.mangledName;
-            change.oldStored = values.storedText(setting);
-            change.oldValueText = values.loadedValueText(setting);
-            change.newStored = change.newValueText;
+        if (described.registryKey.isEmpty()) {
+            changes.push_back({setting, values.storedText(setting), values.loadedValueText(setting), QString()});
+            continue;
         }
-        changes.append(std::move(change));
-        settings.push_back(setting);
+        const QString& readText = readTexts[request++];
+        QString oldStored = registryStored(described.registryType, readText);
+        QString newStored = registryStoredAsWritten(described.registryType, values.valueText(setting));
+        if (oldStored == newStored && !oldStored.isNull())
+            continue;
+        changes.push_back({setting, std::move(oldStored), storedValueText(values, setting, readText), std::move(newStored)});
     }
     return changes;
+}
+
+// The change as the history keeps it, of a setting the save wrote.
+historyChange changeOf(const settingValues& values, const pendingChange& pending)
+{
+    const settingDescription& described = values.description(pending.setting);
+    historyChange change;
+    change.mangledName = described.mangledName;
+    change.name = described.shownName();
+    change.inRegistry = !described.registryKey.isEmpty();
+    change.newValueText = values.valueText(pending.setting);
+    change.oldStored = pending.oldStored;
+    change.oldValueText = pending.oldValueText;
+    if (change.inRegistry) {
+        change.place = described.registryKey;
+        change.registryType = described.registryType;
+        change.newStored = pending.newStored;
+    } else {
+        change.place = described.mangledName;
+        change.newStored = change.newValueText;
+    }
+    return change;
 }
 
 bool wasWritten(const saveResult& result, int setting, bool inRegistry)
@@ -167,24 +185,21 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    historyEntry entry;
-    std::vector<int> settings;
-    entry.changes = changesToWrite(core, context, settings);
+    std::vector<pendingChange> changes = changesToWrite(core, context);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
-    // The changes the save did not write are taken out where they stand: one list of them is made.
-    qsizetype kept = 0;
-    for (qsizetype at = 0; at < entry.changes.size(); ++at) {
-        if (!wasWritten(saved.result, settings[std::size_t(at)], entry.changes.at(at).inRegistry))
-            continue;
-        if (kept != at)
-            entry.changes[kept] = std::move(entry.changes[at]);
-        ++kept;
-    }
-    entry.changes.resize(kept);
-    if (entry.changes.isEmpty())
+    // The changes the save did not write are taken out where they stand.
+    const settingValues& values = core.values();
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [&](const pendingChange& pending) {
+                                     return !wasWritten(saved.result, pending.setting,
+                                                        !values.description(pending.setting).registryKey.isEmpty());
+                                 }),
+                  changes.end());
+    if (changes.empty())
         return saved;
+    historyEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = program;
     entry.user = userName();
@@ -192,6 +207,7 @@ recordedSave saveWithHistory(settingsCore& core, const targetContext& context, c
     entry.adapter = context.adapterKey;
     entry.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
                                                                              : QStringLiteral("OpenGL");
-    addHistoryEntry(context, historyFolder(core, context), entry, saved.historyProblem);
+    addHistoryEntry(context, historyFolder(core, context), entry, qsizetype(changes.size()),
+                    [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)]); }, saved.historyProblem);
     return saved;
 }

@@ -68,7 +68,8 @@ void tst_historyEntry::textIsWhatQtWritesAndReadsBack()
 
     QBuffer device;
     QVERIFY(device.open(QIODevice::WriteOnly));
-    QVERIFY(writeHistoryEntry(entry, device));
+    QVERIFY(writeHistoryEntry(entry, entry.changes.size(), [&entry](qsizetype index) { return entry.changes.at(index); },
+                              device));
     const QByteArray written = device.data();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(written, &error);
@@ -106,7 +107,8 @@ void tst_historyEntry::refusedWriteIsTold()
     QBuffer device;
     QVERIFY(device.open(QIODevice::ReadOnly));
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
-    QVERIFY(!writeHistoryEntry(entry, device));
+    QVERIFY(!writeHistoryEntry(entry, entry.changes.size(), [&entry](qsizetype index) { return entry.changes.at(index); },
+                               device));
 }
 
 QTEST_GUILESS_MAIN(tst_historyEntry)
