@@ -3,6 +3,7 @@
 #include "export/profile.h"
 #include "export/profileNames.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QSet>
 
@@ -79,22 +80,14 @@ constexpr std::array<bool, 0x80> plainAscii = [] {
 // The most ` NAME="VALUE"` can take in UTF-8, the value escaped: names are ASCII, and a character
 // of the value takes at most 6 bytes (an escape such as "&quot;"; UTF-8 takes at most 3 for one
 // UTF-16 unit). The room is left unwritten past what is written, so it costs no touched memory.
-qsizetype attributeBound(const QString& name, const QString& value) { return name.size() + 4 + 6 * value.size(); }
-
-// Writes ASCII `text` at `at`; returns where it ends.
-char* writeAscii(char* at, QStringView text)
-{
-    for (const QChar c : text)
-        *at++ = char(c.unicode());
-    return at;
-}
+qsizetype attributeBound(QByteArrayView name, const QString& value) { return name.size() + 4 + 6 * value.size(); }
 
 // Writes ` NAME="VALUE"` in UTF-8 at `at`, into room of attributeBound; returns where it ends.
 // The value is XML text (isXmlText): a surrogate always stands with its other half.
-char* writeAttribute(char* at, const QString& name, const QString& value)
+char* writeAttribute(char* at, QByteArrayView name, const QString& value)
 {
     *at++ = ' ';
-    at = writeAscii(at, name);
+    at = std::copy(name.begin(), name.end(), at);
     *at++ = '=';
     *at++ = '"';
     const char16_t* const chars = QStringView(value).utf16();
@@ -128,7 +121,7 @@ char* writeAttribute(char* at, const QString& name, const QString& value)
     return at;
 }
 
-void appendAttribute(QByteArray& out, const QString& name, const QString& value)
+void appendAttribute(QByteArray& out, QByteArrayView name, const QString& value)
 {
     const qsizetype start = out.size();
     out.resize(start + attributeBound(name, value));
@@ -147,8 +140,8 @@ profileWriteResult writeProfile(const profile& content)
     // writer cost a third of exporting a large profile, and a text made first and then encoded
     // touched three times the memory.
     QByteArray document = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + profileNames::root.toLatin1();
-    appendAttribute(document, profileNames::version, QString::number(profile::version));
-    appendAttribute(document, profileNames::target, content.oesTarget ? profileNames::openGLES : profileNames::openGL);
+    appendAttribute(document, profileNames::version.toLatin1(), QString::number(profile::version));
+    appendAttribute(document, profileNames::target.toLatin1(), content.oesTarget ? profileNames::openGLES : profileNames::openGL);
     if (content.entries.isEmpty()) {
         document += "/>\n";
         result.text = document;
@@ -157,27 +150,30 @@ profileWriteResult writeProfile(const profile& content)
     document += ">\n";
     const QByteArray end = "</" + profileNames::root.toLatin1() + ">\n";
     // Room for the most the entries can take, then each written into it: no pass to measure them.
-    constexpr std::string_view open("    <");
+    // The names as bytes once, each copied as it stands.
+    const QByteArray open = "    <" + profileNames::setting.toLatin1();
+    const QByteArray mangledName = profileNames::mangledName.toLatin1();
+    const QByteArray name = profileNames::name.toLatin1();
+    const QByteArray value = profileNames::value.toLatin1();
+    const QByteArray label = profileNames::label.toLatin1();
     constexpr std::string_view close("/>\n");
     qsizetype length = 0;
     for (const profileEntry& entry : content.entries) {
-        length += qsizetype(open.size()) + profileNames::setting.size() + qsizetype(close.size()) +
-                  attributeBound(profileNames::mangledName, entry.mangledName) +
-                  attributeBound(profileNames::name, entry.displayName) + attributeBound(profileNames::value, entry.valueText);
+        length += open.size() + qsizetype(close.size()) + attributeBound(mangledName, entry.mangledName) +
+                  attributeBound(name, entry.displayName) + attributeBound(value, entry.valueText);
         if (!entry.choiceLabel.isEmpty())
-            length += attributeBound(profileNames::label, entry.choiceLabel);
+            length += attributeBound(label, entry.choiceLabel);
     }
     const qsizetype start = document.size();
     document.resize(start + length + end.size());
     char* at = document.data() + start;
     for (const profileEntry& entry : content.entries) {
         at = std::copy(open.begin(), open.end(), at);
-        at = writeAscii(at, profileNames::setting);
-        at = writeAttribute(at, profileNames::mangledName, entry.mangledName);
-        at = writeAttribute(at, profileNames::name, entry.displayName);
-        at = writeAttribute(at, profileNames::value, entry.valueText);
+        at = writeAttribute(at, mangledName, entry.mangledName);
+        at = writeAttribute(at, name, entry.displayName);
+        at = writeAttribute(at, value, entry.valueText);
         if (!entry.choiceLabel.isEmpty())
-            at = writeAttribute(at, profileNames::label, entry.choiceLabel);
+            at = writeAttribute(at, label, entry.choiceLabel);
         at = std::copy(close.begin(), close.end(), at);
     }
     at = std::copy(end.begin(), end.end(), at);
