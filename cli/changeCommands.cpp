@@ -150,6 +150,7 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
     settingValues& values = session.values();
     // Each entry is looked up by its exact MangledName.
     const settingNameIndex settingOfName(session.description().settings);
+    settingValues::valueTextBuffer buffer;
     changes.reserve(changes.size() + content.entries.size());
     for (const profileEntry& entry : content.entries) {
         const int found = settingOfName.find(entry.mangledName);
@@ -167,10 +168,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
             accepted = false;
             continue;
         }
-        QString current = values.valueText(found);
-        if (current == valueText)
+        // Most entries of a profile match the value already: told apart without making a text.
+        if (values.valueTextView(found, buffer) == valueText)
             continue;
-        changes.append({found, std::move(current)});
+        changes.append(before(values, found));
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
