@@ -38,6 +38,8 @@ private:
     void opened();
     void closed(char bracket);
     void member();
+    // The rest of a text from `from` on, the first character there escaped or beyond ASCII; then its quote.
+    void escapedRest(const char16_t* chars, qsizetype size, qsizetype from);
     void escape(char16_t c);
     void hexEscape(char16_t c);
     void appendUtf8(char32_t c);
