@@ -21,55 +21,50 @@
 #include <vector>
 
 namespace {
-// The value text of each setting before the command changed it, to tell old and new; put in
-// words only for the settings that did change.
+// The value text of a setting before the command changed it, to tell old and new; the text after is
+// made where it is told, so that no list keeps it.
 struct valueChange {
     int setting = 0;
     QString beforeText;
 };
 
-// A setting the command changed: its value text before and after.
-struct madeChange {
-    int setting = 0;
-    QString beforeText;
-    QString afterText;
-};
-
-QJsonObject changeJson(const settingValues& values, const madeChange& change)
+QJsonObject changeJson(const settingValues& values, const valueChange& change)
 {
     const settingDescription& described = values.description(change.setting);
+    const QString afterText = values.valueText(change.setting);
     return {{QStringLiteral("name"), displayName(described)},
             {QStringLiteral("mangledName"), described.mangledName},
             {QStringLiteral("old"), textShown(described, change.beforeText)},
             {QStringLiteral("oldText"), change.beforeText},
-            {QStringLiteral("new"), valueInListWords(described, change.afterText)},
-            {QStringLiteral("newText"), change.afterText}};
+            {QStringLiteral("new"), valueInListWords(described, afterText)},
+            {QStringLiteral("newText"), afterText}};
 }
 
-// The settings whose value changed, each once, in the order first changed.
-QList<madeChange> changedOnly(const settingValues& values, const QList<valueChange>& changes)
+// Keeps, in place, the settings whose value changed, each once, in the order first changed.
+void keepChanged(const settingValues& values, QList<valueChange>& changes)
 {
-    QList<madeChange> changed;
     std::vector<bool> seen(std::size_t(values.count()), false);
-    for (const valueChange& change : changes) {
-        if (seen[std::size_t(change.setting)])
-            continue;
-        QString afterText = values.valueText(change.setting);
-        if (afterText == change.beforeText)
+    settingValues::valueTextBuffer buffer;
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < changes.size(); ++at) {
+        const valueChange& change = changes.at(at);
+        if (seen[std::size_t(change.setting)] || values.valueTextView(change.setting, buffer) == change.beforeText)
             continue;
         seen[std::size_t(change.setting)] = true;
-        changed.append({change.setting, change.beforeText, std::move(afterText)});
+        if (kept != at)
+            changes[kept] = std::move(changes[at]);
+        ++kept;
     }
-    return changed;
+    changes.resize(kept);
 }
 
 // Tells the changes on `out`, or with --json into `report`.
-void printChanges(const settingValues& values, const QList<madeChange>& changes, bool json, QTextStream& out,
+void printChanges(const settingValues& values, const QList<valueChange>& changes, bool json, QTextStream& out,
                   QJsonObject& report)
 {
     if (json) {
         QJsonArray list;
-        for (const madeChange& change : changes)
+        for (const valueChange& change : changes)
             list.append(changeJson(values, change));
         report.insert(QStringLiteral("changes"), list);
         return;
@@ -77,13 +72,13 @@ void printChanges(const settingValues& values, const QList<madeChange>& changes,
     // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
     constexpr qsizetype piece = 8192;
     QString lines;
-    for (const madeChange& change : changes) {
+    for (const valueChange& change : changes) {
         const settingDescription& described = values.description(change.setting);
         lines += described.mangledName;
         lines += QLatin1String(": ");
         appendTextShown(lines, described, change.beforeText);
         lines += QLatin1String(" -> ");
-        appendTextShown(lines, described, change.afterText);
+        appendTextShown(lines, described, values.valueText(change.setting));
         lines += QLatin1Char('\n');
         if (lines.size() >= piece) {
             out << lines;
@@ -94,14 +89,14 @@ void printChanges(const settingValues& values, const QList<madeChange>& changes,
 }
 
 // Tells the changes, then saves (or shows what a dry run would write); the JSON document goes last.
-int finish(cliSession& session, const cliOptions& options, const QList<valueChange>& changes, QTextStream& out,
+int finish(cliSession& session, const cliOptions& options, QList<valueChange>& changes, QTextStream& out,
            QTextStream& err)
 {
     QJsonObject report;
-    const QList<madeChange> changed = changedOnly(session.values(), changes);
-    printChanges(session.values(), changed, options.json, out, report);
+    keepChanged(session.values(), changes);
+    printChanges(session.values(), changes, options.json, out, report);
     // Values that are stored already need no save: nothing is written, and the store stays untouched.
-    if (changed.isEmpty()) {
+    if (changes.isEmpty()) {
         report.insert(QStringLiteral("unchanged"), true);
         report.insert(QStringLiteral("dryRun"), options.dryRun);
         if (options.json)
@@ -155,6 +150,8 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
     settingValues& values = session.values();
     // Each entry is looked up by its exact MangledName.
     const settingNameIndex settingOfName(session.description().settings);
+    settingValues::valueTextBuffer buffer;
+    changes.reserve(changes.size() + content.entries.size());
     for (const profileEntry& entry : content.entries) {
         const int found = settingOfName.find(entry.mangledName);
         if (found < 0) {
@@ -171,10 +168,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
             accepted = false;
             continue;
         }
-        QString current = values.valueText(found);
-        if (current == valueText)
+        // Most entries of a profile match the value already: told apart without making a text.
+        if (values.valueTextView(found, buffer) == valueText)
             continue;
-        changes.append({found, std::move(current)});
+        changes.append(before(values, found));
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
@@ -251,9 +248,12 @@ int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream&
     QList<int> settings;
     if (const int code = openCommandSession(options, sessionUse::saves, err, session, &settings); code != exitCode::done)
         return code;
+    // A setting at its default keeps its value text when restored: no text is made for it.
     QList<valueChange> changes;
+    changes.reserve(settings.size());
     for (int setting : settings)
-        changes.append(before(session.values(), setting));
+        if (session.values().differsFromDefault(setting))
+            changes.append(before(session.values(), setting));
     session.values().restoreDefaults(settings);
     return finish(session, options, changes, out, err);
 }
@@ -291,10 +291,10 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     QList<valueChange> changes;
     const bool accepted = applyProfile(session, content, options.strict, changes, err);
     QJsonObject report;
-    const QList<madeChange> changed = changedOnly(session.values(), changes);
-    printChanges(session.values(), changed, options.json, out, report);
+    keepChanged(session.values(), changes);
+    printChanges(session.values(), changes, options.json, out, report);
     if (options.json)
         out << QJsonDocument(report).toJson(QJsonDocument::Indented);
     // As diff(1): 1 when applying would change something (or an entry was refused), 0 when not.
-    return accepted && changed.isEmpty() ? exitCode::done : exitCode::badInput;
+    return accepted && changes.isEmpty() ? exitCode::done : exitCode::badInput;
 }

@@ -20,17 +20,24 @@ struct settingWrite {
     QString valueText;
 };
 
-// What a save writes, kept plainly: the JSON report is made of it only when asked for.
+// Calls `use(inFile, setting)` for each setting the save writes, a registry value or a file element.
+template <typename writeUse>
+void eachWrite(const cliSession& session, writeUse&& use)
+{
+    const settingValues& values = session.core->values();
+    for (int setting : session.core->allSettings())
+        if (values.isWrittenBySave(setting))
+            use(values.description(setting).registryKey.isEmpty(), setting);
+}
+
+// What a save writes, kept plainly: the JSON report and a dry run's lines are made of it.
 void collectWrites(const cliSession& session, QList<settingWrite>& registry, QList<settingWrite>& file)
 {
     const settingValues& values = session.core->values();
-    for (int setting : session.core->allSettings()) {
-        if (!values.isWrittenBySave(setting))
-            continue;
+    eachWrite(session, [&](bool inFile, int setting) {
         const settingDescription& described = values.description(setting);
-        const bool inFile = described.registryKey.isEmpty();
         (inFile ? file : registry).append({inFile ? described.mangledName : described.registryKey, values.valueText(setting)});
-    }
+    });
 }
 
 // Each write as {"name": NAME, "valueText": TEXT}.
@@ -84,9 +91,15 @@ int checkWriteRights(const cliOptions& options, QTextStream& err)
 int saveSession(cliSession& session, const cliOptions& options, QTextStream& out, QTextStream& err,
                 QJsonObject& report)
 {
+    // The writes themselves are told only by --json and --dry-run; a save's line tells their numbers.
     QList<settingWrite> registry;
     QList<settingWrite> file;
-    collectWrites(session, registry, file);
+    qsizetype registryCount = 0;
+    qsizetype fileCount = 0;
+    if (options.json || options.dryRun)
+        collectWrites(session, registry, file);
+    else
+        eachWrite(session, [&](bool inFile, int) { ++(inFile ? fileCount : registryCount); });
     const QString configPath = session.core->configDirectory(session.context.machine) + session.context.configFileName();
     report.insert(QStringLiteral("registryKey"), session.context.adapterKey);
     report.insert(QStringLiteral("configFile"), configPath);
@@ -136,6 +149,6 @@ int saveSession(cliSession& session, const cliOptions& options, QTextStream& out
         return result.registryRefused.isEmpty() ? exitCode::writeFailed : exitCode::badInput;
     }
     if (!options.json)
-        out << savedLine(registry.size(), session.context.adapterKey, file.size(), configPath) << '\n';
+        out << savedLine(registryCount, session.context.adapterKey, fileCount, configPath) << '\n';
     return exitCode::done;
 }

@@ -78,19 +78,18 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
 }  // namespace
 
 // Written straight: building a QJsonObject per change cost more than the save itself.
-QByteArray historyEntryText(const historyEntry& entry)
+bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const historyChangeAt& changeAt,
+                       QIODevice& device)
 {
-    indentedJson json;
-    // A change takes some 300 bytes and its texts.
-    json.reserve(std::size_t(entry.changes.size()) * 512 + 1024);
+    indentedJson json(device);
     json.beginObject();
     json.key("adapter");
     json.string(entry.adapter);
     json.key("changes");
     json.beginArray();
-    for (const historyChange& change : entry.changes) {
+    for (qsizetype index = 0; index < changeCount; ++index) {
         json.arrayItem();
-        writeChange(json, change);
+        writeChange(json, changeAt(index));
     }
     json.endArray();
     json.key("computer");

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <functional>
+
+class QIODevice;
 
 // One setting a save changed: what its registry value or configuration file element held before
 // and what the save wrote there.
@@ -31,8 +34,14 @@ struct historyEntry {
     QList<historyChange> changes;
 };
 
-// The entry as the JSON document its history file holds.
-QByteArray historyEntryText(const historyEntry& entry);
-// Reads an entry written by historyEntryText; false, with the reason in `problem`, when a field is
+// Gives the change at `index` of an entry being written.
+using historyChangeAt = std::function<historyChange(qsizetype index)>;
+
+// Writes the entry to `device` as the JSON document its history file holds, in pieces as it is made.
+// Its `changeCount` changes come one at a time from `changeAt`, not from entry.changes: a large save
+// never holds them all as historyChange. False when the device refused a write.
+bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const historyChangeAt& changeAt,
+                       QIODevice& device);
+// Reads an entry written by writeHistoryEntry; false, with the reason in `problem`, when a field is
 // missing or of the wrong kind.
 bool historyEntryFromJson(const QJsonObject& object, historyEntry& entry, QString& problem);

@@ -89,7 +89,8 @@ QList<historyItem> readHistory(const targetContext& context, const QString& fold
     return items;
 }
 
-bool addHistoryEntry(const targetContext& context, const QString& folder, const historyEntry& entry, QString& problem)
+bool addHistoryEntry(const targetContext& context, const QString& folder, const historyEntry& entry,
+                     qsizetype changeCount, const historyChangeAt& changeAt, QString& problem)
 {
     if (folder.isEmpty()) {
         problem = QCoreApplication::translate("historyStore", "the folder beside the configuration file cannot be reached");
@@ -106,8 +107,7 @@ bool addHistoryEntry(const targetContext& context, const QString& folder, const 
         return false;
     }
     QSaveFile file(path);
-    const QByteArray content = historyEntryText(entry);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeHistoryEntry(entry, changeCount, changeAt, file) || !file.commit()) {
         problem = QCoreApplication::translate("historyStore", "%1 was not written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }

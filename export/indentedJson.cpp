@@ -1,13 +1,29 @@
 #include "export/indentedJson.h"
 
 #include <QChar>
+#include <QIODevice>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
-QByteArray indentedJson::finished()
+bool indentedJson::finished()
 {
     put('\n');
-    return QByteArray(out.data(), qsizetype(used));
+    makeRoom(0);
+    return !writeRefused;
+}
+
+void indentedJson::makeRoom(std::size_t count)
+{
+    if (used != 0 && !writeRefused)
+        writeRefused = device.write(room.get(), qint64(used)) != qint64(used);
+    used = 0;
+    if (count > roomSize) {
+        room.reset(new char[count]);
+        roomSize = count;
+    }
 }
 
 void indentedJson::beginObject()
@@ -47,17 +63,43 @@ void indentedJson::arrayItem() { member(); }
 
 namespace {
 bool isPlain(char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; }
+
+// Whether the four UTF-16 units held in `units` are all plain (isPlain), told for all four at once.
+bool fourPlain(std::uint64_t units)
+{
+    constexpr std::uint64_t lanes = 0x0001000100010001u;
+    constexpr std::uint64_t highBits = 0x8000800080008000u;
+    // A unit whose 16 bits are zero, anywhere among the four.
+    const auto anyZero = [](std::uint64_t x) { return ((x - lanes) & ~x & highBits) != 0; };
+    if ((units & (0xff80u * lanes)) != 0)
+        return false;  // one is 0x80 or above
+    // Each unit, below 0x80, with its top bit set and less 0x20 keeps that bit exactly when it is
+    // 0x20 or above; none borrows from the next.
+    if ((((units | highBits) - 0x20u * lanes) & highBits) != highBits)
+        return false;
+    return !anyZero(units ^ (std::uint64_t(u'"') * lanes)) && !anyZero(units ^ (std::uint64_t(u'\\') * lanes));
+}
 }  // namespace
 
 void indentedJson::string(QStringView text)
 {
     const char16_t* const chars = text.utf16();
     const qsizetype size = text.size();
-    // Most texts are plain ASCII: copied in one pass into room for them and their quotes.
+    // Most texts are plain ASCII: copied in one pass into room for them and their quotes, four
+    // characters at a step.
     char* const room = grow(std::size_t(size) + 2);
     char* to = room;
     *to++ = '"';
     qsizetype copied = 0;
+    for (std::uint64_t units = 0; copied + 4 <= size; copied += 4, to += 4) {
+        std::memcpy(&units, chars + copied, sizeof units);
+        if (!fourPlain(units))
+            break;
+        to[0] = char(chars[copied]);
+        to[1] = char(chars[copied + 1]);
+        to[2] = char(chars[copied + 2]);
+        to[3] = char(chars[copied + 3]);
+    }
     while (copied < size && isPlain(chars[copied]))
         *to++ = char(chars[copied++]);
     if (copied == size) {
@@ -65,7 +107,12 @@ void indentedJson::string(QStringView text)
         return;
     }
     used -= std::size_t(room + size + 2 - to);
-    for (qsizetype at = copied; at < size; ++at) {
+    escapedRest(chars, size, copied);
+}
+
+void indentedJson::escapedRest(const char16_t* chars, qsizetype size, qsizetype from)
+{
+    for (qsizetype at = from; at < size; ++at) {
         // A run of characters written as they are, in one step: most texts are nothing else.
         qsizetype plainEnd = at;
         while (plainEnd < size && isPlain(chars[plainEnd]))

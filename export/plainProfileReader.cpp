@@ -10,7 +10,6 @@
 #include <QByteArrayView>
 #include <QSet>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -161,9 +160,14 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
         return std::nullopt;
     profile content;
     content.oesTarget = target == profileNames::openGLES;
+    // The entries' list and their names' set made once at their size: grown as read, their old
+    // blocks would be touched too.
+    qsizetype elements = 0;
+    for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+        elements += node.toElement().isNull() ? 0 : 1;
+    content.entries.reserve(elements);
     QSet<QStringView> names;
-    // An entry takes 30 bytes at the least: room for them all at once, bounded for a huge file.
-    names.reserve(std::min(text.size() / 30, qsizetype(1) << 20));
+    names.reserve(elements);
     for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().isNull()) {
             // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.

@@ -3,11 +3,13 @@
 #include "export/profile.h"
 #include "export/profileNames.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <string_view>
 
 namespace {
 // Characters of XML 1.0: tab, line feed, carriage return, and the rest from the space on, without
@@ -52,7 +54,7 @@ QString checkedEntries(const profile& content)
 
 // How QXmlStreamWriter escapes the character in an attribute value: markup characters, the quote,
 // and the white space that a reader would otherwise fold into spaces; null for one written as it is.
-const char* escapeOf(char16_t c)
+constexpr const char* escapeOf(char16_t c)
 {
     // Every character escaped lies below '?'.
     if (c >= u'?')
@@ -67,46 +69,64 @@ const char* escapeOf(char16_t c)
                         : nullptr;
 }
 
-// The length of ` NAME="VALUE"`, the value escaped.
-qsizetype attributeLength(const QString& name, const QString& value)
-{
-    qsizetype length = name.size() + value.size() + 4;
-    for (const QChar c : value) {
-        if (const char* escaped = escapeOf(c.unicode()))
-            length += qsizetype(std::strlen(escaped)) - 1;
-    }
-    return length;
-}
+// The ASCII characters written as they are, looked up: every character of every value is asked about.
+constexpr std::array<bool, 0x80> plainAscii = [] {
+    std::array<bool, 0x80> plain{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        plain[c] = escapeOf(c) == nullptr;
+    return plain;
+}();
 
-// Writes ` NAME="VALUE"` at `at`, into room of attributeLength; returns where it ends.
-QChar* writeAttribute(QChar* at, const QString& name, const QString& value)
+// The most ` NAME="VALUE"` can take in UTF-8, the value escaped: names are ASCII, and a character
+// of the value takes at most 6 bytes (an escape such as "&quot;"; UTF-8 takes at most 3 for one
+// UTF-16 unit). The room is left unwritten past what is written, so it costs no touched memory.
+qsizetype attributeBound(QByteArrayView name, const QString& value) { return name.size() + 4 + 6 * value.size(); }
+
+// Writes ` NAME="VALUE"` in UTF-8 at `at`, into room of attributeBound; returns where it ends.
+// The value is XML text (isXmlText): a surrogate always stands with its other half.
+char* writeAttribute(char* at, QByteArrayView name, const QString& value)
 {
-    *at++ = QLatin1Char(' ');
-    at = std::copy(name.cbegin(), name.cend(), at);
-    *at++ = QLatin1Char('=');
-    *at++ = QLatin1Char('"');
-    for (const QChar c : value) {
-        const char* escaped = escapeOf(c.unicode());
-        if (!escaped) {
-            *at++ = c;
-            continue;
+    *at++ = ' ';
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '=';
+    *at++ = '"';
+    const char16_t* const chars = QStringView(value).utf16();
+    const qsizetype size = value.size();
+    for (qsizetype index = 0; index < size; ++index) {
+        const char16_t u = chars[index];
+        if (u < 0x80) {
+            if (plainAscii[u]) {
+                *at++ = char(u);
+                continue;
+            }
+            const char* escaped = escapeOf(u);
+            while (*escaped)
+                *at++ = *escaped++;
+        } else if (u < 0x800) {
+            *at++ = char(0xc0 | (u >> 6));
+            *at++ = char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u)) {
+            const char32_t c = QChar::surrogateToUcs4(u, chars[++index]);
+            *at++ = char(0xf0 | (c >> 18));
+            *at++ = char(0x80 | ((c >> 12) & 0x3f));
+            *at++ = char(0x80 | ((c >> 6) & 0x3f));
+            *at++ = char(0x80 | (c & 0x3f));
+        } else {
+            *at++ = char(0xe0 | (u >> 12));
+            *at++ = char(0x80 | ((u >> 6) & 0x3f));
+            *at++ = char(0x80 | (u & 0x3f));
         }
-        while (*escaped)
-            *at++ = QLatin1Char(*escaped++);
     }
-    *at++ = QLatin1Char('"');
+    *at++ = '"';
     return at;
 }
 
-void appendAttribute(QString& out, const QString& name, const QString& value)
+void appendAttribute(QByteArray& out, QByteArrayView name, const QString& value)
 {
     const qsizetype start = out.size();
-    out.resize(start + attributeLength(name, value));
-    writeAttribute(out.data() + start, name, value);
+    out.resize(start + attributeBound(name, value));
+    out.resize(writeAttribute(out.data() + start, name, value) - out.constData());
 }
-
-// Writes `text` at `at`; returns where it ends.
-QChar* writeText(QChar* at, QStringView text) { return std::copy(text.begin(), text.end(), at); }
 }  // namespace
 
 profileWriteResult writeProfile(const profile& content)
@@ -116,44 +136,49 @@ profileWriteResult writeProfile(const profile& content)
     if (!result.ok())
         return result;
 
-    // Written as text straight away, in the form QXmlStreamWriter gives with an indent of 4: its
-    // writer cost a third of exporting a large profile.
-    QString document = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + profileNames::root;
-    appendAttribute(document, profileNames::version, QString::number(profile::version));
-    appendAttribute(document, profileNames::target, content.oesTarget ? profileNames::openGLES : profileNames::openGL);
+    // Written as UTF-8 straight away, in the form QXmlStreamWriter gives with an indent of 4: its
+    // writer cost a third of exporting a large profile, and a text made first and then encoded
+    // touched three times the memory.
+    QByteArray document = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + profileNames::root.toLatin1();
+    appendAttribute(document, profileNames::version.toLatin1(), QString::number(profile::version));
+    appendAttribute(document, profileNames::target.toLatin1(), content.oesTarget ? profileNames::openGLES : profileNames::openGL);
     if (content.entries.isEmpty()) {
-        document += QStringLiteral("/>\n");
-        result.text = document.toUtf8();
+        document += "/>\n";
+        result.text = document;
         return result;
     }
-    document += QStringLiteral(">\n");
-    // The entries' exact length first, then each written into the room made for them all at once.
-    constexpr QStringView open(u"    <");
-    constexpr QStringView close(u"/>\n");
+    document += ">\n";
+    const QByteArray end = "</" + profileNames::root.toLatin1() + ">\n";
+    // Room for the most the entries can take, then each written into it: no pass to measure them.
+    // The names as bytes once, each copied as it stands.
+    const QByteArray open = "    <" + profileNames::setting.toLatin1();
+    const QByteArray mangledName = profileNames::mangledName.toLatin1();
+    const QByteArray name = profileNames::name.toLatin1();
+    const QByteArray value = profileNames::value.toLatin1();
+    const QByteArray label = profileNames::label.toLatin1();
+    constexpr std::string_view close("/>\n");
     qsizetype length = 0;
     for (const profileEntry& entry : content.entries) {
-        length += open.size() + profileNames::setting.size() + close.size() +
-                  attributeLength(profileNames::mangledName, entry.mangledName) +
-                  attributeLength(profileNames::name, entry.displayName) + attributeLength(profileNames::value, entry.valueText);
+        length += open.size() + qsizetype(close.size()) + attributeBound(mangledName, entry.mangledName) +
+                  attributeBound(name, entry.displayName) + attributeBound(value, entry.valueText);
         if (!entry.choiceLabel.isEmpty())
-            length += attributeLength(profileNames::label, entry.choiceLabel);
+            length += attributeBound(label, entry.choiceLabel);
     }
     const qsizetype start = document.size();
-    document.resize(start + length);
-    QChar* at = document.data() + start;
+    document.resize(start + length + end.size());
+    char* at = document.data() + start;
     for (const profileEntry& entry : content.entries) {
-        at = writeText(at, open);
-        at = writeText(at, profileNames::setting);
-        at = writeAttribute(at, profileNames::mangledName, entry.mangledName);
-        at = writeAttribute(at, profileNames::name, entry.displayName);
-        at = writeAttribute(at, profileNames::value, entry.valueText);
+        at = std::copy(open.begin(), open.end(), at);
+        at = writeAttribute(at, mangledName, entry.mangledName);
+        at = writeAttribute(at, name, entry.displayName);
+        at = writeAttribute(at, value, entry.valueText);
         if (!entry.choiceLabel.isEmpty())
-            at = writeAttribute(at, profileNames::label, entry.choiceLabel);
-        at = writeText(at, close);
+            at = writeAttribute(at, label, entry.choiceLabel);
+        at = std::copy(close.begin(), close.end(), at);
     }
-    document += QStringLiteral("</");
-    document += profileNames::root;
-    document += QStringLiteral(">\n");
-    result.text = document.toUtf8();
+    at = std::copy(end.begin(), end.end(), at);
+    // Shortening keeps the room and copies nothing.
+    document.resize(at - document.constData());
+    result.text = document;
     return result;
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -22,11 +23,14 @@ QString storedBytes(quint32 number)
 {
     // Written digit by digit: four QString::arg calls per value were a tenth of a large save.
     static constexpr char16_t digits[] = u"0123456789abcdef";
-    QString bytes(11, u' ');
-    for (int at = 0; at < 4; ++at) {
-        const quint32 byte = (number >> (8 * at)) & 0xffu;
-        bytes[3 * at] = QChar(digits[byte >> 4]);
-        bytes[3 * at + 1] = QChar(digits[byte & 0xfu]);
+    QString bytes(11, Qt::Uninitialized);
+    QChar* const at = bytes.data();
+    for (int byteIndex = 0; byteIndex < 4; ++byteIndex) {
+        const quint32 byte = (number >> (8 * byteIndex)) & 0xffu;
+        at[3 * byteIndex] = QChar(digits[byte >> 4]);
+        at[3 * byteIndex + 1] = QChar(digits[byte & 0xfu]);
+        if (byteIndex < 3)
+            at[3 * byteIndex + 2] = QLatin1Char(' ');
     }
     return bytes;
 }
@@ -59,8 +63,18 @@ QString storedValueText(const settingValues& values, int setting, const QString&
     return taken.isNull() ? values.loadedValueText(setting) : taken;
 }
 
+// What the history keeps of a change the save is about to make, taken before the save replaces it;
+// the rest of the change comes from the description and the values as the entry is written, so that
+// a large save keeps no more than this of each.
+struct pendingChange {
+    int setting = 0;
+    QString oldStored;     // null: none stood there
+    QString oldValueText;
+    QString newStored;     // a registry value's bytes as the save writes them; null for a file element
+};
+
 // What the save is about to write where it differs from what stands in the registry and the file now.
-QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, const targetContext& context)
+std::vector<pendingChange> changesToWrite(const settingsCore& core, const targetContext& context)
 {
     const settingValues& values = core.values();
     // The settings a save may change, in order; the registry values among them read all at once
@@ -94,35 +108,45 @@ QList<std::pair<int, historyChange>> changesToWrite(const settingsCore& core, co
         });
     }
 
-    QList<std::pair<int, historyChange>> changes;
-    changes.reserve(qsizetype(candidates.size()));
+    std::vector<pendingChange> changes;
+    changes.reserve(candidates.size());
     std::size_t request = 0;
     for (int setting : candidates) {
         const settingDescription& described = values.description(setting);
-        const bool inRegistry = !described.registryKey.isEmpty();
-        historyChange change;
-        change.mangledName = described.mangledName;
-        change.name = described.shownName();
-        change.inRegistry = inRegistry;
-        change.newValueText = values.valueText(setting);
-        if (inRegistry) {
-            const QString& readText = readTexts[request++];
-            change.place = described.registryKey;
-            change.registryType = described.registryType;
-            change.oldStored = registryStored(described.registryType, readText);
-            change.newStored = registryStoredAsWritten(described.registryType, change.newValueText);
-            if (change.oldStored == change.newStored && !change.oldStored.isNull())
-                continue;
-            change.oldValueText = storedValueText(values, setting, readText);
-        } else {
-            change.place = described.mangledName;
-            change.oldStored = values.storedText(setting);
-            change.oldValueText = values.loadedValueText(setting);
-            change.newStored = change.newValueText;
+        if (described.registryKey.isEmpty()) {
+            changes.push_back({setting, values.storedText(setting), values.loadedValueText(setting), QString()});
+            continue;
         }
-        changes.append({setting, std::move(change)});
+        const QString& readText = readTexts[request++];
+        QString oldStored = registryStored(described.registryType, readText);
+        QString newStored = registryStoredAsWritten(described.registryType, values.valueText(setting));
+        if (oldStored == newStored && !oldStored.isNull())
+            continue;
+        changes.push_back({setting, std::move(oldStored), storedValueText(values, setting, readText), std::move(newStored)});
     }
     return changes;
+}
+
+// The change as the history keeps it, of a setting the save wrote.
+historyChange changeOf(const settingValues& values, const pendingChange& pending)
+{
+    const settingDescription& described = values.description(pending.setting);
+    historyChange change;
+    change.mangledName = described.mangledName;
+    change.name = described.shownName();
+    change.inRegistry = !described.registryKey.isEmpty();
+    change.newValueText = values.valueText(pending.setting);
+    change.oldStored = pending.oldStored;
+    change.oldValueText = pending.oldValueText;
+    if (change.inRegistry) {
+        change.place = described.registryKey;
+        change.registryType = described.registryType;
+        change.newStored = pending.newStored;
+    } else {
+        change.place = described.mangledName;
+        change.newStored = change.newValueText;
+    }
+    return change;
 }
 
 bool wasWritten(const saveResult& result, int setting, bool inRegistry)
@@ -161,17 +185,21 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    QList<std::pair<int, historyChange>> changes = changesToWrite(core, context);
+    std::vector<pendingChange> changes = changesToWrite(core, context);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
-    historyEntry entry;
-    entry.changes.reserve(changes.size());
-    for (auto& [setting, change] : changes)
-        if (wasWritten(saved.result, setting, change.inRegistry))
-            entry.changes.append(std::move(change));
-    if (entry.changes.isEmpty())
+    // The changes the save did not write are taken out where they stand.
+    const settingValues& values = core.values();
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [&](const pendingChange& pending) {
+                                     return !wasWritten(saved.result, pending.setting,
+                                                        !values.description(pending.setting).registryKey.isEmpty());
+                                 }),
+                  changes.end());
+    if (changes.empty())
         return saved;
+    historyEntry entry;
     entry.time = QDateTime::currentDateTimeUtc();
     entry.program = program;
     entry.user = userName();
@@ -179,6 +207,7 @@ recordedSave saveWithHistory(settingsCore& core, const targetContext& context, c
     entry.adapter = context.adapterKey;
     entry.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
                                                                              : QStringLiteral("OpenGL");
-    addHistoryEntry(context, historyFolder(core, context), entry, saved.historyProblem);
+    addHistoryEntry(context, historyFolder(core, context), entry, qsizetype(changes.size()),
+                    [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)]); }, saved.historyProblem);
     return saved;
 }

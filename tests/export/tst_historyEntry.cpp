@@ -1,5 +1,6 @@
 #include "export/historyEntry.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ class tst_historyEntry : public QObject {
 private slots:
     void textIsWhatQtWritesAndReadsBack_data();
     void textIsWhatQtWritesAndReadsBack();
+    void refusedWriteIsTold();
 };
 
 void tst_historyEntry::textIsWhatQtWritesAndReadsBack_data()
@@ -41,6 +43,9 @@ void tst_historyEntry::textIsWhatQtWritesAndReadsBack_data()
     QTest::addRow("control characters") << "tab\tline\nreturn\rfeed\fback\bone\x01unit\x1f" << "\x7f" << "x" << false;
     QTest::addRow("beyond ASCII") << QStringLiteral("Filtre anisotrope é ß 中文 \u2028 \uFFFD") << "ü" << "€" << false;
     QTest::addRow("beyond the Basic Multilingual Plane") << QStringLiteral("\U0001F600 \U00010000 \U0010FFFF") << "x" << "y" << false;
+    // Written in pieces: a text longer than a piece, and pieces ending inside an escape or a character.
+    QTest::addRow("longer than a piece") << QString(70000, u'x') + QStringLiteral("\t\u00e9\U0001F600") << "x" << "y" << false;
+    QTest::addRow("pieces end anywhere") << QStringLiteral("\"\u00e9\U0001F600\n").repeated(9000) << "\\" << "\u20ac" << true;
 }
 
 // The history file is read by QJsonDocument: it takes what we write, reads the entry back whole,
@@ -61,7 +66,11 @@ void tst_historyEntry::textIsWhatQtWritesAndReadsBack()
     entry.changes = {changeWith(text, oldStored, newStored, inRegistry),
                      changeWith(QStringLiteral("second"), QString(), QStringLiteral("1"), !inRegistry)};
 
-    const QByteArray written = historyEntryText(entry);
+    QBuffer device;
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(writeHistoryEntry(entry, entry.changes.size(), [&entry](qsizetype index) { return entry.changes.at(index); },
+                              device));
+    const QByteArray written = device.data();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(written, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -88,6 +97,18 @@ void tst_historyEntry::textIsWhatQtWritesAndReadsBack()
         QCOMPARE(got.oldStored, expected.oldStored);
         QCOMPARE(got.newStored, expected.newStored);
     }
+}
+
+// A device that takes no bytes: the entry is not taken as written.
+void tst_historyEntry::refusedWriteIsTold()
+{
+    historyEntry entry;
+    entry.changes = {changeWith(QStringLiteral("Vertical sync"), QString(), QStringLiteral("1"), false)};
+    QBuffer device;
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+    QVERIFY(!writeHistoryEntry(entry, entry.changes.size(), [&entry](qsizetype index) { return entry.changes.at(index); },
+                               device));
 }
 
 QTEST_GUILESS_MAIN(tst_historyEntry)
