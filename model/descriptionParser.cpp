@@ -452,7 +452,7 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
     setting.bitItems.reserve(std::size_t(bitCount));
     setting.bitLayout.children.reserve(std::size_t(bitCount));
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit, name)), true});
+        setting.bitItems.push_back({QString(), repeated.shared(numberedBitName(prefix, bit, name)), bit, true});
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;
@@ -493,8 +493,8 @@ void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescri
         const int position = decimalNumber(positionText, &isNumber);
         if (!element.isNull())
             positions.take(element, positionText.isNull() || isNumber, position);
-        setting.bitItems.push_back({position, pool.kept(valueToRead(element, key.name)),
-                                    setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
+        setting.bitItems.push_back({pool.kept(valueToRead(element, key.name)),
+                                    setting.name + QLatin1Char(' ') + hexText(bitMask(position)), position,
                                     valueToRead(element, key.enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
     };
