@@ -51,8 +51,11 @@ void settingsCore::applyRegistry(const machineTarget& target, const QString& ada
     seenAdapterKey = adapterKey;
     // Every registry setting's value asked for at once, by the names a save writes too.
     const std::vector<std::string>& names = registryValueNames();
+    // Room for every setting at once: only the part the registry settings take is ever touched.
     std::vector<registryValueRequest> requests;
     std::vector<int> askedSettings;
+    requests.reserve(std::size_t(values().count()));
+    askedSettings.reserve(std::size_t(values().count()));
     for (int setting = 0; setting < values().count(); ++setting) {
         const std::string& name = names[std::size_t(setting)];
         if (name.empty())
