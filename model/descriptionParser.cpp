@@ -612,22 +612,6 @@ private:
     noteTaker& pageNotes;
 };
 
-void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& repeated, pooledTexts& pool,
-            const descriptionKeys& key, noteTaker& pageNotes)
-{
-    pageDescription page;
-    page.name = tabElement.attribute(key.name);
-    keepValueIfPresent(tabElement, key.genName, page.genName);
-    page.layout.kind = layoutNode::nodeKind::layout;
-    page.layout.vertical = true;
-    data.pages.push_back(std::move(page));
-    pageParser addItem(data, repeated, pool, key, pageNotes);
-    layoutNode layout = std::move(data.pages.back().layout);
-    walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting, layout,
-                 addItem, pool, key, pageNotes);
-    data.pages.back().layout = std::move(layout);
-}
-
 // The Items a page's walk may reach below `element`: at least as many as it keeps.
 std::size_t itemsWithin(const xmlNode& element, int depth, const descriptionKeys& key)
 {
@@ -641,30 +625,48 @@ std::size_t itemsWithin(const xmlNode& element, int depth, const descriptionKeys
     return items;
 }
 
+void pageOf(const xmlNode& tabElement, std::size_t items, descriptionData& data, repeatedTexts& repeated,
+            pooledTexts& pool, const descriptionKeys& key, noteTaker& pageNotes)
+{
+    pageDescription page;
+    page.settings.reserve(qsizetype(items));
+    page.name = tabElement.attribute(key.name);
+    keepValueIfPresent(tabElement, key.genName, page.genName);
+    page.layout.kind = layoutNode::nodeKind::layout;
+    page.layout.vertical = true;
+    data.pages.push_back(std::move(page));
+    pageParser addItem(data, repeated, pool, key, pageNotes);
+    layoutNode layout = std::move(data.pages.back().layout);
+    walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting, layout,
+                 addItem, pool, key, pageNotes);
+    data.pages.back().layout = std::move(layout);
+}
+
 descriptionData descriptionOf(const xmlNode& root, const descriptionKeys& key)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
-    // Room for every page and setting at once: a large description's arrays would otherwise be
-    // copied as they grow, each copy into fresh pages of memory.
-    std::size_t pages = 0;
+    // Room for every page, setting and page's list of settings at once: a large description's
+    // arrays would otherwise be copied as they grow, each copy into fresh pages of memory.
+    std::vector<std::size_t> pageItems;
     std::size_t items = 0;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement(key.tab)) {
-            ++pages;
-            items += itemsWithin(node, 0, key);
+            pageItems.push_back(itemsWithin(node, 0, key));
+            items += pageItems.back();
         }
     }
-    data.pages.reserve(pages);
+    data.pages.reserve(pageItems.size());
     data.settings.reserve(items);
     noteTaker pageNotes(data);
-    if (pages == 0)
+    if (pageItems.empty())
         pageNotes.add(noteKind::noPages, root);
     repeatedTexts repeated;
     pooledTexts pool;
+    std::size_t page = 0;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement(key.tab))
-            pageOf(node.toElement(), data, repeated, pool, key, pageNotes);
+            pageOf(node.toElement(), pageItems[page++], data, repeated, pool, key, pageNotes);
     }
     return data;
 }
