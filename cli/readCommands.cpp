@@ -24,20 +24,20 @@ bool fitsFilter(const settingDescription& described, const QString& filter)
 void printSettings(const cliSession& session, const QList<int>& settings, const cliOptions& options, QTextStream& out)
 {
     const settingValues& values = session.core->values();
-    const QList<QString> pages = pageNames(session.description());
+    const settingPageNames pages(session.description());
     // People at a terminal get aligned columns; a pipe gets tab-separated lines unless asked.
     const bool table = options.format == QLatin1String("table") || (options.format.isEmpty() && options.outToTerminal);
     if (table && !options.json) {
         QList<QStringList> rows;
         for (int setting : settings)
-            rows.append(settingTableRow(values, setting, pages.at(setting)));
+            rows.append(settingTableRow(values, setting, pages.of(setting)));
         writeTextTable(settingTableHeader(), rows, out);
         return;
     }
     if (options.json) {
         QJsonArray list;
         for (int setting : settings)
-            list.append(settingJson(values, setting, pages.at(setting)));
+            list.append(settingJson(values, setting, pages.of(setting)));
         out << QJsonDocument(QJsonObject{{QStringLiteral("registryKey"), session.context.adapterKey},
                                          {QStringLiteral("settings"), list}})
                    .toJson(QJsonDocument::Indented);
@@ -50,7 +50,7 @@ void printSettings(const cliSession& session, const QList<int>& settings, const 
     constexpr qsizetype piece = 16 * 1024 + 1;
     QString lines;
     for (int setting : settings) {
-        appendSettingLine(lines, values, setting, pages.at(setting));
+        appendSettingLine(lines, values, setting, pages.of(setting));
         if (lines.size() >= piece) {
             out << lines;
             lines.resize(0);
