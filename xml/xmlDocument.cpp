@@ -162,18 +162,13 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
     return {cursor.line, cursor.column};
 }
 
-bool xmlDocument::endsLinesInCarriageReturns(QByteArrayView text) const
+bool xmlDocument::hasLoneCarriageReturn(QByteArrayView text)
 {
-    if (loneCarriageReturns < 0) {
-        loneCarriageReturns = 0;
-        for (qsizetype at = text.indexOf('\r'); at >= 0; at = text.indexOf('\r', at + 1)) {
-            if (at + 1 == text.size() || text[at + 1] != '\n') {
-                loneCarriageReturns = 1;
-                break;
-            }
-        }
+    for (qsizetype at = text.indexOf('\r'); at >= 0; at = text.indexOf('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            return true;
     }
-    return loneCarriageReturns == 1;
+    return false;
 }
 
 xmlPosition xmlDocument::positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const

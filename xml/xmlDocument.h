@@ -141,6 +141,12 @@ private:
     // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; asked
     // once, when the first position is. Such a text is counted a byte at a time.
     mutable int loneCarriageReturns = -1;
-    bool endsLinesInCarriageReturns(QByteArrayView text) const;
+    bool endsLinesInCarriageReturns(QByteArrayView text) const
+    {
+        if (loneCarriageReturns < 0)
+            loneCarriageReturns = hasLoneCarriageReturn(text) ? 1 : 0;
+        return loneCarriageReturns == 1;
+    }
+    static bool hasLoneCarriageReturn(QByteArrayView text);
     xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const;
 };
