@@ -1,6 +1,7 @@
 #include "model/storedElementIndex.h"
 
 #include "model/names.h"
+#include "model/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
@@ -44,13 +45,16 @@ storedElementIndex::storedElementIndex(const xmlDocument& configFile)
     while (slotCount < count * 2)
         slotCount *= 2;
     firstSlots.assign(slotCount, 0);
+    // The texts, mostly a few characters each, in a few blocks rather than an allocation each.
+    pooledTexts pool;
     for (auto element = configPrivate.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const QString name = element.tagName();
         const uint32_t hash = hashOf(name);
         const std::size_t slot = slotOf(name, hash);
         if (firstSlots[slot] == 0)
             firstSlots[slot] = int(elements.size()) + 1;
-        elements.push_back({name, element.text(), firstSlots[slot] - 1, hash});
+        const QStringView piece = element.textPiece();
+        elements.push_back({name, piece.isNull() ? element.text() : pool.kept(piece), firstSlots[slot] - 1, hash});
     }
 }
 
