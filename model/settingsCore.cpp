@@ -5,7 +5,10 @@
 #include "machine/registryValueReader.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
+#include "model/pooledTexts.h"
 #include "model/storedElementIndex.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -63,9 +66,16 @@ void settingsCore::applyRegistry(const machineTarget& target, const QString& ada
         requests.push_back({&name, data.settings[std::size_t(setting)].registryType});
         askedSettings.push_back(setting);
     }
-    registryReader(target).readEach(adapterKey, requests, [this, &askedSettings](std::size_t request, std::string& seen) {
+    // The texts, mostly a few characters each, in a few blocks rather than an allocation each.
+    pooledTexts pool;
+    QVarLengthArray<char16_t, 64> widened;
+    registryReader(target).readEach(adapterKey, requests, [&](std::size_t request, std::string& seen) {
         const int setting = askedSettings[request];
-        const QString text = QString::fromLatin1(seen.data(), qsizetype(seen.size()));
+        // The value's Latin-1 text, as QString::fromLatin1 reads it.
+        widened.resize(qsizetype(seen.size()));
+        std::transform(seen.begin(), seen.end(), widened.begin(),
+                       [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+        const QString text = pool.kept(QStringView(widened.data(), widened.size()));
         seenRegistryTexts[std::size_t(setting)] = std::move(seen);
         if (!values().setValueText(setting, text, valueLayer::registry))
             unshown.append({setting, text});
