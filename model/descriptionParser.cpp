@@ -5,9 +5,9 @@
 #include "model/hexText.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
-#include "model/pooledTexts.h"
 #include "model/randomName.h"
 #include "model/repeatedTexts.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 

@@ -5,8 +5,8 @@
 #include "machine/registryValueReader.h"
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
-#include "model/pooledTexts.h"
 #include "model/storedElementIndex.h"
+#include "xml/pooledTexts.h"
 
 #include <QVarLengthArray>
 

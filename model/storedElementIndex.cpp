@@ -1,7 +1,7 @@
 #include "model/storedElementIndex.h"
 
 #include "model/names.h"
-#include "model/pooledTexts.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
