@@ -91,7 +91,8 @@ int openDescription(const cliOptions& options, QTextStream& err, cliSession& ses
     session.context.programFolder = programFolder();
     // Settings without a MangledName get new names at every start, as in the panel.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
-    session.core = loadSettings(session.context);
+    // The command line shows no page's arrangement.
+    session.core = loadSettings(session.context, nullptr, descriptionUse::settingsOnly);
     return exitCode::done;
 }
 

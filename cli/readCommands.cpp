@@ -24,31 +24,33 @@ bool fitsFilter(const settingDescription& described, const QString& filter)
 void printSettings(const cliSession& session, const QList<int>& settings, const cliOptions& options, QTextStream& out)
 {
     const settingValues& values = session.core->values();
-    const QList<QString> pages = pageNames(session.description());
+    const settingPageNames pages(session.description());
     // People at a terminal get aligned columns; a pipe gets tab-separated lines unless asked.
     const bool table = options.format == QLatin1String("table") || (options.format.isEmpty() && options.outToTerminal);
     if (table && !options.json) {
         QList<QStringList> rows;
         for (int setting : settings)
-            rows.append(settingTableRow(values, setting, pages.at(setting)));
+            rows.append(settingTableRow(values, setting, pages.of(setting)));
         writeTextTable(settingTableHeader(), rows, out);
         return;
     }
     if (options.json) {
         QJsonArray list;
         for (int setting : settings)
-            list.append(settingJson(values, setting, pages.at(setting)));
+            list.append(settingJson(values, setting, pages.of(setting)));
         out << QJsonDocument(QJsonObject{{QStringLiteral("registryKey"), session.context.adapterKey},
                                          {QStringLiteral("settings"), list}})
                    .toJson(QJsonDocument::Indented);
         return;
     }
     out << settingLineHeader() << '\n';
-    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
-    constexpr qsizetype piece = 8192;
+    // The lines go out in pieces from one buffer, whose room is kept. A piece holds more than the
+    // 16 K characters a QTextStream gathers before it writes, so that each is written at once,
+    // instead of being copied into the stream's buffer grown (and moved) piece by piece.
+    constexpr qsizetype piece = 16 * 1024 + 1;
     QString lines;
     for (int setting : settings) {
-        appendSettingLine(lines, values, setting, pages.at(setting));
+        appendSettingLine(lines, values, setting, pages.of(setting));
         if (lines.size() >= piece) {
             out << lines;
             lines.resize(0);

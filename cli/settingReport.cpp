@@ -200,15 +200,16 @@ void appendTextShown(QString& out, const settingDescription& described, const QS
 
 QString layerWord(const settingValues& values, int setting) { return layerName(values.layer(setting)); }
 
-QList<QString> pageNames(const descriptionData& description)
+settingPageNames::settingPageNames(const descriptionData& description)
+    : pages(description.settings.size(), int(description.pages.size()))
 {
-    QList<QString> names(qsizetype(description.settings.size()));
+    names.reserve(qsizetype(description.pages.size()) + 1);
     for (const pageDescription& page : description.pages) {
-        const QString shown = withoutMnemonic(page.name);
         for (int setting : page.settings)
-            names[setting] = shown;
+            pages[std::size_t(setting)] = int(names.size());
+        names.append(withoutMnemonic(page.name));
     }
-    return names;
+    names.append(QString());
 }
 
 QString settingLineHeader()

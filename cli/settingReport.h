@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct descriptionData;
 struct settingDescription;
 class settingValues;
@@ -28,8 +30,17 @@ void appendTextShown(QString& out, const settingDescription& described, const QS
 // "default", "file", "registry", "edited".
 QString layerWord(const settingValues& values, int setting);
 
-// The page name of each setting as shown, by setting index.
-QList<QString> pageNames(const descriptionData& description);
+// The page name of each setting as shown: each page's name once, and each setting's page by its
+// index, so that a description of many settings gets no string per setting.
+class settingPageNames {
+public:
+    explicit settingPageNames(const descriptionData& description);
+    const QString& of(int setting) const { return names.at(pages.at(std::size_t(setting))); }
+
+private:
+    QList<QString> names;  // by page, and an empty one for a setting on no page
+    std::vector<int> pages;
+};
 
 // The header and the tab-separated line `list` and `get` print; the line is appended to `lines`
 // with its line break, so that a long list fills one buffer instead of a string per line.

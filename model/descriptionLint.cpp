@@ -341,7 +341,7 @@ void linter::warning(int line, const QString& code, const QString& message)
 
 QList<lintFinding> lintDescription(const QByteArray& description)
 {
-    const descriptionData data = parseDescription(description);
+    const descriptionData data = parseDescription(description, descriptionUse::settingsOnly);
     return linter(data).run();
 }
 

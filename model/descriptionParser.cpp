@@ -5,9 +5,9 @@
 #include "model/hexText.h"
 #include "model/names.h"
 #include "model/nestingLimit.h"
-#include "model/pooledTexts.h"
 #include "model/randomName.h"
 #include "model/repeatedTexts.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
@@ -232,45 +232,46 @@ layoutNode containerNode(layoutNode::nodeKind kind, const xmlNode& element, pool
 // The one walk of Group and Layout elements, for pages (leaves "Item") and for a bit field's
 // element mode (leaves "BitItem"). A Layout inside a Group is left out with everything in it, and
 // so is every Group or Layout nested deeper than the limit; each is noted, and so is a page's
-// Depend. `addLeaf` returns the leaf's index, or -1 when it is left out.
+// Depend. `addLeaf` returns the leaf's index, or -1 when it is left out. The arrangement goes into
+// `parent`; with none, the walk reads the leaves and notes what it leaves out, and builds no nodes.
 template <typename leafAdder>
 void walkChildren(const xmlNode& element, bool insideGroup, int depth, naming rule, nameKey leafName,
-                  layoutNode::nodeKind leafKind, layoutNode& parent, leafAdder& addLeaf, pooledTexts& pool,
+                  layoutNode::nodeKind leafKind, layoutNode* parent, leafAdder& addLeaf, pooledTexts& pool,
                   const descriptionKeys& key, noteTaker& notes)
 {
-    // Room for the children at once, as far as a group usually has them: the nodes would otherwise
-    // be moved each time the array grows.
-    constexpr std::size_t mostReserved = 256;
-    std::size_t children = 0;
-    for (auto child = element.firstChild(); !child.isNull() && children < mostReserved; child = child.nextSibling())
-        ++children;
-    parent.children.reserve(parent.children.size() + children);
+    if (parent) {
+        // Room for the children at once, as far as a group usually has them: the nodes would
+        // otherwise be moved each time the array grows.
+        constexpr std::size_t mostReserved = 256;
+        std::size_t children = 0;
+        for (auto child = element.firstChild(); !child.isNull() && children < mostReserved; child = child.nextSibling())
+            ++children;
+        parent->children.reserve(parent->children.size() + children);
+    }
     for (auto child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (isNamed(child, rule, leafName)) {
             const int index = addLeaf(child.toElement());
-            if (index < 0)
+            if (index < 0 || !parent)
                 continue;
             layoutNode leaf;
             leaf.kind = leafKind;
             leaf.index = index;
-            parent.children.push_back(std::move(leaf));
-        } else if (isNamed(child, rule, key.group)) {
+            parent->children.push_back(std::move(leaf));
+        } else if (isNamed(child, rule, key.group) || (isNamed(child, rule, key.layout) && !insideGroup)) {
             if (depth + 1 > maxNestingDepth) {
                 noteLeftOut(noteKind::nestedTooDeep, child, notes);
                 continue;
             }
-            layoutNode group = containerNode(layoutNode::nodeKind::group, child.toElement(), pool, key);
-            walkChildren(child, true, depth + 1, rule, leafName, leafKind, group, addLeaf, pool, key, notes);
-            parent.children.push_back(std::move(group));
-        } else if (isNamed(child, rule, key.layout) && !insideGroup) {
-            if (depth + 1 > maxNestingDepth) {
-                noteLeftOut(noteKind::nestedTooDeep, child, notes);
-                continue;
-            }
-            layoutNode layout = containerNode(layoutNode::nodeKind::layout, child.toElement(), pool, key);
             // A Layout's own children count from the Layout's depth, as its Groups and Layouts add one.
-            walkChildren(child, false, depth + 1, rule, leafName, leafKind, layout, addLeaf, pool, key, notes);
-            parent.children.push_back(std::move(layout));
+            const bool isGroup = isNamed(child, rule, key.group);
+            if (!parent) {
+                walkChildren(child, isGroup, depth + 1, rule, leafName, leafKind, nullptr, addLeaf, pool, key, notes);
+                continue;
+            }
+            const auto kind = isGroup ? layoutNode::nodeKind::group : layoutNode::nodeKind::layout;
+            layoutNode container = containerNode(kind, child.toElement(), pool, key);
+            walkChildren(child, isGroup, depth + 1, rule, leafName, leafKind, &container, addLeaf, pool, key, notes);
+            parent->children.push_back(std::move(container));
         } else if (isNamed(child, rule, key.layout)) {
             noteLeftOut(noteKind::layoutInGroup, child, notes);
         } else if (isNamed(child, rule, key.depend) && leafKind == layoutNode::nodeKind::setting) {
@@ -439,7 +440,7 @@ void readLineEdit(const xmlNode& itemTypeElement, settingDescription& setting, p
 }
 
 void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting,
-                      repeatedTexts& repeated, const descriptionKeys& key, noteTaker& notes)
+                      bool keepArrangement, repeatedTexts& repeated, const descriptionKeys& key, noteTaker& notes)
 {
     bool isNumber = false;
     const int written = decimalNumber(valueToRead(itemTypeElement, key.number), &isNumber);
@@ -450,9 +451,12 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
     const QStringView prefix = valueToRead(itemTypeElement, key.prefix);
     QVarLengthArray<char16_t, 64> name;
     setting.bitItems.reserve(std::size_t(bitCount));
-    setting.bitLayout.children.reserve(std::size_t(bitCount));
+    if (keepArrangement)
+        setting.bitLayout.children.reserve(std::size_t(bitCount));
     for (int bit = bitCount - 1; bit >= 0; --bit) {
-        setting.bitItems.push_back({bit, QString(), repeated.shared(numberedBitName(prefix, bit, name)), true});
+        setting.bitItems.push_back({QString(), repeated.shared(numberedBitName(prefix, bit, name)), bit, true});
+        if (!keepArrangement)
+            continue;
         layoutNode leaf;
         leaf.kind = layoutNode::nodeKind::bit;
         leaf.index = int(setting.bitItems.size()) - 1;
@@ -475,14 +479,14 @@ void readNumberedBits(const xmlNode& item, const xmlNode& itemTypeElement, setti
     }
 }
 
-void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting, repeatedTexts& repeated,
-              pooledTexts& pool, const descriptionKeys& key, noteTaker& notes)
+void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting, bool keepArrangement,
+              repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key, noteTaker& notes)
 {
     setting.defaultState = decimalNumber(valueToRead(itemTypeElement, key.defaultMarker)) != 0;
     setting.bitLayout.kind = layoutNode::nodeKind::layout;
     if (itemTypeElement.hasAttribute(key.number)) {
         setting.numbered = true;
-        readNumberedBits(item, itemTypeElement, setting, repeated, key, notes);
+        readNumberedBits(item, itemTypeElement, setting, keepArrangement, repeated, key, notes);
         return;
     }
     bitPositionNotes<xmlNode> positions(32, key, notes);
@@ -493,13 +497,13 @@ void readBits(const xmlNode& item, const xmlNode& itemTypeElement, settingDescri
         const int position = decimalNumber(positionText, &isNumber);
         if (!element.isNull())
             positions.take(element, positionText.isNull() || isNumber, position);
-        setting.bitItems.push_back({position, pool.kept(valueToRead(element, key.name)),
-                                    setting.name + QLatin1Char(' ') + hexText(bitMask(position)),
+        setting.bitItems.push_back({pool.kept(valueToRead(element, key.name)),
+                                    setting.name + QLatin1Char(' ') + hexText(bitMask(position)), position,
                                     valueToRead(element, key.enabled) != QLatin1String("N")});
         return int(setting.bitItems.size()) - 1;
     };
     walkChildren(itemTypeElement, false, 0, naming::byNodeName, key.bitItem, layoutNode::nodeKind::bit,
-                 setting.bitLayout, addBit, pool, key, notes);
+                 keepArrangement ? &setting.bitLayout : nullptr, addBit, pool, key, notes);
 }
 
 // The editor kind that the Item's ItemType element (null: none) names, and its Type as the kind
@@ -528,8 +532,8 @@ editorKind kindOf(const xmlNode& itemTypeElement, const descriptionKeys& key, QS
 }
 
 void readSetting(const xmlNode& item, const xmlNode& itemTypeElement, settingDescription& setting,
-                 QStringList& messages, repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key,
-                 noteTaker& notes)
+                 bool keepArrangement, QStringList& messages, repeatedTexts& repeated, pooledTexts& pool,
+                 const descriptionKeys& key, noteTaker& notes)
 {
     const itemAttributes attributes(item, key);
     readNames(item, attributes, setting, pool, notes);
@@ -547,7 +551,7 @@ void readSetting(const xmlNode& item, const xmlNode& itemTypeElement, settingDes
         readSpinBox(itemTypeElement, setting, messages, key, notes);
         break;
     case editorKind::bits:
-        readBits(item, itemTypeElement, setting, repeated, pool, key, notes);
+        readBits(item, itemTypeElement, setting, keepArrangement, repeated, pool, key, notes);
         break;
     case editorKind::unknown:
         break;
@@ -575,9 +579,9 @@ void noteSkippedItem(const xmlNode& item, const xmlNode& itemTypeElement, const 
 
 class pageParser {
 public:
-    pageParser(descriptionData& data, repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key,
-               noteTaker& pageNotes)
-        : data(data), repeated(repeated), pool(pool), key(key), pageNotes(pageNotes)
+    pageParser(descriptionData& data, bool keepArrangement, repeatedTexts& repeated, pooledTexts& pool,
+               const descriptionKeys& key, noteTaker& pageNotes)
+        : data(data), keepArrangement(keepArrangement), repeated(repeated), pool(pool), key(key), pageNotes(pageNotes)
     {
     }
 
@@ -599,34 +603,19 @@ public:
         noteTaker settingNotes(data, index);
         settingDescription& setting = data.settings.emplace_back();
         setting.kind = kind;
-        readSetting(item, itemTypeElement, setting, data.messages, repeated, pool, key, settingNotes);
+        readSetting(item, itemTypeElement, setting, keepArrangement, data.messages, repeated, pool, key, settingNotes);
         data.pages.back().settings.append(index);
         return index;
     }
 
 private:
     descriptionData& data;
+    const bool keepArrangement;
     repeatedTexts& repeated;
     pooledTexts& pool;
     const descriptionKeys& key;
     noteTaker& pageNotes;
 };
-
-void pageOf(const xmlNode& tabElement, descriptionData& data, repeatedTexts& repeated, pooledTexts& pool,
-            const descriptionKeys& key, noteTaker& pageNotes)
-{
-    pageDescription page;
-    page.name = tabElement.attribute(key.name);
-    keepValueIfPresent(tabElement, key.genName, page.genName);
-    page.layout.kind = layoutNode::nodeKind::layout;
-    page.layout.vertical = true;
-    data.pages.push_back(std::move(page));
-    pageParser addItem(data, repeated, pool, key, pageNotes);
-    layoutNode layout = std::move(data.pages.back().layout);
-    walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting, layout,
-                 addItem, pool, key, pageNotes);
-    data.pages.back().layout = std::move(layout);
-}
 
 // The Items a page's walk may reach below `element`: at least as many as it keeps.
 std::size_t itemsWithin(const xmlNode& element, int depth, const descriptionKeys& key)
@@ -641,41 +630,59 @@ std::size_t itemsWithin(const xmlNode& element, int depth, const descriptionKeys
     return items;
 }
 
-descriptionData descriptionOf(const xmlNode& root, const descriptionKeys& key)
+void pageOf(const xmlNode& tabElement, std::size_t items, bool keepArrangement, descriptionData& data,
+            repeatedTexts& repeated, pooledTexts& pool, const descriptionKeys& key, noteTaker& pageNotes)
+{
+    pageDescription page;
+    page.settings.reserve(qsizetype(items));
+    page.name = tabElement.attribute(key.name);
+    keepValueIfPresent(tabElement, key.genName, page.genName);
+    page.layout.kind = layoutNode::nodeKind::layout;
+    page.layout.vertical = true;
+    data.pages.push_back(std::move(page));
+    pageParser addItem(data, keepArrangement, repeated, pool, key, pageNotes);
+    layoutNode layout = std::move(data.pages.back().layout);
+    walkChildren(tabElement, false, 0, naming::byElementName, key.item, layoutNode::nodeKind::setting,
+                 keepArrangement ? &layout : nullptr, addItem, pool, key, pageNotes);
+    data.pages.back().layout = std::move(layout);
+}
+
+descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const descriptionKeys& key)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
-    // Room for every page and setting at once: a large description's arrays would otherwise be
-    // copied as they grow, each copy into fresh pages of memory.
-    std::size_t pages = 0;
+    // Room for every page, setting and page's list of settings at once: a large description's
+    // arrays would otherwise be copied as they grow, each copy into fresh pages of memory.
+    std::vector<std::size_t> pageItems;
     std::size_t items = 0;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement(key.tab)) {
-            ++pages;
-            items += itemsWithin(node, 0, key);
+            pageItems.push_back(itemsWithin(node, 0, key));
+            items += pageItems.back();
         }
     }
-    data.pages.reserve(pages);
+    data.pages.reserve(pageItems.size());
     data.settings.reserve(items);
     noteTaker pageNotes(data);
-    if (pages == 0)
+    if (pageItems.empty())
         pageNotes.add(noteKind::noPages, root);
     repeatedTexts repeated;
     pooledTexts pool;
+    std::size_t page = 0;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement(key.tab))
-            pageOf(node.toElement(), data, repeated, pool, key, pageNotes);
+            pageOf(node.toElement(), pageItems[page++], keepArrangement, data, repeated, pool, key, pageNotes);
     }
     return data;
 }
 }  // namespace
 
-descriptionData parseDescription(const QByteArray& file)
+descriptionData parseDescription(const QByteArray& file, descriptionUse use)
 {
     xmlDocument document;
     const bool wellFormed = document.read(file);
     const descriptionKeys keys(document);
-    descriptionData data = descriptionOf(document.documentElement(), keys);
+    descriptionData data = descriptionOf(document.documentElement(), use == descriptionUse::panel, keys);
     if (!wellFormed) {
         data.wellFormed = false;
         data.faultMessage = document.faultMessage();

@@ -110,16 +110,17 @@ signals:
     void valueChanged(int setting);
 
 private:
+    // One per setting: the flags are put together, so that no word of it is padding.
     struct valueState {
-        bool checked = false;
-        int index = 0;
-        int number = 0;
         QString text;
-        std::vector<bool> bitStates;
-        bool modified = false;
-        valueLayer layer = valueLayer::described;
         QString storedText;
         QString registryText;
+        std::vector<char> bitStates;  // one box a byte: true or false
+        int index = 0;
+        int number = 0;
+        valueLayer layer = valueLayer::described;
+        bool checked = false;
+        bool modified = false;
         bool registryUnread = false;
     };
 

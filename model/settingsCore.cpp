@@ -6,6 +6,9 @@
 #include "machine/windowsDirectory.h"
 #include "model/detachedText.h"
 #include "model/storedElementIndex.h"
+#include "xml/pooledTexts.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -51,8 +54,11 @@ void settingsCore::applyRegistry(const machineTarget& target, const QString& ada
     seenAdapterKey = adapterKey;
     // Every registry setting's value asked for at once, by the names a save writes too.
     const std::vector<std::string>& names = registryValueNames();
+    // Room for every setting at once: only the part the registry settings take is ever touched.
     std::vector<registryValueRequest> requests;
     std::vector<int> askedSettings;
+    requests.reserve(std::size_t(values().count()));
+    askedSettings.reserve(std::size_t(values().count()));
     for (int setting = 0; setting < values().count(); ++setting) {
         const std::string& name = names[std::size_t(setting)];
         if (name.empty())
@@ -60,9 +66,16 @@ void settingsCore::applyRegistry(const machineTarget& target, const QString& ada
         requests.push_back({&name, data.settings[std::size_t(setting)].registryType});
         askedSettings.push_back(setting);
     }
-    registryReader(target).readEach(adapterKey, requests, [this, &askedSettings](std::size_t request, std::string& seen) {
+    // The texts, mostly a few characters each, in a few blocks rather than an allocation each.
+    pooledTexts pool;
+    QVarLengthArray<char16_t, 64> widened;
+    registryReader(target).readEach(adapterKey, requests, [&](std::size_t request, std::string& seen) {
         const int setting = askedSettings[request];
-        const QString text = QString::fromLatin1(seen.data(), qsizetype(seen.size()));
+        // The value's Latin-1 text, as QString::fromLatin1 reads it.
+        widened.resize(qsizetype(seen.size()));
+        std::transform(seen.begin(), seen.end(), widened.begin(),
+                       [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+        const QString text = pool.kept(QStringView(widened.data(), widened.size()));
         seenRegistryTexts[std::size_t(setting)] = std::move(seen);
         if (!values().setValueText(setting, text, valueLayer::registry))
             unshown.append({setting, text});

@@ -50,12 +50,13 @@ QString loadConfiguration(const QString& fileName, storedElementIndex& stored, s
 }
 
 // The description as plain data, read ahead or now, and the fault as for the configuration file.
-QString readDescription(const QString& fileName, descriptionAhead* ahead, descriptionData& description)
+QString readDescription(const QString& fileName, descriptionAhead* ahead, descriptionUse use,
+                        descriptionData& description)
 {
     if (std::optional<descriptionData> readAhead = ahead ? ahead->take(fileName) : std::nullopt)
         description = std::move(*readAhead);
     else if (const std::optional<QByteArray> content = fileContent(fileName))
-        description = parseDescription(*content);
+        description = parseDescription(*content, use);
     else
         return {};
     return description.wellFormed ? QString() : faultText(description.faultPosition, description.faultMessage);
@@ -132,7 +133,7 @@ void applyStoredLayers(settingsCore& core, const targetContext& context, storedE
 }
 }  // namespace
 
-std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descriptionAhead* ahead)
+std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descriptionAhead* ahead, descriptionUse use)
 {
     const QString descriptionPath = findDescription(context);
     descriptionData description;
@@ -140,7 +141,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descrip
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QCoreApplication::translate("settingsLoader", "The description file %1 was not read. %2")
                         .arg(descriptionPath, refusalReason(descriptionAccess)));
-    else if (const QString fault = readDescription(descriptionPath, ahead, description); !fault.isEmpty())
+    else if (const QString fault = readDescription(descriptionPath, ahead, use, description); !fault.isEmpty())
         showMessage(QCoreApplication::translate("settingsLoader",
                                                 "The description file %1 is not well-formed and could not be read whole. "
                                                 "%2 Only the pages and settings before the damage are shown.")

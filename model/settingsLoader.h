@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/descriptionParser.h"
+
 #include <QList>
 
 #include <memory>
@@ -13,8 +15,10 @@ struct targetContext;
 // description's default, the previous configuration file, the registry under the context's adapter
 // key. Damaged files and the description's own complaints are told through showMessage, in the
 // order the panel has always shown them. A missing description gives a core without pages. The
-// description comes from `ahead` when it read the file loading finds, unchanged since.
-std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descriptionAhead* ahead = nullptr);
+// description comes from `ahead` when it read the file loading finds, unchanged since; `use` tells
+// whether the pages' arrangement is read (descriptionParser.h).
+std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descriptionAhead* ahead = nullptr,
+                                           descriptionUse use = descriptionUse::panel);
 
 // The description file loading reads: the first found in the current folder, the program's folder,
 // and share/drvTuner beside the program's folder; found nowhere, the program folder's.

@@ -1,6 +1,7 @@
 #include "model/storedElementIndex.h"
 
 #include "model/names.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
@@ -32,17 +33,28 @@ uint32_t hashOf(QStringView name)
 storedElementIndex::storedElementIndex(const xmlDocument& configFile)
 {
     const xmlNode configPrivate = configFile.documentElement().firstChildElement(names::privateSection);
+    // Room for every element at once, and a table that never grows: at most half full even when
+    // every element has a name of its own.
+    std::size_t count = 0;
+    for (auto element = configPrivate.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        ++count;
+    if (count == 0)
+        return;
+    elements.reserve(count);
+    std::size_t slotCount = 64;
+    while (slotCount < count * 2)
+        slotCount *= 2;
+    firstSlots.assign(slotCount, 0);
+    // The texts, mostly a few characters each, in a few blocks rather than an allocation each.
+    pooledTexts pool;
     for (auto element = configPrivate.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const QString name = element.tagName();
         const uint32_t hash = hashOf(name);
-        if ((nameCount + 1) * 2 > firstSlots.size())
-            grow();
         const std::size_t slot = slotOf(name, hash);
-        if (firstSlots[slot] == 0) {
+        if (firstSlots[slot] == 0)
             firstSlots[slot] = int(elements.size()) + 1;
-            ++nameCount;
-        }
-        elements.push_back({name, element.text(), firstSlots[slot] - 1, hash});
+        const QStringView piece = element.textPiece();
+        elements.push_back({name, piece.isNull() ? element.text() : pool.kept(piece), firstSlots[slot] - 1, hash});
     }
 }
 
@@ -62,18 +74,4 @@ std::size_t storedElementIndex::slotOf(QStringView name, uint32_t hash) const
         slot = (slot + 1) & mask;
     }
     return slot;
-}
-
-void storedElementIndex::grow()
-{
-    firstSlots.assign(firstSlots.empty() ? 64 : firstSlots.size() * 2, 0);
-    const std::size_t mask = firstSlots.size() - 1;
-    for (std::size_t element = 0; element < elements.size(); ++element) {
-        if (elements[element].firstOfName != int(element))
-            continue;
-        std::size_t slot = elements[element].nameHash & mask;
-        while (firstSlots[slot] != 0)
-            slot = (slot + 1) & mask;
-        firstSlots[slot] = int(element) + 1;
-    }
 }

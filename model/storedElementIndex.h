@@ -42,13 +42,10 @@ private:
 
     // The slot of the first element named `name` (of hash `hash`), or the empty slot where it goes.
     std::size_t slotOf(QStringView name, uint32_t hash) const;
-    // Twice the firstSlots, every first element of its name placed again.
-    void grow();
 
     std::vector<storedElement> elements;
     // The first element of each name by a hash of the name, open addressing, a power of two long
     // and at most half full: 0 marks an empty slot, otherwise the element's number plus one. Settings
     // look up thousands of names, and a table of its own takes less than QHash's general one.
     std::vector<int> firstSlots;
-    std::size_t nameCount = 0;
 };

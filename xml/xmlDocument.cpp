@@ -56,6 +56,9 @@ bool xmlDocument::read(const QByteArray& file)
     texts.reserve(std::min(text.size() / 2, qsizetype(1) << 24));
     xmlBuilder& builder = *this;
     const xmlFault found = xmlReader(builder).read(text);
+    // A file that breaks off leaves elements open: each holds what was read after it.
+    while (!openElements.empty())
+        closeElement();
     fault = found.message;
     faultOffset = source.start + found.offset;
     // A text cut short by what could not be decoded ends there, not where the reader stopped.
@@ -68,18 +71,22 @@ bool xmlDocument::read(const QByteArray& file)
 
 void xmlDocument::startElement(int name, qsizetype offset, const attribute* given, std::size_t count)
 {
-    const int element = appendNode(nodeKind::element, name, textSpan(), offset);
-    if (openElements.empty())
-        root = element;
-    nodeRecord& record = nodes[std::size_t(element)];
-    record.firstAttribute = int(attributes.size());
-    record.attributeCount = int(count);
+    const int first = int(attributes.size());
     for (std::size_t i = 0; i < count; ++i)
         attributes.push_back({given[i].name, kept(given[i].value)});
-    openElements.push_back(element);
+    const int element = appendNode(nodeKind::element, name, {quint32(first), quint32(count)}, offset);
+    if (openElements.empty())
+        root = element;
+    openElements.push_back({element, -1});
 }
 
-void xmlDocument::endElement() { openElements.pop_back(); }
+void xmlDocument::endElement() { closeElement(); }
+
+void xmlDocument::closeElement()
+{
+    nodes[std::size_t(openElements.back().index)].end = int(nodes.size());
+    openElements.pop_back();
+}
 
 void xmlDocument::text(textKind kind, span text, qsizetype offset)
 {
@@ -100,15 +107,14 @@ int xmlDocument::appendNode(nodeKind kind, int name, textSpan value, qsizetype o
     nodeRecord node;
     node.kind = kind;
     node.name = name;
+    node.end = index + 1;
     node.value = value;
     node.offset = quint32(source.start + offset);
     nodes.push_back(node);
     if (!openElements.empty()) {
-        nodeRecord& parent = nodes[std::size_t(openElements.back())];
-        if (parent.lastChild < 0)
-            parent.firstChild = index;
-        else
-            nodes[std::size_t(parent.lastChild)].nextSibling = index;
+        openElement& parent = openElements.back();
+        if (parent.lastChild >= 0)
+            nodes[std::size_t(parent.lastChild)].lastSibling = false;
         parent.lastChild = index;
     }
     return index;
@@ -156,18 +162,13 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
     return {cursor.line, cursor.column};
 }
 
-bool xmlDocument::endsLinesInCarriageReturns(QByteArrayView text) const
+bool xmlDocument::hasLoneCarriageReturn(QByteArrayView text)
 {
-    if (loneCarriageReturns < 0) {
-        loneCarriageReturns = 0;
-        for (qsizetype at = text.indexOf('\r'); at >= 0; at = text.indexOf('\r', at + 1)) {
-            if (at + 1 == text.size() || text[at + 1] != '\n') {
-                loneCarriageReturns = 1;
-                break;
-            }
-        }
+    for (qsizetype at = text.indexOf('\r'); at >= 0; at = text.indexOf('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            return true;
     }
-    return loneCarriageReturns == 1;
+    return false;
 }
 
 xmlPosition xmlDocument::positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const

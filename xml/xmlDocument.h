@@ -32,16 +32,24 @@ public:
         quint32 length = 0;
     };
 
+    // A node, kept small as there is one per element and text. The nodes lie in document order,
+    // so a node's descendants are the nodes that follow it up to `end`: an element's first child
+    // is the next node, and a node's next sibling is the node at its `end` unless it is the last
+    // child of its parent.
     struct nodeRecord {
         nodeKind kind = nodeKind::element;
-        int name = -1;  // the element's tag name or the processing instruction's target
-        int firstChild = -1;
-        int lastChild = -1;
-        int nextSibling = -1;
-        int firstAttribute = 0;
-        int attributeCount = 0;
-        quint32 offset = 0;  // where the node starts in the text read
-        textSpan value;      // the text of a text, CDATA section, comment or processing instruction
+        bool lastSibling = true;  // no next sibling (the root: none at all)
+        int name = -1;            // the element's tag name or the processing instruction's target
+        int end = 0;              // the index past the node's last descendant
+        quint32 offset = 0;       // where the node starts in the text read
+        // The text of a text, CDATA section, comment or processing instruction; for an element, its
+        // attributes: `length` of them from `start` of the document's attributes.
+        textSpan value;
+
+        int firstChild(int index) const { return end > index + 1 ? index + 1 : -1; }
+        int nextSibling() const { return lastSibling ? -1 : end; }
+        int firstAttribute() const { return int(value.start); }
+        int attributeCount() const { return int(value.length); }
     };
 
     struct attributeRecord {
@@ -104,6 +112,8 @@ private:
 
     // Appends a node as the last child of the open element (none: the root) and returns its index.
     int appendNode(nodeKind kind, int name, textSpan value, qsizetype offset);
+    // Ends the innermost open element: its descendants are the nodes appended since it.
+    void closeElement();
     static textSpan kept(span piece) { return {quint32(piece.start), quint32(piece.length)}; }
 
     xmlText source;
@@ -111,7 +121,12 @@ private:
     std::vector<nodeRecord> nodes;
     std::vector<attributeRecord> attributes;
     xmlNameTable nameTable;
-    std::vector<int> openElements;
+    // The elements not closed yet, outermost first, each with its last child so far (-1: none).
+    struct openElement {
+        int index = -1;
+        int lastChild = -1;
+    };
+    std::vector<openElement> openElements;
     int root = -1;
     QString fault;
     qsizetype faultOffset = 0;
@@ -126,6 +141,12 @@ private:
     // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; asked
     // once, when the first position is. Such a text is counted a byte at a time.
     mutable int loneCarriageReturns = -1;
-    bool endsLinesInCarriageReturns(QByteArrayView text) const;
+    bool endsLinesInCarriageReturns(QByteArrayView text) const
+    {
+        if (loneCarriageReturns < 0)
+            loneCarriageReturns = hasLoneCarriageReturn(text) ? 1 : 0;
+        return loneCarriageReturns == 1;
+    }
+    static bool hasLoneCarriageReturn(QByteArrayView text);
     xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const;
 };

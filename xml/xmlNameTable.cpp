@@ -1,5 +1,7 @@
 #include "xml/xmlNameTable.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -53,7 +55,7 @@ int xmlNameTable::addSeen(QByteArrayView name, recentName& recent)
     int index = buckets[bucket];
     if (index < 0) {
         index = int(texts.size());
-        texts.push_back(QString::fromUtf8(name));
+        texts.push_back(textOf(name));
         written.push_back(keep(name));
         buckets[bucket] = index;
     }
@@ -81,4 +83,15 @@ std::string_view xmlNameTable::keep(QByteArrayView name)
     }
     std::memcpy(at, name.data(), size);
     return std::string_view(at, size);
+}
+
+QString xmlNameTable::textOf(QByteArrayView name)
+{
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii || name.isNull())
+        return QString::fromUtf8(name);
+    QVarLengthArray<char16_t, 64> widened(name.size());
+    std::transform(name.begin(), name.end(), widened.begin(), [](char c) { return char16_t(c); });
+    return pool.kept(QStringView(widened.data(), widened.size()));
 }

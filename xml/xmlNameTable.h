@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xml/pooledTexts.h"
 #include "xml/sameBytes.h"
 
 #include <QByteArrayView>
@@ -51,7 +52,11 @@ private:
     std::size_t bucketOf(QByteArrayView name, std::size_t hash) const;
     // A copy of the bytes in storage that stays where it is as the table grows.
     std::string_view keep(QByteArrayView name);
+    // The name as a QString: an ASCII name in the pool (a configuration file names thousands of
+    // elements differently), any other decoded in storage of its own.
+    QString textOf(QByteArrayView name);
 
+    pooledTexts pool;
     std::vector<QString> texts;
     std::vector<std::string_view> written;
     std::vector<int> buckets;  // indexes by hash, -1 for none; a power of two, at most half full

@@ -24,8 +24,8 @@ const xmlDocument::attributeRecord* xmlNode::findAttribute(const QString& name) 
 {
     if (toElement().isNull())
         return nullptr;
-    const int end = record().firstAttribute + record().attributeCount;
-    for (int at = record().firstAttribute; at < end; ++at) {
+    const int end = record().firstAttribute() + record().attributeCount();
+    for (int at = record().firstAttribute(); at < end; ++at) {
         const xmlDocument::attributeRecord& attribute = document->attributeAt(at);
         if (document->hasName(attribute.name, name))
             return &attribute;
@@ -37,8 +37,8 @@ const xmlDocument::attributeRecord* xmlNode::findAttribute(nameKey name) const
 {
     if (toElement().isNull())
         return nullptr;
-    const int end = record().firstAttribute + record().attributeCount;
-    for (int at = record().firstAttribute; at < end; ++at) {
+    const int end = record().firstAttribute() + record().attributeCount();
+    for (int at = record().firstAttribute(); at < end; ++at) {
         const xmlDocument::attributeRecord& attribute = document->attributeAt(at);
         if (attribute.name == name.index)
             return &attribute;
@@ -114,11 +114,9 @@ QStringView xmlNode::textPiece() const
 void xmlNode::appendText(QString& text) const
 {
     // The reader appends nodes in document order, so the element's descendants are the nodes from
-    // the next one to its last descendant: read in one loop, however deep they nest.
-    int last = index;
-    while (document->node(last).lastChild >= 0)
-        last = document->node(last).lastChild;
-    for (int at = index + 1; at <= last; ++at) {
+    // the next one to its end: read in one loop, however deep they nest.
+    const int end = record().end;
+    for (int at = index + 1; at < end; ++at) {
         const xmlDocument::nodeRecord& node = document->node(at);
         if (node.kind == xmlDocument::nodeKind::text || node.kind == xmlDocument::nodeKind::cdata)
             text += document->view(node.value);

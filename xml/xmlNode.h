@@ -14,8 +14,8 @@ public:
     xmlNode(const xmlDocument* document, int index) : document(document), index(index) {}
 
     bool isNull() const { return !document; }
-    xmlNode firstChild() const { return isNull() ? xmlNode() : related(record().firstChild); }
-    xmlNode nextSibling() const { return isNull() ? xmlNode() : related(record().nextSibling); }
+    xmlNode firstChild() const { return isNull() ? xmlNode() : related(record().firstChild(index)); }
+    xmlNode nextSibling() const { return isNull() ? xmlNode() : related(record().nextSibling()); }
     // The tag name, the target of a processing instruction, or "#text", "#cdata-section", "#comment".
     QString nodeName() const;
     // The node itself when it is an element, else a null node.
@@ -63,8 +63,8 @@ public:
     {
         if (toElement().isNull())
             return;
-        const int end = record().firstAttribute + record().attributeCount;
-        for (int at = record().firstAttribute; at < end; ++at) {
+        const int end = record().firstAttribute() + record().attributeCount();
+        for (int at = record().firstAttribute(); at < end; ++at) {
             const xmlDocument::attributeRecord& attribute = document->attributeAt(at);
             visit(nameKey{attribute.name}, document->view(attribute.value));
         }

@@ -38,6 +38,22 @@ QString shape(const layoutNode& node)
     return text.trimmed();
 }
 
+// The notes as text, one a line: kind, where, the setting, text and number.
+QString notesText(const descriptionData& data)
+{
+    QString text;
+    for (const descriptionNote& note : data.notes)
+        text += QStringLiteral("%1 %2:%3 s%4%5 %6 %7\n")
+                    .arg(int(note.kind))
+                    .arg(note.where.line)
+                    .arg(note.where.column)
+                    .arg(note.settingIndex)
+                    .arg(note.ofSetting ? "" : "+")
+                    .arg(note.text)
+                    .arg(note.number);
+    return text;
+}
+
 QString nested(int levels)
 {
     QString xml = QStringLiteral("<D><Tab>");
@@ -97,6 +113,19 @@ void tst_descriptionParser::arrangement()
     QCOMPARE(shape(data.pages.at(0).layout), pageShape);
     if (!bitShape.isEmpty())
         QCOMPARE(shape(data.settings.at(0).bitLayout), bitShape);
+
+    // Read for the settings alone, the walk finds the same settings, boxes and notes, and builds
+    // no arrangement.
+    const descriptionData settingsOnly = parseDescription(xml.toUtf8(), descriptionUse::settingsOnly);
+    QCOMPARE(settingsOnly.pages.at(0).settings, data.pages.at(0).settings);
+    QVERIFY(settingsOnly.pages.at(0).layout.children.empty());
+    QCOMPARE(settingsOnly.settings.size(), data.settings.size());
+    for (std::size_t setting = 0; setting < data.settings.size(); ++setting) {
+        QCOMPARE(settingsOnly.settings[setting].kind, data.settings[setting].kind);
+        QCOMPARE(settingsOnly.settings[setting].bitItems.size(), data.settings[setting].bitItems.size());
+        QVERIFY(settingsOnly.settings[setting].bitLayout.children.empty());
+    }
+    QCOMPARE(notesText(settingsOnly), notesText(data));
 }
 
 void tst_descriptionParser::nestingLimit()

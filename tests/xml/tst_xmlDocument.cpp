@@ -286,6 +286,23 @@ void tst_xmlDocument::elementPositions()
         QCOMPARE(found.line, position.line);
         QCOMPARE(found.column, position.column);
     }
+
+    // Lines longer than the blocks the line feeds are counted in, and several line feeds in one block.
+    xmlDocument wide;
+    QVERIFY(wide.read("<D>\n" + QByteArray(40, ' ') + "<E/>\n\n\n\n" + QByteArray(20, ' ') + "<F/>" +
+                      QByteArray(30, ' ') + "\xc3\xa9<G/></D>"));
+    const xmlNode wideE = wide.documentElement().firstChildElement();
+    const xmlNode wideF = wideE.nextSiblingElement();
+    const xmlNode wideG = wideF.nextSiblingElement();
+    const std::vector<std::pair<xmlNode, xmlPosition>> wideExpected{{wideE, {2, 41}}, {wideF, {6, 21}}, {wideG, {6, 56}}};
+    for (const std::size_t at : order) {
+        if (at >= wideExpected.size())
+            continue;
+        const auto& [node, position] = wideExpected[at];
+        const xmlPosition found = node.position();
+        QCOMPARE(found.line, position.line);
+        QCOMPARE(found.column, position.column);
+    }
 }
 
 void tst_xmlDocument::textOfDeepNesting_data()

@@ -1,4 +1,4 @@
-#include "model/pooledTexts.h"
+#include "xml/pooledTexts.h"
 
 #include <QTest>
 

@@ -5,12 +5,18 @@
 
 #include <algorithm>
 
-// Texts that the parsed description keeps, a few per setting, copied one after the other into large
-// blocks instead of an allocation each: each string refers to its piece of a block, and the block
-// is freed with the last string that refers to it. Making and freeing such a string costs a
-// reference count. A string changed later gets storage of its own, as any shared QString does.
+// Short texts kept by the thousand (a description's names, a document's element names, stored
+// values), copied one after the other into large blocks instead of an allocation each: each string
+// refers to its piece of a block, and the block is freed with the last string that refers to it.
+// Making and freeing such a string costs a reference count. A string changed later gets storage of
+// its own, as any shared QString does.
 class pooledTexts {
 public:
+    pooledTexts() = default;
+    // A copy would write into the block its original fills.
+    pooledTexts(const pooledTexts&) = delete;
+    pooledTexts& operator=(const pooledTexts&) = delete;
+
     // A copy of `text`: null for a null view, empty for an empty one.
     QString kept(QStringView text)
     {
