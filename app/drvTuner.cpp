@@ -2,6 +2,7 @@
 
 #include "model/fileRefusal.h"
 #include "app/adapterSwitch.h"
+#include "app/fontsAhead.h"
 #include "pages/pageTabWidget.h"
 #include "app/pendingChangesDialog.h"
 #include "app/propertyFile.h"
@@ -68,6 +69,8 @@ drvTuner::drvTuner(const panelStart& start, QWidget* parent, Qt::WindowFlags fla
     deviceRow->addWidget(deviceCombo, 10, Qt::AlignLeft);
 
     assignFileNames();
+    if (start.fonts)
+        start.fonts->wait();
     // Made before loading, while the description may still be parsed on the thread that reads it
     // ahead; the menu bar finds its extension button's icon in the style, the costly part of it.
     searchRow = new searchBar;

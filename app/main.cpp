@@ -1,4 +1,5 @@
 #include "app/descriptionReadAhead.h"
+#include "app/fontsAhead.h"
 #include "app/startup.h"
 #include "machine/heapPages.h"
 #include "model/descriptionAhead.h"
@@ -16,11 +17,12 @@ int main(int argc, char** argv)
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
     // Read and parsed while the framework starts; outlives the panel, which takes it when loading.
     const std::unique_ptr<descriptionAhead> ahead = readDescriptionAhead(argc, argv);
+    const fontsAhead fonts;
     // The framework takes its own options out of argc and argv; the panel sees the rest.
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(DRVTUNER_VERSION));
     // Ties the window to the installed desktop entry (its icon and name in task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("drvTuner"));
     loadTranslations();
-    return runPanel(argc, argv, ahead.get());
+    return runPanel(argc, argv, ahead.get(), &fonts);
 }

@@ -42,7 +42,7 @@ QString panelTitle(const char* remoteName, bool oesTarget)
     return word + QStringLiteral(" [") + computer + QStringLiteral("]");
 }
 
-int runPanel(int argc, char** argv, descriptionAhead* readAhead)
+int runPanel(int argc, char** argv, descriptionAhead* readAhead, const fontsAhead* fonts)
 {
     // Every notice and question of the panel, for the whole run.
     static messageBoxDialog boxes;
@@ -56,6 +56,7 @@ int runPanel(int argc, char** argv, descriptionAhead* readAhead)
     start.programFolder = programDirectory();
     start.oesForThisRun = oesArgument(argc, argv);
     start.readAhead = readAhead;
+    start.fonts = fonts;
     drvTuner panel(start);
     panel.setWindowFlags(Qt::Window);
     panel.show();

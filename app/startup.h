@@ -3,6 +3,7 @@
 #include <QString>
 
 class descriptionAhead;
+class fontsAhead;
 
 // The remainder of the first argument that starts with "-computerName:" and names something;
 // null when there is none. Points into `argv`.
@@ -15,5 +16,6 @@ bool oesArgument(int argc, char** argv);
 QString panelTitle(const char* remoteName, bool oesTarget);
 
 // Everything after the application object exists: rights, command line, the dialog and its event
-// loop, with the description as read ahead since the start, if it was. Returns the exit code.
-int runPanel(int argc, char** argv, descriptionAhead* readAhead);
+// loop, with the description as read ahead and the fonts loading since the start, if they were.
+// Returns the exit code.
+int runPanel(int argc, char** argv, descriptionAhead* readAhead, const fontsAhead* fonts);

@@ -1,5 +1,6 @@
 #include "app/drvTuner.h"
 #include "app/descriptionReadAhead.h"
+#include "app/fontsAhead.h"
 #include "app/startup.h"
 #include "model/descriptionAhead.h"
 #include "modalCloser.h"
@@ -103,7 +104,8 @@ void tst_startup::refusesWithoutAdministratorRights()
     int exitCode = -1;
     {
         modalCloser closer;
-        exitCode = runPanel(argv.count(), argv.values(), readDescriptionAhead(argv.count(), argv.values()).get());
+        const fontsAhead fonts;
+        exitCode = runPanel(argv.count(), argv.values(), readDescriptionAhead(argv.count(), argv.values()).get(), &fonts);
         QCOMPARE(closer.texts(), QStringList{"Please run application as an administrator."});
     }
     if (wasRoot)
@@ -137,7 +139,8 @@ void tst_startup::opensTheWindowAsConfigured()
         // The store holds no computer "host": the panel says so at start.
         modalCloser closer;
         const std::unique_ptr<descriptionAhead> ahead = readDescriptionAhead(argv.count(), argv.values());
-        QCOMPARE(runPanel(argv.count(), argv.values(), ahead.get()), 0);
+        const fontsAhead fonts;
+        QCOMPARE(runPanel(argv.count(), argv.values(), ahead.get(), &fonts), 0);
         QCOMPARE(closer.texts().size(), 1);
         QVERIFY(closer.texts().first().startsWith(QStringLiteral("The computer host could not be reached")));
         available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,0 +1,6 @@
+#include "app/fontsAhead.h"
+
+// The framework's fonts here come from the system's font service, which needs no loading ahead.
+fontsAhead::fontsAhead() = default;
+
+void fontsAhead::wait() const {}
