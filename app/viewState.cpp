@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -104,6 +105,11 @@ viewState::viewState(settingsCore& core, pageTabWidget* tabs, const QList<tab*>&
     }
     for (int page = 0; page < int(counts.size()); ++page)
         showPageMark(page);
+    // A tab's tool tip names its page and its marks, written only when someone reads it.
+    if (tabs)
+        tabs->setTabToolTipSource([self = QPointer<viewState>(this)](int page) {
+            return self && page < self->pages.size() ? self->pageToolTip(page) : QString();
+        });
     for (int page = 0; page < int(pages.size()); ++page)
         applyViewState(page);
     connect(&core.values(), &settingValues::valueChanged, this, &viewState::settingChanged);
@@ -242,14 +248,22 @@ void viewState::showPageMark(int page)
         return;
     count.markedDiffering = count.differing;
     count.markedEdited = count.edited;
+    tabs->setTabIcon(page, count.edited > 0 ? editedMark : count.differing > 0 ? differingMark : QIcon());
+}
+
+QString viewState::pageToolTip(int page) const
+{
     // The page's whole name first: its tab may show only a part of it.
     QStringList notes{pages.at(page)->name()};
-    if (count.differing > 0)
-        notes.append(tr("%n setting(s) differ from the default", nullptr, count.differing));
-    if (count.edited > 0)
-        notes.append(tr("%n setting(s) edited since the last load or save", nullptr, count.edited));
-    tabs->setTabIcon(page, count.edited > 0 ? editedMark : count.differing > 0 ? differingMark : QIcon());
-    tabs->setTabToolTip(page, notes.join(QLatin1Char('\n')));
+    if (page >= int(counts.size()))
+        return notes.first();
+    // The counts the tab's mark shows.
+    const pageCounts& count = counts[std::size_t(page)];
+    if (count.markedDiffering > 0)
+        notes.append(tr("%n setting(s) differ from the default", nullptr, count.markedDiffering));
+    if (count.markedEdited > 0)
+        notes.append(tr("%n setting(s) edited since the last load or save", nullptr, count.markedEdited));
+    return notes.join(QLatin1Char('\n'));
 }
 
 void viewState::setFilter(const settingFilter& filter)

@@ -70,6 +70,8 @@ private:
     void showGroups(tab* page) const;
     // Marks the page's tab when its counts differ from the ones it shows.
     void showPageMark(int page);
+    // The page's name, and what its tab's mark stands for.
+    QString pageToolTip(int page) const;
     // Enables the pages with a match and moves off a page without one.
     void showPageMatches();
     QString toolTipOf(int setting) const;

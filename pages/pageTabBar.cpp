@@ -100,7 +100,9 @@ void pageTabBar::setTabIcon(int index, const QIcon& icon)
 
 QString pageTabBar::tabToolTip(int index) const
 {
-    return validIndex(index) ? tabs[std::size_t(index)].toolTip : QString();
+    if (!validIndex(index))
+        return QString();
+    return toolTipSource ? toolTipSource(index) : tabs[std::size_t(index)].toolTip;
 }
 
 void pageTabBar::setTabToolTip(int index, const QString& tip)
@@ -476,8 +478,9 @@ bool pageTabBar::event(QEvent* event)
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int index = tabAt(help->pos());
-        if (validIndex(index) && !tabs[std::size_t(index)].toolTip.isEmpty()) {
-            QToolTip::showText(help->globalPos(), tabs[std::size_t(index)].toolTip, this, tabRect(index));
+        const QString tip = tabToolTip(index);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, this, tabRect(index));
             return true;
         }
         break;

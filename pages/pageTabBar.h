@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <vector>
 
 class QStyleOptionTab;
@@ -31,6 +33,9 @@ public:
     void setTabIcon(int index, const QIcon& icon);
     QString tabToolTip(int index) const;
     void setTabToolTip(int index, const QString& tip);
+    // Every tab's tool tip asked of `source` when it is wanted, rather than kept: for tips that
+    // follow the tab's state and are seldom read. The tips set are not used while there is one.
+    void setTabToolTipSource(std::function<QString(int index)> source) { toolTipSource = std::move(source); }
     bool isTabEnabled(int index) const;
     // A disabled tab is greyed and cannot be chosen; disabling the current tab makes the next
     // enabled one current (or the one before it).
@@ -110,6 +115,7 @@ private:
     void setHovered(int index);
 
     std::vector<pageTab> tabs;
+    std::function<QString(int index)> toolTipSource;
     int current = -1;
     int hovered = -1;
     int scrollOffset = 0;

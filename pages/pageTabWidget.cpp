@@ -65,6 +65,11 @@ QString pageTabWidget::tabToolTip(int index) const { return bar->tabToolTip(inde
 
 void pageTabWidget::setTabToolTip(int index, const QString& tip) { bar->setTabToolTip(index, tip); }
 
+void pageTabWidget::setTabToolTipSource(std::function<QString(int index)> source)
+{
+    bar->setTabToolTipSource(std::move(source));
+}
+
 bool pageTabWidget::isTabEnabled(int index) const { return bar->isTabEnabled(index); }
 
 void pageTabWidget::setTabEnabled(int index, bool enabled) { bar->setTabEnabled(index, enabled); }

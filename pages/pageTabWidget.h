@@ -36,6 +36,8 @@ public:
     void setTabIcon(int index, const QIcon& icon);
     QString tabToolTip(int index) const;
     void setTabToolTip(int index, const QString& tip);
+    // See pageTabBar::setTabToolTipSource.
+    void setTabToolTipSource(std::function<QString(int index)> source);
     bool isTabEnabled(int index) const;
     void setTabEnabled(int index, bool enabled);
     Qt::TextElideMode elideMode() const;
