@@ -1,5 +1,8 @@
 #include "app/fontsAhead.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -7,10 +10,29 @@
 fontsAhead::fontsAhead()
 {
     try {
-        // The framework's font database starts with FcInit too, which then finds this configuration.
-        loading = std::async(std::launch::async, [] { FcInit(); });
+        loading = std::async(std::launch::async, [ready = applicationReady.get_future()]() mutable {
+            // The framework's font database starts with FcInit too, which then finds this configuration.
+            FcInit();
+            // Asking for the families fills the database, under the framework's own lock.
+            if (ready.get())
+                QFontDatabase::families();
+        });
     } catch (const std::system_error&) {
     }
+}
+
+fontsAhead::~fontsAhead()
+{
+    if (!readyTold)
+        applicationReady.set_value(false);
+}
+
+void fontsAhead::fillDatabase()
+{
+    if (readyTold)
+        return;
+    readyTold = true;
+    applicationReady.set_value(true);
 }
 
 void fontsAhead::wait() const

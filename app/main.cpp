@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
     // Read and parsed while the framework starts; outlives the panel, which takes it when loading.
     const std::unique_ptr<descriptionAhead> ahead = readDescriptionAhead(argc, argv);
-    const fontsAhead fonts;
+    fontsAhead fonts;
     // The framework takes its own options out of argc and argv; the panel sees the rest.
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(DRVTUNER_VERSION));

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/drvTuner.h"
+#include "app/fontsAhead.h"
 #include "app/messageBox.h"
 #include "machine/administrator.h"
 #include "machine/startupTarget.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstring>
@@ -42,7 +44,7 @@ QString panelTitle(const char* remoteName, bool oesTarget)
     return word + QStringLiteral(" [") + computer + QStringLiteral("]");
 }
 
-int runPanel(int argc, char** argv, descriptionAhead* readAhead, const fontsAhead* fonts)
+int runPanel(int argc, char** argv, descriptionAhead* readAhead, fontsAhead* fonts)
 {
     // Every notice and question of the panel, for the whole run.
     static messageBoxDialog boxes;
@@ -51,6 +53,14 @@ int runPanel(int argc, char** argv, descriptionAhead* readAhead, const fontsAhea
         showMessage(QCoreApplication::translate("runPanel", "Please run application as an administrator."));
         return 0;
     }
+    // Filled on the fonts' thread while the panel starts; the panel waits for it before its first
+    // text, and the database is done with before the application object goes, however this ends.
+    if (fonts)
+        fonts->fillDatabase();
+    const auto fontsDone = qScopeGuard([fonts] {
+        if (fonts)
+            fonts->wait();
+    });
     panelStart start;
     start.machine = startupMachineTarget(remoteNameArgument(argc, argv));
     start.programFolder = programDirectory();

@@ -18,4 +18,4 @@ QString panelTitle(const char* remoteName, bool oesTarget);
 // Everything after the application object exists: rights, command line, the dialog and its event
 // loop, with the description as read ahead and the fonts loading since the start, if they were.
 // Returns the exit code.
-int runPanel(int argc, char** argv, descriptionAhead* readAhead, const fontsAhead* fonts);
+int runPanel(int argc, char** argv, descriptionAhead* readAhead, fontsAhead* fonts);

@@ -104,7 +104,7 @@ void tst_startup::refusesWithoutAdministratorRights()
     int exitCode = -1;
     {
         modalCloser closer;
-        const fontsAhead fonts;
+        fontsAhead fonts;
         exitCode = runPanel(argv.count(), argv.values(), readDescriptionAhead(argv.count(), argv.values()).get(), &fonts);
         QCOMPARE(closer.texts(), QStringList{"Please run application as an administrator."});
     }
@@ -139,7 +139,7 @@ void tst_startup::opensTheWindowAsConfigured()
         // The store holds no computer "host": the panel says so at start.
         modalCloser closer;
         const std::unique_ptr<descriptionAhead> ahead = readDescriptionAhead(argv.count(), argv.values());
-        const fontsAhead fonts;
+        fontsAhead fonts;
         QCOMPARE(runPanel(argv.count(), argv.values(), ahead.get(), &fonts), 0);
         QCOMPARE(closer.texts().size(), 1);
         QVERIFY(closer.texts().first().startsWith(QStringLiteral("The computer host could not be reached")));
