@@ -1,5 +1,5 @@
 # Debian packages the build, the panel and the tests need; sourced by the entry scripts.
-basePackages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libsqlite3-dev sqlite3 scdoc)
+basePackages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libsqlite3-dev libfontconfig-dev sqlite3 scdoc)
 # The benchmark's own: an X server for the panel's paint, X Damage to watch it, pugixml for its limits.
 benchPackages=(xvfb pkg-config libxcb-damage0-dev libpugixml-dev)
 testPackages=(xvfb xauth g++-mingw-w64-x86-64 wine64 clang libclang-rt-14-dev desktop-file-utils libxml2-utils dpkg-dev file)
