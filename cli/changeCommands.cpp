@@ -72,13 +72,14 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
     // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
     constexpr qsizetype piece = 8192;
     QString lines;
+    settingValues::valueTextBuffer buffer;
     for (const valueChange& change : changes) {
         const settingDescription& described = values.description(change.setting);
         lines += described.mangledName;
         lines += QLatin1String(": ");
         appendTextShown(lines, described, change.beforeText);
         lines += QLatin1String(" -> ");
-        appendTextShown(lines, described, values.valueText(change.setting));
+        appendTextShown(lines, described, values.valueTextView(change.setting, buffer));
         lines += QLatin1Char('\n');
         if (lines.size() >= piece) {
             out << lines;
