@@ -467,10 +467,8 @@ bool settingValues::restoreDefaults(const QList<int>& settingList)
     return changed;
 }
 
-void settingValues::applyLoadedTo(int setting, valueState& value) const
+void settingValues::applyLoadedTo(int setting, valueState& value, const QString& storedText, const QString& registryText) const
 {
-    const QString storedText = value.storedText;
-    const QString registryText = value.registryText;
     setInitialState(setting, value);
     // The same layer steps as loading, on the texts kept from it.
     if (!storedText.isNull())
@@ -481,8 +479,10 @@ void settingValues::applyLoadedTo(int setting, valueState& value) const
 
 QString settingValues::loadedValueText(int setting) const
 {
-    valueState loaded = state(setting);
-    applyLoadedTo(setting, loaded);
+    // Built up from the default rather than copied from the value: only the kept texts count.
+    const valueState& current = state(setting);
+    valueState loaded;
+    applyLoadedTo(setting, loaded, current.storedText, current.registryText);
     return valueTextOf(setting, loaded);
 }
 
@@ -490,7 +490,7 @@ bool settingValues::restoreLoaded(int setting)
 {
     const valueState before = state(setting);
     valueState& value = states[std::size_t(setting)];
-    applyLoadedTo(setting, value);
+    applyLoadedTo(setting, value, before.storedText, before.registryText);
     const bool changed = valueTextOf(setting, before) != valueTextOf(setting, value);
     reportIfChanged(setting, before);
     return changed;

@@ -145,8 +145,8 @@ private:
     // One layer's step, as loading takes it: keeps a stored or registry text as loaded, applies it
     // by the kind's rule, and sets the layer and modified flag when it is taken. True then.
     bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
-    // What loading makes of the value's kept stored and registry texts.
-    void applyLoadedTo(int setting, valueState& value) const;
+    // What loading makes of the stored and registry texts kept from it (null: none), put into `value`.
+    void applyLoadedTo(int setting, valueState& value, const QString& storedText, const QString& registryText) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
 
