@@ -2,6 +2,7 @@
 
 #include "export/profileNames.h"
 #include "model/xmlReadLimits.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlEncoding.h"
 #include "xml/xmlNode.h"
@@ -168,6 +169,8 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     content.entries.reserve(elements);
     QSet<QStringView> names;
     names.reserve(elements);
+    // The entries' texts copied into a few shared blocks rather than an allocation each.
+    pooledTexts pool;
     // The names looked up once: each entry's attributes are then told by their index, in one pass.
     const xmlDocument::nameKey settingKey = document.keyOf(profileNames::setting);
     const xmlDocument::nameKey mangledNameKey = document.keyOf(profileNames::mangledName);
@@ -201,8 +204,8 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
         const qsizetype known = names.size();
         if (mangledName.isEmpty() || value.isNull() || (names.insert(mangledName), names.size() == known))
             return std::nullopt;
-        content.entries.append({mangledName.toString(), name.toString(), value.toString(),
-                                document.lineOf(cursor.offset()), label.toString()});
+        content.entries.append({pool.kept(mangledName), pool.kept(name), pool.kept(value),
+                                document.lineOf(cursor.offset()), pool.kept(label)});
     }
     if (!cursor.restIsPlain())
         return std::nullopt;
