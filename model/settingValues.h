@@ -149,6 +149,12 @@ private:
     void applyLoadedTo(int setting, valueState& value, const QString& storedText, const QString& registryText) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
+    // Whether anyone follows the changes: valueChanged or valueChangedFrom is connected.
+    bool changesFollowed() const;
+    // Runs `change` on the setting's state and reports what changed; the state before is copied
+    // for that only when someone follows the changes (a command's session has no one).
+    template <typename changer>
+    void changeState(int setting, changer change);
 
     const std::vector<settingDescription>& settings;
     std::vector<valueState> states;
