@@ -246,8 +246,13 @@ QString settingValues::defaultTextOf(int setting, const valueState& value) const
     return value.text != defaultText ? defaultText.left(lineEditMaxLength) : value.text;
 }
 
+void settingValues::connectNotify(const QMetaMethod&) { connectedOnce.store(true, std::memory_order_relaxed); }
+
 bool settingValues::changesFollowed() const
 {
+    // Asked for every change: told at once while nothing was ever connected (a command's session).
+    if (!connectedOnce.load(std::memory_order_relaxed))
+        return false;
     static const QMetaMethod changed = QMetaMethod::fromSignal(&settingValues::valueChanged);
     static const QMetaMethod changedFrom = QMetaMethod::fromSignal(&settingValues::valueChangedFrom);
     return isSignalConnected(changed) || isSignalConnected(changedFrom);

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -151,6 +152,9 @@ private:
     void reportIfChanged(int setting, const valueState& before);
     // Whether anyone follows the changes: valueChanged or valueChangedFrom is connected.
     bool changesFollowed() const;
+    // Notes that a signal was connected: until then no change is followed.
+    void connectNotify(const QMetaMethod& signal) override;
+    std::atomic<bool> connectedOnce{false};
     // Runs `change` on the setting's state and reports what changed; the state before is copied
     // for that only when someone follows the changes (a command's session has no one).
     template <typename changer>
