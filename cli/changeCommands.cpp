@@ -12,6 +12,7 @@
 #include "export/profile.h"
 #include "model/settingNameIndex.h"
 #include "model/valueWords.h"
+#include "xml/pooledTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -72,13 +73,14 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
     // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
     constexpr qsizetype piece = 8192;
     QString lines;
+    settingValues::valueTextBuffer buffer;
     for (const valueChange& change : changes) {
         const settingDescription& described = values.description(change.setting);
         lines += described.mangledName;
         lines += QLatin1String(": ");
         appendTextShown(lines, described, change.beforeText);
         lines += QLatin1String(" -> ");
-        appendTextShown(lines, described, values.valueText(change.setting));
+        appendTextShown(lines, described, values.valueTextView(change.setting, buffer));
         lines += QLatin1Char('\n');
         if (lines.size() >= piece) {
             out << lines;
@@ -112,9 +114,11 @@ int finish(cliSession& session, const cliOptions& options, QList<valueChange>& c
     return code;
 }
 
-valueChange before(const settingValues& values, int setting)
+// The setting's value text kept in `pool`: a command may change thousands of settings.
+valueChange before(const settingValues& values, int setting, pooledTexts& pool)
 {
-    return {setting, values.valueText(setting)};
+    settingValues::valueTextBuffer buffer;
+    return {setting, pool.kept(values.valueTextView(setting, buffer))};
 }
 
 // The value text of a profile entry: for a combo box whose label the profile keeps, the index of that
@@ -144,7 +148,8 @@ bool choiceByLabel(const settingDescription& described, const profileEntry& entr
 
 // Applies the profile's entries to the session: every entry checked, unknown names reported
 // (refused with --strict). False when any entry was refused.
-bool applyProfile(cliSession& session, const profile& content, bool strict, QList<valueChange>& changes, QTextStream& err)
+bool applyProfile(cliSession& session, const profile& content, bool strict, QList<valueChange>& changes,
+                  pooledTexts& pool, QTextStream& err)
 {
     bool accepted = true;
     settingValues& values = session.values();
@@ -169,9 +174,10 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
             continue;
         }
         // Most entries of a profile match the value already: told apart without making a text.
-        if (values.valueTextView(found, buffer) == valueText)
+        const QStringView now = values.valueTextView(found, buffer);
+        if (now == valueText)
             continue;
-        changes.append(before(values, found));
+        changes.append({found, pool.kept(now)});
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")
@@ -208,6 +214,7 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
         return code;
     bool accepted = true;
     QList<valueChange> changes;
+    pooledTexts pool;  // the value texts before the changes
     for (const QString& argument : options.arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0) {
@@ -221,7 +228,7 @@ int runSetCommand(const cliOptions& options, QTextStream& out, QTextStream& err)
             accepted = false;
             continue;
         }
-        changes.append(before(session.values(), match.setting));
+        changes.append(before(session.values(), match.setting, pool));
         const QString value = argument.mid(equals + 1);
         const QString refusal = applyInput(session.values(), match.setting, value, valueForm::typed);
         if (!refusal.isEmpty()) {
@@ -250,10 +257,11 @@ int runDefaultsCommand(const cliOptions& options, QTextStream& out, QTextStream&
         return code;
     // A setting at its default keeps its value text when restored: no text is made for it.
     QList<valueChange> changes;
+    pooledTexts pool;  // the value texts before the changes
     changes.reserve(settings.size());
     for (int setting : settings)
         if (session.values().differsFromDefault(setting))
-            changes.append(before(session.values(), setting));
+            changes.append(before(session.values(), setting, pool));
     session.values().restoreDefaults(settings);
     return finish(session, options, changes, out, err);
 }
@@ -273,7 +281,8 @@ int applyProfileToSession(cliSession& session, const cliOptions& options, const 
                           QTextStream& err)
 {
     QList<valueChange> changes;
-    if (!applyProfile(session, content, options.strict, changes, err)) {
+    pooledTexts pool;  // the value texts before the changes
+    if (!applyProfile(session, content, options.strict, changes, pool, err)) {
         err << QCoreApplication::translate("drvTunerCli", "Nothing was written.") << '\n';
         return exitCode::badInput;
     }
@@ -289,7 +298,8 @@ int runDiffCommand(const cliOptions& options, QTextStream& out, QTextStream& err
     if (const int code = openCommandSession(options, sessionUse::reads, err, session); code != exitCode::done)
         return code;
     QList<valueChange> changes;
-    const bool accepted = applyProfile(session, content, options.strict, changes, err);
+    pooledTexts pool;  // the value texts before the changes
+    const bool accepted = applyProfile(session, content, options.strict, changes, pool, err);
     QJsonObject report;
     keepChanged(session.values(), changes);
     printChanges(session.values(), changes, options.json, out, report);

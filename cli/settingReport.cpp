@@ -181,21 +181,53 @@ QString textShown(const settingDescription& described, const QString& valueText)
     return valueShownAsListed(described, valueText);
 }
 
-void appendTextShown(QString& out, const settingDescription& described, const QString& valueText)
+void appendTextShown(QString& out, const settingDescription& described, QStringView valueText)
 {
     if (valueText.isEmpty()) {
         out += QLatin1String("\"\"");
         return;
     }
-    // As valueShownAsListed puts them together; escaping goes character by character, so the
-    // pieces escaped one by one come to the whole escaped.
-    const QString words = valueInListWords(described, valueText);
-    appendOneLine(out, words);
-    if (words == valueText)
+    // valueInListWords without a text made: the words are a view of the value text or of a label
+    // the description holds, or a bit field's names written straight into `out`.
+    QStringView words;
+    quint32 bitsNumber = 0;
+    bool writesBits = false;
+    switch (described.kind) {
+    case editorKind::checkBox:
+        words = valueText == QLatin1String("1") ? QStringView(u"on") : QStringView(u"off");
+        break;
+    case editorKind::comboBox: {
+        bool ok = false;
+        const int index = valueText.toInt(&ok);
+        if (ok && index >= 0 && index < described.choices.size())
+            words = described.choices.at(index);
+        break;
+    }
+    case editorKind::spinBox:
+    case editorKind::lineEdit:
+        words = valueText;
+        break;
+    case editorKind::bits:
+        bitsNumber = valueText.toUInt(&writesBits, 0);
+        break;
+    case editorKind::unknown:
+        break;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + escapedRoom * (words.size() + valueText.size()) + (writesBits ? setBitsRoom(described) : 0) + 3);
+    QChar* const begin = out.data();
+    QChar* const wordsStart = begin + start;
+    QChar* const wordsEnd = writesBits ? writeSetBits(wordsStart, described, bitsNumber) : writeOneLine(wordsStart, words);
+    // As valueShownAsListed puts them together. Escaping tells every character apart, so the words
+    // and the value text are the same exactly when their escaped forms are.
+    QChar* at = writePlain(wordsEnd, QLatin1String(" ("));
+    QChar* const textEnd = writeOneLine(at, valueText);
+    if (std::equal(wordsStart, wordsEnd, at, textEnd)) {
+        out.resize(wordsEnd - begin);
         return;
-    out += QLatin1String(" (");
-    appendOneLine(out, valueText);
-    out += QLatin1Char(')');
+    }
+    *textEnd = QLatin1Char(')');
+    out.resize(textEnd + 1 - begin);
 }
 
 QString layerWord(const settingValues& values, int setting) { return layerName(values.layer(setting)); }

@@ -26,7 +26,7 @@ QString textShown(const settingDescription& described, const QString& valueText)
 // textShown(described, valueText) appended to `out` on one line, a backslash, tab, line break or
 // other control character escaped as JSON writes it ("\\", "\t", "\n", "\u0001"), without the
 // texts between.
-void appendTextShown(QString& out, const settingDescription& described, const QString& valueText);
+void appendTextShown(QString& out, const settingDescription& described, QStringView valueText);
 // "default", "file", "registry", "edited".
 QString layerWord(const settingValues& values, int setting);
 

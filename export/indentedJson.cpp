@@ -4,9 +4,9 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 bool indentedJson::finished()
 {
@@ -146,7 +146,13 @@ void indentedJson::textOrNull(const QString& text)
         string(text);
 }
 
-void indentedJson::number(int value) { put(std::to_string(value)); }
+void indentedJson::number(int value)
+{
+    // Room for the longest, given back past the digits.
+    constexpr std::size_t longest = 11;  // "-2147483648"
+    char* const at = grow(longest);
+    used -= std::size_t(at + longest - std::to_chars(at, at + longest, value).ptr);
+}
 
 void indentedJson::opened()
 {

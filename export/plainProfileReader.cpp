@@ -2,6 +2,7 @@
 
 #include "export/profileNames.h"
 #include "model/xmlReadLimits.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlEncoding.h"
 #include "xml/xmlNode.h"
@@ -168,6 +169,14 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
     content.entries.reserve(elements);
     QSet<QStringView> names;
     names.reserve(elements);
+    // The entries' texts copied into a few shared blocks rather than an allocation each.
+    pooledTexts pool;
+    // The names looked up once: each entry's attributes are then told by their index, in one pass.
+    const xmlDocument::nameKey settingKey = document.keyOf(profileNames::setting);
+    const xmlDocument::nameKey mangledNameKey = document.keyOf(profileNames::mangledName);
+    const xmlDocument::nameKey nameKey = document.keyOf(profileNames::name);
+    const xmlDocument::nameKey valueKey = document.keyOf(profileNames::value);
+    const xmlDocument::nameKey labelKey = document.keyOf(profileNames::label);
     for (xmlNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.toElement().isNull()) {
             // Text between the entries is passed over; a comment, CDATA section or instruction is not plain.
@@ -177,16 +186,26 @@ std::optional<profile> readPlainProfile(const QByteArray& text)
         }
         // Texts hold no '<', so the next tag is this element's.
         bool emptyElement = false;
-        if (node.tagName() != profileNames::setting || !cursor.toNextTag() || cursor.atText("</") ||
+        if (!node.isElement(settingKey) || !cursor.toNextTag() || cursor.atText("</") ||
             !cursor.readPlainTag(emptyElement) || !emptyElement)
             return std::nullopt;
-        const QStringView mangledName = node.attributeView(profileNames::mangledName);
-        const QStringView value = node.attributeView(profileNames::value);
+        // An attribute the element does not have stays a null view.
+        QStringView mangledName, name, value, label;
+        node.forEachAttribute([&](xmlDocument::nameKey key, QStringView text) {
+            if (key == mangledNameKey)
+                mangledName = text;
+            else if (key == nameKey)
+                name = text;
+            else if (key == valueKey)
+                value = text;
+            else if (key == labelKey)
+                label = text;
+        });
         const qsizetype known = names.size();
         if (mangledName.isEmpty() || value.isNull() || (names.insert(mangledName), names.size() == known))
             return std::nullopt;
-        content.entries.append({mangledName.toString(), node.attributeView(profileNames::name).toString(), value.toString(),
-                                document.positionOf(cursor.offset()).line, node.attributeView(profileNames::label).toString()});
+        content.entries.append({pool.kept(mangledName), pool.kept(name), pool.kept(value),
+                                document.lineOf(cursor.offset()), pool.kept(label)});
     }
     if (!cursor.restIsPlain())
         return std::nullopt;

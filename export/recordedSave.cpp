@@ -7,6 +7,7 @@
 #include "machine/registryValueReader.h"
 #include "model/settingsCore.h"
 #include "model/targetContext.h"
+#include "xml/pooledTexts.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -128,14 +129,15 @@ std::vector<pendingChange> changesToWrite(const settingsCore& core, const target
 }
 
 // The change as the history keeps it, of a setting the save wrote.
-historyChange changeOf(const settingValues& values, const pendingChange& pending)
+historyChange changeOf(const settingValues& values, const pendingChange& pending, pooledTexts& pool)
 {
     const settingDescription& described = values.description(pending.setting);
     historyChange change;
     change.mangledName = described.mangledName;
     change.name = described.shownName();
     change.inRegistry = !described.registryKey.isEmpty();
-    change.newValueText = values.valueText(pending.setting);
+    settingValues::valueTextBuffer buffer;
+    change.newValueText = pool.kept(values.valueTextView(pending.setting, buffer));
     change.oldStored = pending.oldStored;
     change.oldValueText = pending.oldValueText;
     if (change.inRegistry) {
@@ -207,7 +209,10 @@ recordedSave saveWithHistory(settingsCore& core, const targetContext& context, c
     entry.adapter = context.adapterKey;
     entry.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
                                                                              : QStringLiteral("OpenGL");
+    // Each change is made as it is written, and its new value text in a shared block.
+    pooledTexts pool;
     addHistoryEntry(context, historyFolder(core, context), entry, qsizetype(changes.size()),
-                    [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)]); }, saved.historyProblem);
+                    [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)], pool); },
+                    saved.historyProblem);
     return saved;
 }

@@ -8,6 +8,7 @@
 #include "model/settingsCore.h"
 #include "model/storedElementIndex.h"
 #include "model/targetContext.h"
+#include "xml/pooledTexts.h"
 #include "xml/xmlDocument.h"
 #include "xml/xmlNode.h"
 
@@ -51,14 +52,14 @@ std::optional<std::string> textAsStored(int valueType, const std::string& valueN
 
 // What a store holds for `setting` after the save wrote its value: `kept`, the text it held
 // before, when that is the value's text already (most values are saved again as they were),
-// otherwise the value's text, made in `made`.
-const QString& savedText(const settingValues& values, int setting, const QString& kept, QString& made)
+// otherwise the value's text, made in `made` from `pool`.
+const QString& savedText(const settingValues& values, int setting, const QString& kept, QString& made, pooledTexts& pool)
 {
     settingValues::valueTextBuffer buffer;
     const QStringView now = values.valueTextView(setting, buffer);
     if (kept.isNull() == now.isNull() && kept == now)
         return kept;
-    made = values.valueText(setting);
+    made = pool.kept(now);
     return made;
 }
 // The settings whose first element in `content`'s "Private" (none when absent) differs from the
@@ -152,6 +153,8 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
     std::unique_ptr<platform::registryReadBatch> registryReads;
     std::optional<registryReader> reader;
     QString made;
+    // The texts made for the values whose stored text changes, kept in shared blocks.
+    pooledTexts pool;
     for (int setting : core.allSettings()) {
         const bool written = values.isWrittenBySave(setting);
         // Texts that stay are passed on as the setting holds them, not copied: a save records every
@@ -168,7 +171,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
             if (registrySaved)
                 result.nowStored.append(setting);
             if (written && registrySaved) {
-                registryValueText = &savedText(values, setting, *registryValueText, made);
+                registryValueText = &savedText(values, setting, *registryValueText, made, pool);
                 from = valueLayer::registry;
                 if (readAdapter)
                     core.setRegistrySeen(setting, textAsStored(values.description(setting).registryType, registryName,
@@ -179,7 +182,7 @@ void recordSavedState(settingsCore& core, const targetContext& context, saveResu
             const bool kept = fileKeptPrevious.contains(setting);
             const bool saved = !kept && !fileNotSaved.contains(setting);
             if (written && saved) {
-                fileText = &savedText(values, setting, *fileText, made);
+                fileText = &savedText(values, setting, *fileText, made, pool);
                 from = valueLayer::previousFile;
             } else if (!kept) {
                 fileText = &noText;

@@ -15,8 +15,11 @@ bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c
 // "xml": a well-formed element name in every XML reader.
 bool isPlainName(const QString& name)
 {
-    if (name.isEmpty() || !(isAsciiLetter(name.front()) || name.front() == u'_')
-        || name.startsWith(QLatin1String("xml"), Qt::CaseInsensitive))
+    if (name.isEmpty() || !(isAsciiLetter(name.front()) || name.front() == u'_'))
+        return false;
+    // "xml" in any case, told in ASCII: a name with any other character is refused below anyway.
+    const auto lower = [&name](int at) { return at < name.size() ? QChar(name.at(at).unicode() | 0x20) : QChar(); };
+    if (lower(0) == u'x' && lower(1) == u'm' && lower(2) == u'l')
         return false;
     for (QChar c : name) {
         if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'_' && c != u'-' && c != u'.')

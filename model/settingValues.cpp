@@ -246,12 +246,35 @@ QString settingValues::defaultTextOf(int setting, const valueState& value) const
     return value.text != defaultText ? defaultText.left(lineEditMaxLength) : value.text;
 }
 
+void settingValues::connectNotify(const QMetaMethod&) { connectedOnce.store(true, std::memory_order_relaxed); }
+
+bool settingValues::changesFollowed() const
+{
+    // Asked for every change: told at once while nothing was ever connected (a command's session).
+    if (!connectedOnce.load(std::memory_order_relaxed))
+        return false;
+    static const QMetaMethod changed = QMetaMethod::fromSignal(&settingValues::valueChanged);
+    static const QMetaMethod changedFrom = QMetaMethod::fromSignal(&settingValues::valueChangedFrom);
+    return isSignalConnected(changed) || isSignalConnected(changedFrom);
+}
+
+template <typename changer>
+void settingValues::changeState(int setting, changer change)
+{
+    valueState& value = states.at(std::size_t(setting));
+    if (!changesFollowed()) {
+        change(value);
+        return;
+    }
+    const valueState before = value;
+    change(value);
+    reportIfChanged(setting, before);
+}
+
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
     // Nobody follows the changes while the values load: nothing to compare before and after.
-    static const QMetaMethod changed = QMetaMethod::fromSignal(&settingValues::valueChanged);
-    static const QMetaMethod changedFrom = QMetaMethod::fromSignal(&settingValues::valueChangedFrom);
-    if (!isSignalConnected(changed) && !isSignalConnected(changedFrom))
+    if (!changesFollowed())
         return applyLayerTo(setting, states[std::size_t(setting)], text, from);
     const valueState before = state(setting);
     const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
@@ -363,59 +386,60 @@ bool settingValues::applyBitTo(valueState& value, int bit, bool checked)
 
 void settingValues::setChecked(int setting, bool checked)
 {
-    const valueState before = state(setting);
-    states[std::size_t(setting)].checked = checked;
-    states[std::size_t(setting)].modified = true;
-    states[std::size_t(setting)].layer = valueLayer::edited;
-    reportIfChanged(setting, before);
+    changeState(setting, [&](valueState& value) {
+        value.checked = checked;
+        value.modified = true;
+        value.layer = valueLayer::edited;
+    });
 }
 
 void settingValues::setIndex(int setting, int index)
 {
-    const valueState before = state(setting);
-    states[std::size_t(setting)].index = index;
-    states[std::size_t(setting)].modified = true;
-    states[std::size_t(setting)].layer = valueLayer::edited;
-    reportIfChanged(setting, before);
+    changeState(setting, [&](valueState& value) {
+        value.index = index;
+        value.modified = true;
+        value.layer = valueLayer::edited;
+    });
 }
 
 void settingValues::setNumber(int setting, int number)
 {
-    const valueState before = state(setting);
-    states[std::size_t(setting)].number = number;
-    states[std::size_t(setting)].modified = true;
-    states[std::size_t(setting)].layer = valueLayer::edited;
-    reportIfChanged(setting, before);
+    changeState(setting, [&](valueState& value) {
+        value.number = number;
+        value.modified = true;
+        value.layer = valueLayer::edited;
+    });
 }
 
 void settingValues::setText(int setting, const QString& text)
 {
-    const valueState before = state(setting);
-    states[std::size_t(setting)].text = text;
-    states[std::size_t(setting)].modified = true;
-    states[std::size_t(setting)].layer = valueLayer::edited;
-    reportIfChanged(setting, before);
+    changeState(setting, [&](valueState& value) {
+        value.text = text;
+        value.modified = true;
+        value.layer = valueLayer::edited;
+    });
 }
 
 void settingValues::setBitState(int setting, int bit, bool checked)
 {
-    const valueState before = state(setting);
-    states[std::size_t(setting)].bitStates.at(std::size_t(bit)) = checked;
-    states[std::size_t(setting)].modified = true;
-    states[std::size_t(setting)].layer = valueLayer::edited;
-    reportIfChanged(setting, before);
+    changeState(setting, [&](valueState& value) {
+        value.bitStates.at(std::size_t(bit)) = checked;
+        value.modified = true;
+        value.layer = valueLayer::edited;
+    });
 }
 
 void settingValues::setRegistryUnread(int setting) { states[std::size_t(setting)].registryUnread = true; }
 
 bool settingValues::restoreDefault(int setting)
 {
-    const valueState before = state(setting);
-    const bool changed = restoreState(setting, states[std::size_t(setting)]);
-    // A default the user puts back is theirs to save, read or not.
-    if (changed)
-        states[std::size_t(setting)].registryUnread = false;
-    reportIfChanged(setting, before);
+    bool changed = false;
+    changeState(setting, [&](valueState& value) {
+        changed = restoreState(setting, value);
+        // A default the user puts back is theirs to save, read or not.
+        if (changed)
+            value.registryUnread = false;
+    });
     return changed;
 }
 
@@ -467,10 +491,8 @@ bool settingValues::restoreDefaults(const QList<int>& settingList)
     return changed;
 }
 
-void settingValues::applyLoadedTo(int setting, valueState& value) const
+void settingValues::applyLoadedTo(int setting, valueState& value, const QString& storedText, const QString& registryText) const
 {
-    const QString storedText = value.storedText;
-    const QString registryText = value.registryText;
     setInitialState(setting, value);
     // The same layer steps as loading, on the texts kept from it.
     if (!storedText.isNull())
@@ -481,8 +503,10 @@ void settingValues::applyLoadedTo(int setting, valueState& value) const
 
 QString settingValues::loadedValueText(int setting) const
 {
-    valueState loaded = state(setting);
-    applyLoadedTo(setting, loaded);
+    // Built up from the default rather than copied from the value: only the kept texts count.
+    const valueState& current = state(setting);
+    valueState loaded;
+    applyLoadedTo(setting, loaded, current.storedText, current.registryText);
     return valueTextOf(setting, loaded);
 }
 
@@ -490,7 +514,7 @@ bool settingValues::restoreLoaded(int setting)
 {
     const valueState before = state(setting);
     valueState& value = states[std::size_t(setting)];
-    applyLoadedTo(setting, value);
+    applyLoadedTo(setting, value, before.storedText, before.registryText);
     const bool changed = valueTextOf(setting, before) != valueTextOf(setting, value);
     reportIfChanged(setting, before);
     return changed;

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -145,10 +146,19 @@ private:
     // One layer's step, as loading takes it: keeps a stored or registry text as loaded, applies it
     // by the kind's rule, and sets the layer and modified flag when it is taken. True then.
     bool applyLayerTo(int setting, valueState& value, const QString& text, valueLayer from) const;
-    // What loading makes of the value's kept stored and registry texts.
-    void applyLoadedTo(int setting, valueState& value) const;
+    // What loading makes of the stored and registry texts kept from it (null: none), put into `value`.
+    void applyLoadedTo(int setting, valueState& value, const QString& storedText, const QString& registryText) const;
     // Emits valueChanged when the setting differs from `before`.
     void reportIfChanged(int setting, const valueState& before);
+    // Whether anyone follows the changes: valueChanged or valueChangedFrom is connected.
+    bool changesFollowed() const;
+    // Notes that a signal was connected: until then no change is followed.
+    void connectNotify(const QMetaMethod& signal) override;
+    std::atomic<bool> connectedOnce{false};
+    // Runs `change` on the setting's state and reports what changed; the state before is copied
+    // for that only when someone follows the changes (a command's session has no one).
+    template <typename changer>
+    void changeState(int setting, changer change);
 
     const std::vector<settingDescription>& settings;
     std::vector<valueState> states;

@@ -162,6 +162,29 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
     return {cursor.line, cursor.column};
 }
 
+int xmlDocument::lineOf(qsizetype offset) const
+{
+    const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
+    const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
+    if (endsLinesInCarriageReturns(text))
+        return positionCountingEveryLineEnd(text, at).line;
+    if (at >= lines.at) {
+        const char* const end = text.data() + at;
+        for (const char* from = text.data() + lines.at; from < end;) {
+            const void* newline = std::memchr(from, '\n', std::size_t(end - from));
+            if (!newline)
+                break;
+            ++lines.line;
+            from = static_cast<const char*>(newline) + 1;
+        }
+    } else {
+        const QByteArrayView between = text.sliced(at, lines.at - at);
+        lines.line -= int(std::count(between.begin(), between.end(), '\n'));
+    }
+    lines.at = at;
+    return lines.line;
+}
+
 bool xmlDocument::hasLoneCarriageReturn(QByteArrayView text)
 {
     for (qsizetype at = text.indexOf('\r'); at >= 0; at = text.indexOf('\r', at + 1)) {

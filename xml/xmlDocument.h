@@ -79,6 +79,9 @@ public:
     // The root element; a null node when none was read.
     xmlNode documentElement() const;
     xmlPosition positionOf(qsizetype offset) const;
+    // The line of positionOf(offset) alone, without the column's count of characters: for a reader
+    // that wants only lines, asked in document order as positionOf is.
+    int lineOf(qsizetype offset) const;
 
     // The storage, as xmlNode reads it.
     const nodeRecord& node(int index) const { return nodes[std::size_t(index)]; }
@@ -138,6 +141,12 @@ private:
         int column = 1;
     };
     mutable positionCursor cursor;
+    // The same for lineOf, which keeps no column.
+    struct lineCursor {
+        qsizetype at = 0;
+        int line = 1;
+    };
+    mutable lineCursor lines;
     // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; asked
     // once, when the first position is. Such a text is counted a byte at a time.
     mutable int loneCarriageReturns = -1;

@@ -1,5 +1,7 @@
 #include "cli/cliOptions.h"
 #include "cli/cliProgram.h"
+#include "cli/settingReport.h"
+#include "model/settingDescription.h"
 #include "inProcessRun.h"
 
 #include <QJsonArray>
@@ -28,6 +30,8 @@ private slots:
     void checkFindsTheDescriptionAsThePanelDoes();
     void computerNamesAsThePanelTakesThem();
     void programRunsWithoutADisplay();
+    void changedValuesShownOnOneLine_data();
+    void changedValuesShownOnOneLine();
 };
 
 void tst_cliProgram::exitCodes_data()
@@ -168,4 +172,45 @@ void tst_cliProgram::programRunsWithoutADisplay()
 }
 
 QTEST_GUILESS_MAIN(tst_cliProgram)
+void tst_cliProgram::changedValuesShownOnOneLine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("labels");  // a combo box's choices, or a bit field's boxes from bit 0 on
+    QTest::addColumn<QString>("valueText");
+    QTest::addColumn<QString>("shown");
+
+    const int checkBox = int(editorKind::checkBox), comboBox = int(editorKind::comboBox);
+    const int bits = int(editorKind::bits);
+    QTest::addRow("check box") << checkBox << QStringList() << "1" << "on (1)";
+    QTest::addRow("choice") << comboBox << QStringList{"Low", "High"} << "1" << "High (1)";
+    QTest::addRow("no such choice") << comboBox << QStringList{"Low"} << "5" << " (5)";
+    QTest::addRow("choice named as its index") << comboBox << QStringList{"0", "x"} << "0" << "0";
+    QTest::addRow("choice with a tab and a backslash") << comboBox << QStringList{"a\tb\\"} << "0" << "a\\tb\\\\ (0)";
+    QTest::addRow("number") << int(editorKind::spinBox) << QStringList() << "7" << "7";
+    QTest::addRow("text with a line break") << int(editorKind::lineEdit) << QStringList() << "x\ny\\" << "x\\ny\\\\";
+    QTest::addRow("empty text") << int(editorKind::lineEdit) << QStringList() << "" << "\"\"";
+    QTest::addRow("bits named and not") << bits << QStringList{"A", QString(), "C"} << "0x00000003" << "A, bit 1 (0x00000003)";
+    QTest::addRow("no bit set") << bits << QStringList{"A"} << "0x00000000" << "none (0x00000000)";
+    QTest::addRow("bits named as the value") << bits << QStringList{"0x00000001"} << "0x00000001" << "0x00000001";
+    QTest::addRow("bits of no number") << bits << QStringList{"A"} << "zz" << " (zz)";
+}
+
+void tst_cliProgram::changedValuesShownOnOneLine()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, valueText);
+    QFETCH(QString, shown);
+    settingDescription described;
+    described.kind = editorKind(kind);
+    if (described.kind == editorKind::comboBox)
+        described.choices = labels;
+    for (qsizetype bit = 0; described.kind == editorKind::bits && bit < labels.size(); ++bit)
+        described.bitItems.push_back({labels.at(bit), QString(), int(bit)});
+    // Appended after what the line holds already, as a change's line is put together.
+    QString line = QStringLiteral("Name: ");
+    appendTextShown(line, described, valueText);
+    QCOMPARE(line, "Name: " + shown);
+}
+
 #include "tst_cliProgram.moc"

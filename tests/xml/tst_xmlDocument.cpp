@@ -67,6 +67,8 @@ private slots:
     void faultPosition_data();
     void faultPosition();
     void elementPositions();
+    void linesAsPositions_data();
+    void linesAsPositions();
     // An element's text joins the texts of its descendants however deep they nest, in document order.
     void textOfDeepNesting_data();
     void textOfDeepNesting();
@@ -302,6 +304,40 @@ void tst_xmlDocument::elementPositions()
         const xmlPosition found = node.position();
         QCOMPARE(found.line, position.line);
         QCOMPARE(found.column, position.column);
+    }
+}
+
+void tst_xmlDocument::linesAsPositions_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+
+    QTest::addRow("line feeds") << QByteArray("<D>\n  <E/>\n\n\t<F a='\n\n'/><G/>\n</D>\n");
+    QTest::addRow("CR LF, a byte order mark") << QByteArray("\xef\xbb\xbf<D>\r\n<E/>\r\n\r\n<F/><G/></D>");
+    QTest::addRow("lone CRs among line feeds") << QByteArray("<D>\r<E/>\n\r\n<F a='\r'/>\r\r<G/></D>\r");
+    QTest::addRow("one line") << QByteArray("<D><E/><F/>\xc3\xa9<G/></D>");
+}
+
+void tst_xmlDocument::linesAsPositions()
+{
+    QFETCH(QByteArray, xml);
+    // Every tag's '<' and the end, in order, then back, then forward again: lineOf asked on its own
+    // and between positionOf's questions tells the line positionOf tells.
+    std::vector<qsizetype> offsets;
+    for (qsizetype at = xml.indexOf('<'); at >= 0; at = xml.indexOf('<', at + 1))
+        offsets.push_back(at);
+    offsets.push_back(xml.size());
+    std::vector<qsizetype> order = offsets;
+    order.insert(order.end(), offsets.rbegin(), offsets.rend());
+    order.insert(order.end(), offsets.begin(), offsets.end());
+    xmlDocument expected, alone, mixed;
+    QVERIFY(expected.read(xml) && alone.read(xml) && mixed.read(xml));
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const qsizetype offset = order[index];
+        const int line = expected.positionOf(offset).line;
+        QCOMPARE(alone.lineOf(offset), line);
+        if (index % 3 == 0)
+            QCOMPARE(mixed.positionOf(offset).line, line);
+        QCOMPARE(mixed.lineOf(offset), line);
     }
 }
 
