@@ -6,7 +6,10 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <fstream>
 
 namespace {
 constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
@@ -18,10 +21,27 @@ constexpr int heapRoom = 256 << 20;
 constexpr int largestHeapBlock = 32 << 20;
 
 std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
+
+// Whether the system charges address space as it is reserved: strict overcommit, or a limit on
+// the program's data or address space. There the heap's untouched room would count against it and
+// make allocations fail early, so the heap stays as the C library makes it.
+bool addressSpaceIsCharged()
+{
+    for (const int limited : {RLIMIT_DATA, RLIMIT_AS}) {
+        rlimit limit{};
+        if (getrlimit(limited, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY)
+            return true;
+    }
+    std::ifstream overcommit("/proc/sys/vm/overcommit_memory");
+    int mode = 0;
+    return !(overcommit >> mode) || mode == 2;
+}
 }  // namespace
 
 void useLargeHeapPages()
 {
+    if (addressSpaceIsCharged())
+        return;
     mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
     // Threads take their blocks from this one heap too (the panel reads its description on a thread
     // of its own), not from heaps of their own that would lie in small pages.

@@ -1,7 +1,12 @@
 #include "machine/heapPages.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -9,12 +14,14 @@
 
 // After the program's first call, what the heap hands out, in small blocks or large, lies nearly all
 // in memory advised for transparent huge pages ("hg" among a mapping's flags in /proc/self/smaps).
-// Only the heap's first, partly used 2 MiB are in small pages.
+// Only the heap's first, partly used 2 MiB are in small pages. Where the program's data is limited,
+// the heap stays as the C library makes it, since its untouched room would count against the limit.
 class tst_heapPages : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void limitedDataKeepsTheHeap();
     void blocksLieInAdvisedMemory_data();
     void blocksLieInAdvisedMemory();
 };
@@ -59,6 +66,30 @@ unsigned long long advisedBytes(const std::vector<mapping>& found, unsigned long
     }
     return advised;
 }
+
+// Takes 48 MiB in blocks of `size`, touched; the share of their bytes in advised memory, or -1 when
+// a block could not be had.
+double advisedShareOfBlocks(int size)
+{
+    const std::size_t total = std::size_t(48) << 20;
+    std::vector<char*> blocks;
+    bool taken = true;
+    for (std::size_t sum = 0; taken && sum < total; sum += std::size_t(size)) {
+        blocks.push_back(static_cast<char*>(std::malloc(std::size_t(size))));
+        taken = blocks.back() != nullptr;
+        if (taken)
+            std::memset(blocks.back(), 1, std::size_t(size));
+    }
+    const std::vector<mapping> found = mappings();
+    unsigned long long advised = 0;
+    for (char* block : blocks) {
+        const auto start = reinterpret_cast<unsigned long long>(block);
+        if (block)
+            advised += advisedBytes(found, start, start + unsigned(size));
+        std::free(block);
+    }
+    return taken ? double(advised) / double(blocks.size() * std::size_t(size)) : -1;
+}
 }  // namespace
 
 void tst_heapPages::initTestCase()
@@ -66,7 +97,24 @@ void tst_heapPages::initTestCase()
     QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
     if (!mode.open(QIODevice::ReadOnly) || mode.readAll().contains("[never]"))
         QSKIP("this system has no transparent huge pages");
-    useLargeHeapPages();
+}
+
+void tst_heapPages::limitedDataKeepsTheHeap()
+{
+    // The blocks of the next test are taken after the call, as the programs take theirs.
+    const auto callAfter = qScopeGuard([] { useLargeHeapPages(); });
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+        const bool limited = setrlimit(RLIMIT_DATA, &limit) == 0;
+        useLargeHeapPages();
+        _exit(limited && advisedShareOfBlocks(8192) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void tst_heapPages::blocksLieInAdvisedMemory_data()
@@ -81,22 +129,7 @@ void tst_heapPages::blocksLieInAdvisedMemory_data()
 void tst_heapPages::blocksLieInAdvisedMemory()
 {
     QFETCH(int, size);
-    const std::size_t total = std::size_t(48) << 20;
-    std::vector<char*> blocks;
-    for (std::size_t taken = 0; taken < total; taken += std::size_t(size)) {
-        blocks.push_back(static_cast<char*>(std::malloc(std::size_t(size))));
-        QVERIFY(blocks.back());
-        std::memset(blocks.back(), 1, std::size_t(size));
-    }
-    const std::vector<mapping> found = mappings();
-    unsigned long long advised = 0;
-    for (char* block : blocks) {
-        const auto start = reinterpret_cast<unsigned long long>(block);
-        advised += advisedBytes(found, start, start + unsigned(size));
-    }
-    for (char* block : blocks)
-        std::free(block);
-    const double share = double(advised) / double(blocks.size() * std::size_t(size));
+    const double share = advisedShareOfBlocks(size);
     QVERIFY2(share > 0.9, qPrintable(QStringLiteral("%1 % in advised memory").arg(share * 100, 0, 'f', 1)));
 }
 
