@@ -5,7 +5,8 @@
 // The system's font configuration loaded on a thread of its own from the program's start on, while
 // the framework starts, and the framework's font database filled from it there once the
 // application object exists: the first text the window lays out would do both otherwise, and every
-// window with text waits for that. Where the framework reads no such configuration, nothing runs.
+// window with text waits for that. The image format plugins are loaded there too, which the style's
+// first image would load. Where the framework reads no such configuration, nothing runs.
 class fontsAhead {
 public:
     // Starts loading; when no thread can be had, the framework loads the configuration itself.

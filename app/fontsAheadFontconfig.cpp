@@ -1,6 +1,8 @@
 #include "app/fontsAhead.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -14,8 +16,13 @@ fontsAhead::fontsAhead()
             // The framework's font database starts with FcInit too, which then finds this configuration.
             FcInit();
             // Asking for the families fills the database, under the framework's own lock.
-            if (ready.get())
-                QFontDatabase::families();
+            if (!ready.get())
+                return;
+            QFontDatabase::families();
+            // The style's first image (the menu bar's extension arrow) asks every image format
+            // plugin whether it reads PNG, which loads each of them: done here instead.
+            QBuffer nothing;
+            QImageReader(&nothing, "png").canRead();
         });
     } catch (const std::system_error&) {
     }
