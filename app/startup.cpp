@@ -49,10 +49,6 @@ int runPanel(int argc, char** argv, descriptionAhead* readAhead, fontsAhead* fon
     // Every notice and question of the panel, for the whole run.
     static messageBoxDialog boxes;
     setUserDialog(&boxes);
-    if (!isAdministrator()) {
-        showMessage(QCoreApplication::translate("runPanel", "Please run application as an administrator."));
-        return 0;
-    }
     // Filled on the fonts' thread while the panel starts; the panel waits for it before its first
     // text, and the database is done with before the application object goes, however this ends.
     if (fonts)
@@ -61,6 +57,12 @@ int runPanel(int argc, char** argv, descriptionAhead* readAhead, fontsAhead* fon
         if (fonts)
             fonts->wait();
     });
+    if (!isAdministrator()) {
+        if (fonts)
+            fonts->wait();
+        showMessage(QCoreApplication::translate("runPanel", "Please run application as an administrator."));
+        return 0;
+    }
     panelStart start;
     start.machine = startupMachineTarget(remoteNameArgument(argc, argv));
     start.programFolder = programDirectory();
