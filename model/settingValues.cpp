@@ -273,12 +273,8 @@ void settingValues::changeState(int setting, changer change)
 
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
-    // Nobody follows the changes while the values load: nothing to compare before and after.
-    if (!changesFollowed())
-        return applyLayerTo(setting, states[std::size_t(setting)], text, from);
-    const valueState before = state(setting);
-    const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
-    reportIfChanged(setting, before);
+    bool accepted = false;
+    changeState(setting, [&](valueState& value) { accepted = applyLayerTo(setting, value, text, from); });
     return accepted;
 }
 
