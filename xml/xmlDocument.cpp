@@ -128,35 +128,42 @@ xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }
 
+qsizetype xmlDocument::moveLine(QByteArrayView text, qsizetype from, qsizetype to, int& line)
+{
+    if (to < from) {
+        const QByteArrayView between = text.sliced(to, from - to);
+        line -= int(std::count(between.begin(), between.end(), '\n'));
+        return -1;
+    }
+    // memchr leaps from line to line.
+    const char* const end = text.data() + to;
+    const char* lineStart = nullptr;
+    for (const char* at = text.data() + from; at < end;) {
+        const void* newline = std::memchr(at, '\n', std::size_t(end - at));
+        if (!newline)
+            break;
+        ++line;
+        at = lineStart = static_cast<const char*>(newline) + 1;
+    }
+    return lineStart ? lineStart - text.data() : -1;
+}
+
 xmlPosition xmlDocument::positionOf(qsizetype offset) const
 {
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
         return positionCountingEveryLineEnd(text, at);
+    const int lineBefore = cursor.line;
+    const qsizetype lineStart = moveLine(text, cursor.at, at, cursor.line);
     if (at >= cursor.at) {
-        // memchr leaps from line to line.
-        const char* const end = text.data() + at;
-        const char* lineStart = nullptr;
-        for (const char* from = text.data() + cursor.at; from < end;) {
-            const void* newline = std::memchr(from, '\n', std::size_t(end - from));
-            if (!newline)
-                break;
-            ++cursor.line;
-            from = lineStart = static_cast<const char*>(newline) + 1;
-        }
-        cursor.column = lineStart ? 1 + int(utf16Length(QByteArrayView(lineStart, end)))
-                                  : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+        cursor.column = lineStart >= 0 ? 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)))
+                                       : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+    } else if (cursor.line == lineBefore) {
+        cursor.column -= int(utf16Length(text.sliced(at, cursor.at - at)));
     } else {
-        const QByteArrayView between = text.sliced(at, cursor.at - at);
-        const qsizetype newlines = std::count(between.begin(), between.end(), '\n');
-        if (newlines == 0) {
-            cursor.column -= int(utf16Length(between));
-        } else {
-            cursor.line -= int(newlines);
-            const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
-            cursor.column = 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)));
-        }
+        const qsizetype start = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
+        cursor.column = 1 + int(utf16Length(text.sliced(start, at - start)));
     }
     cursor.at = at;
     return {cursor.line, cursor.column};
@@ -168,19 +175,7 @@ int xmlDocument::lineOf(qsizetype offset) const
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
         return positionCountingEveryLineEnd(text, at).line;
-    if (at >= lines.at) {
-        const char* const end = text.data() + at;
-        for (const char* from = text.data() + lines.at; from < end;) {
-            const void* newline = std::memchr(from, '\n', std::size_t(end - from));
-            if (!newline)
-                break;
-            ++lines.line;
-            from = static_cast<const char*>(newline) + 1;
-        }
-    } else {
-        const QByteArrayView between = text.sliced(at, lines.at - at);
-        lines.line -= int(std::count(between.begin(), between.end(), '\n'));
-    }
+    moveLine(text, lines.at, at, lines.line);
     lines.at = at;
     return lines.line;
 }

@@ -147,8 +147,8 @@ private:
         int line = 1;
     };
     mutable lineCursor lines;
-    // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; asked
-    // once, when the first position is. Such a text is counted a byte at a time.
+    // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; found
+    // once, by the first position or line asked for. Such a text is counted a byte at a time.
     mutable int loneCarriageReturns = -1;
     bool endsLinesInCarriageReturns(QByteArrayView text) const
     {
@@ -157,5 +157,9 @@ private:
         return loneCarriageReturns == 1;
     }
     static bool hasLoneCarriageReturn(QByteArrayView text);
+    // Moves `line` on from the offset `from` of the text to `to` (back, when `to` is before it), as
+    // LF and CR LF end lines. Moving on, where the line of `to` starts when a line ended on the
+    // way; otherwise -1.
+    static qsizetype moveLine(QByteArrayView text, qsizetype from, qsizetype to, int& line);
     xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const;
 };
