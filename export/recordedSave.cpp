@@ -137,7 +137,7 @@ historyChange changeOf(const settingValues& values, const pendingChange& pending
     change.name = described.shownName();
     change.inRegistry = !described.registryKey.isEmpty();
     settingValues::valueTextBuffer buffer;
-    change.newValueText = pool.kept(values.valueTextView(pending.setting, buffer));
+    change.newValueText = values.keptValueText(pending.setting, values.valueTextView(pending.setting, buffer), pool);
     change.oldStored = pending.oldStored;
     change.oldValueText = pending.oldValueText;
     if (change.inRegistry) {

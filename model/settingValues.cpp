@@ -5,6 +5,7 @@
 #include "machine/registry.h"
 #include "model/decimalText.h"
 #include "model/hexText.h"
+#include "xml/pooledTexts.h"
 
 #include <QMetaMethod>
 
@@ -120,6 +121,11 @@ QStringView settingValues::valueTextViewOf(int setting, const valueState& value,
     if (!numberOf(description(setting), value, number))
         return QStringView();
     return kind == editorKind::bits ? hexText(quint32(number), buffer) : decimalText(int(number), buffer);
+}
+
+QString settingValues::keptValueText(int setting, QStringView shown, pooledTexts& pool) const
+{
+    return description(setting).kind == editorKind::lineEdit ? state(setting).text : pool.kept(shown);
 }
 
 bool settingValues::valueNumber(int setting, qint64& number) const
