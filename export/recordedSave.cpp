@@ -201,17 +201,17 @@ recordedSave saveWithHistory(settingsCore& core, const targetContext& context, c
                   changes.end());
     if (changes.empty())
         return saved;
-    historyEntry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
-    entry.program = program;
-    entry.user = userName();
-    entry.computer = computerName(context);
-    entry.adapter = context.adapterKey;
-    entry.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
-                                                                             : QStringLiteral("OpenGL");
+    historyHeader header;
+    header.time = QDateTime::currentDateTimeUtc();
+    header.program = program;
+    header.user = userName();
+    header.computer = computerName(context);
+    header.adapter = context.adapterKey;
+    header.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
+                                                                              : QStringLiteral("OpenGL");
     // Each change is made as it is written, and its new value text in a shared block.
     pooledTexts pool;
-    addHistoryEntry(context, historyFolder(core, context), entry, qsizetype(changes.size()),
+    addHistoryEntry(context, historyFolder(core, context), header, qsizetype(changes.size()),
                     [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)], pool); },
                     saved.historyProblem);
     return saved;
