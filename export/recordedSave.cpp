@@ -67,7 +67,7 @@ QString storedValueText(const settingValues& values, int setting, const QString&
 // What the history keeps of a change the save is about to make, taken before the save replaces it;
 // the rest of the change comes from the description and the values as the entry is written, so that
 // a large save keeps no more than this of each.
-struct pendingChange {
+struct keptChange {
     int setting = 0;
     QString oldStored;     // null: none stood there
     QString oldValueText;
@@ -75,7 +75,7 @@ struct pendingChange {
 };
 
 // What the save is about to write where it differs from what stands in the registry and the file now.
-std::vector<pendingChange> changesToWrite(const settingsCore& core, const targetContext& context)
+std::vector<keptChange> changesToWrite(const settingsCore& core, const targetContext& context)
 {
     const settingValues& values = core.values();
     // The settings a save may change, in order; the registry values among them read all at once
@@ -109,7 +109,7 @@ std::vector<pendingChange> changesToWrite(const settingsCore& core, const target
         });
     }
 
-    std::vector<pendingChange> changes;
+    std::vector<keptChange> changes;
     changes.reserve(candidates.size());
     std::size_t request = 0;
     for (int setting : candidates) {
@@ -129,21 +129,21 @@ std::vector<pendingChange> changesToWrite(const settingsCore& core, const target
 }
 
 // The change as the history keeps it, of a setting the save wrote.
-historyChange changeOf(const settingValues& values, const pendingChange& pending, pooledTexts& pool)
+historyChange changeOf(const settingValues& values, const keptChange& kept, pooledTexts& pool)
 {
-    const settingDescription& described = values.description(pending.setting);
+    const settingDescription& described = values.description(kept.setting);
     historyChange change;
     change.mangledName = described.mangledName;
     change.name = described.shownName();
     change.inRegistry = !described.registryKey.isEmpty();
     settingValues::valueTextBuffer buffer;
-    change.newValueText = values.keptValueText(pending.setting, values.valueTextView(pending.setting, buffer), pool);
-    change.oldStored = pending.oldStored;
-    change.oldValueText = pending.oldValueText;
+    change.newValueText = values.keptValueText(kept.setting, values.valueTextView(kept.setting, buffer), pool);
+    change.oldStored = kept.oldStored;
+    change.oldValueText = kept.oldValueText;
     if (change.inRegistry) {
         change.place = described.registryKey;
         change.registryType = described.registryType;
-        change.newStored = pending.newStored;
+        change.newStored = kept.newStored;
     } else {
         change.place = described.mangledName;
         change.newStored = change.newValueText;
@@ -187,16 +187,16 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    std::vector<pendingChange> changes = changesToWrite(core, context);
+    std::vector<keptChange> changes = changesToWrite(core, context);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
     // The changes the save did not write are taken out where they stand.
     const settingValues& values = core.values();
     changes.erase(std::remove_if(changes.begin(), changes.end(),
-                                 [&](const pendingChange& pending) {
-                                     return !wasWritten(saved.result, pending.setting,
-                                                        !values.description(pending.setting).registryKey.isEmpty());
+                                 [&](const keptChange& kept) {
+                                     return !wasWritten(saved.result, kept.setting,
+                                                        !values.description(kept.setting).registryKey.isEmpty());
                                  }),
                   changes.end());
     if (changes.empty())
