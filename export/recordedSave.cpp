@@ -72,10 +72,11 @@ struct keptChange {
     QString oldStored;     // null: none stood there
     QString oldValueText;
     QString newStored;     // a registry value's bytes as the save writes them; null for a file element
+    QString newValueText;  // a registry value's text, that newStored is made of; null for a file element
 };
 
 // What the save is about to write where it differs from what stands in the registry and the file now.
-std::vector<keptChange> changesToWrite(const settingsCore& core, const targetContext& context)
+std::vector<keptChange> changesToWrite(const settingsCore& core, const targetContext& context, pooledTexts& pool)
 {
     const settingValues& values = core.values();
     // The settings a save may change, in order; the registry values among them read all at once
@@ -115,15 +116,17 @@ std::vector<keptChange> changesToWrite(const settingsCore& core, const targetCon
     for (int setting : candidates) {
         const settingDescription& described = values.description(setting);
         if (described.registryKey.isEmpty()) {
-            changes.push_back({setting, values.storedText(setting), values.loadedValueText(setting), QString()});
+            changes.push_back({setting, values.storedText(setting), values.loadedValueText(setting), QString(), QString()});
             continue;
         }
         const QString& readText = readTexts[request++];
         QString oldStored = registryStored(described.registryType, readText);
-        QString newStored = registryStoredAsWritten(described.registryType, values.valueText(setting));
+        QString newValueText = values.keptValueText(setting, values.valueTextView(setting, buffer), pool);
+        QString newStored = registryStoredAsWritten(described.registryType, newValueText);
         if (oldStored == newStored && !oldStored.isNull())
             continue;
-        changes.push_back({setting, std::move(oldStored), storedValueText(values, setting, readText), std::move(newStored)});
+        changes.push_back({setting, std::move(oldStored), storedValueText(values, setting, readText), std::move(newStored),
+                           std::move(newValueText)});
     }
     return changes;
 }
@@ -136,15 +139,16 @@ historyChange changeOf(const settingValues& values, const keptChange& kept, pool
     change.mangledName = described.mangledName;
     change.name = described.shownName();
     change.inRegistry = !described.registryKey.isEmpty();
-    settingValues::valueTextBuffer buffer;
-    change.newValueText = values.keptValueText(kept.setting, values.valueTextView(kept.setting, buffer), pool);
     change.oldStored = kept.oldStored;
     change.oldValueText = kept.oldValueText;
     if (change.inRegistry) {
         change.place = described.registryKey;
         change.registryType = described.registryType;
+        change.newValueText = kept.newValueText;
         change.newStored = kept.newStored;
     } else {
+        settingValues::valueTextBuffer buffer;
+        change.newValueText = values.keptValueText(kept.setting, values.valueTextView(kept.setting, buffer), pool);
         change.place = described.mangledName;
         change.newStored = change.newValueText;
     }
@@ -187,7 +191,9 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    std::vector<keptChange> changes = changesToWrite(core, context);
+    // The new value texts, made once each, in shared blocks.
+    pooledTexts pool;
+    std::vector<keptChange> changes = changesToWrite(core, context, pool);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
@@ -209,8 +215,7 @@ recordedSave saveWithHistory(settingsCore& core, const targetContext& context, c
     header.adapter = context.adapterKey;
     header.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
                                                                               : QStringLiteral("OpenGL");
-    // Each change is made as it is written, and its new value text in a shared block.
-    pooledTexts pool;
+    // Each change is made as it is written.
     addHistoryEntry(context, historyFolder(core, context), header, qsizetype(changes.size()),
                     [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)], pool); },
                     saved.historyProblem);
