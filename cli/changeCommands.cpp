@@ -70,8 +70,6 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
         report.insert(QStringLiteral("changes"), list);
         return;
     }
-    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
-    constexpr qsizetype piece = 8192;
     QString lines;
     settingValues::valueTextBuffer buffer;
     for (const valueChange& change : changes) {
@@ -82,7 +80,7 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
         lines += QLatin1String(" -> ");
         appendTextShown(lines, described, values.valueTextView(change.setting, buffer));
         lines += QLatin1Char('\n');
-        if (lines.size() >= piece) {
+        if (lines.size() >= linesPiece) {
             out << lines;
             lines.resize(0);
         }
