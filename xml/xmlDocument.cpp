@@ -29,6 +29,33 @@ qsizetype utf16Length(QByteArrayView bytes)
     }
     return length;
 }
+
+// A move through the text from one offset to another, as LF and CR LF end lines.
+struct lineMove {
+    int lines = 0;             // lines moved on (negative: back)
+    qsizetype lineStart = -1;  // moving on, where the last line ended on the way starts; else -1
+};
+
+inline lineMove movedLines(QByteArrayView text, qsizetype from, qsizetype to)
+{
+    lineMove move;
+    if (to < from) {
+        const QByteArrayView between = text.sliced(to, from - to);
+        move.lines = -int(std::count(between.begin(), between.end(), '\n'));
+        return move;
+    }
+    // memchr leaps from line to line.
+    const char* const end = text.data() + to;
+    for (const char* at = text.data() + from; at < end;) {
+        const void* newline = std::memchr(at, '\n', std::size_t(end - at));
+        if (!newline)
+            break;
+        ++move.lines;
+        at = static_cast<const char*>(newline) + 1;
+        move.lineStart = at - text.data();
+    }
+    return move;
+}
 }  // namespace
 
 xmlDocument::xmlDocument() = default;
@@ -128,38 +155,18 @@ xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }
 
-qsizetype xmlDocument::moveLine(QByteArrayView text, qsizetype from, qsizetype to, int& line)
-{
-    if (to < from) {
-        const QByteArrayView between = text.sliced(to, from - to);
-        line -= int(std::count(between.begin(), between.end(), '\n'));
-        return -1;
-    }
-    // memchr leaps from line to line.
-    const char* const end = text.data() + to;
-    const char* lineStart = nullptr;
-    for (const char* at = text.data() + from; at < end;) {
-        const void* newline = std::memchr(at, '\n', std::size_t(end - at));
-        if (!newline)
-            break;
-        ++line;
-        at = lineStart = static_cast<const char*>(newline) + 1;
-    }
-    return lineStart ? lineStart - text.data() : -1;
-}
-
 xmlPosition xmlDocument::positionOf(qsizetype offset) const
 {
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
         return positionCountingEveryLineEnd(text, at);
-    const int lineBefore = cursor.line;
-    const qsizetype lineStart = moveLine(text, cursor.at, at, cursor.line);
+    const lineMove move = movedLines(text, cursor.at, at);
+    cursor.line += move.lines;
     if (at >= cursor.at) {
-        cursor.column = lineStart >= 0 ? 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)))
-                                       : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
-    } else if (cursor.line == lineBefore) {
+        cursor.column = move.lineStart >= 0 ? 1 + int(utf16Length(text.sliced(move.lineStart, at - move.lineStart)))
+                                            : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+    } else if (move.lines == 0) {
         cursor.column -= int(utf16Length(text.sliced(at, cursor.at - at)));
     } else {
         const qsizetype start = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
@@ -175,7 +182,7 @@ int xmlDocument::lineOf(qsizetype offset) const
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
         return positionCountingEveryLineEnd(text, at).line;
-    moveLine(text, lines.at, at, lines.line);
+    lines.line += movedLines(text, lines.at, at).lines;
     lines.at = at;
     return lines.line;
 }

@@ -157,9 +157,5 @@ private:
         return loneCarriageReturns == 1;
     }
     static bool hasLoneCarriageReturn(QByteArrayView text);
-    // Moves `line` on from the offset `from` of the text to `to` (back, when `to` is before it), as
-    // LF and CR LF end lines. Moving on, where the line of `to` starts when a line ended on the
-    // way; otherwise -1.
-    static qsizetype moveLine(QByteArrayView text, qsizetype from, qsizetype to, int& line);
     xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const;
 };
