@@ -70,8 +70,6 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
         report.insert(QStringLiteral("changes"), list);
         return;
     }
-    // The lines go out in pieces of some kilobytes from one buffer, whose room is kept.
-    constexpr qsizetype piece = 8192;
     QString lines;
     settingValues::valueTextBuffer buffer;
     for (const valueChange& change : changes) {
@@ -82,7 +80,7 @@ void printChanges(const settingValues& values, const QList<valueChange>& changes
         lines += QLatin1String(" -> ");
         appendTextShown(lines, described, values.valueTextView(change.setting, buffer));
         lines += QLatin1Char('\n');
-        if (lines.size() >= piece) {
+        if (lines.size() >= linesPiece) {
             out << lines;
             lines.resize(0);
         }
@@ -114,11 +112,11 @@ int finish(cliSession& session, const cliOptions& options, QList<valueChange>& c
     return code;
 }
 
-// The setting's value text kept in `pool`: a command may change thousands of settings.
+// The setting's value text before a change: a command may change thousands of settings.
 valueChange before(const settingValues& values, int setting, pooledTexts& pool)
 {
     settingValues::valueTextBuffer buffer;
-    return {setting, pool.kept(values.valueTextView(setting, buffer))};
+    return {setting, values.keptValueText(setting, values.valueTextView(setting, buffer), pool)};
 }
 
 // The value text of a profile entry: for a combo box whose label the profile keeps, the index of that
@@ -177,7 +175,7 @@ bool applyProfile(cliSession& session, const profile& content, bool strict, QLis
         const QStringView now = values.valueTextView(found, buffer);
         if (now == valueText)
             continue;
-        changes.append({found, pool.kept(now)});
+        changes.append({found, values.keptValueText(found, now, pool)});
         const QString refusal = applyInput(values, found, valueText, valueForm::valueText);
         if (!refusal.isEmpty()) {
             err << QCoreApplication::translate("drvTunerCli", "Error: line %1: %2 = \"%3\": %4 %5.")

@@ -44,14 +44,10 @@ void printSettings(const cliSession& session, const QList<int>& settings, const 
         return;
     }
     out << settingLineHeader() << '\n';
-    // The lines go out in pieces from one buffer, whose room is kept. A piece holds more than the
-    // 16 K characters a QTextStream gathers before it writes, so that each is written at once,
-    // instead of being copied into the stream's buffer grown (and moved) piece by piece.
-    constexpr qsizetype piece = 16 * 1024 + 1;
     QString lines;
     for (int setting : settings) {
         appendSettingLine(lines, values, setting, pages.of(setting));
-        if (lines.size() >= piece) {
+        if (lines.size() >= linesPiece) {
             out << lines;
             lines.resize(0);
         }

@@ -149,13 +149,28 @@ QLatin1String kindName(editorKind kind)
     return QLatin1String("unknown");
 }
 
-// `text` appended to `out` on one line, escaped as writeOneLine escapes it.
-void appendOneLine(QString& out, QStringView text)
+// valueInListWords without a text made, for every kind but the bit field (whose names are written
+// where they are wanted): a view of the value text or of a label the description holds.
+QStringView listedWords(const settingDescription& described, QStringView valueText)
 {
-    const qsizetype start = out.size();
-    out.resize(start + escapedRoom * text.size());
-    QChar* const begin = out.data();
-    out.resize(writeOneLine(begin + start, text) - begin);
+    switch (described.kind) {
+    case editorKind::checkBox:
+        return valueText == QLatin1String("1") ? QStringView(u"on") : QStringView(u"off");
+    case editorKind::comboBox: {
+        bool ok = false;
+        const int index = valueText.toInt(&ok);
+        if (ok && index >= 0 && index < described.choices.size())
+            return described.choices.at(index);
+        break;
+    }
+    case editorKind::spinBox:
+    case editorKind::lineEdit:
+        return valueText;
+    case editorKind::bits:
+    case editorKind::unknown:
+        break;
+    }
+    return QStringView();
 }
 }  // namespace
 
@@ -187,32 +202,10 @@ void appendTextShown(QString& out, const settingDescription& described, QStringV
         out += QLatin1String("\"\"");
         return;
     }
-    // valueInListWords without a text made: the words are a view of the value text or of a label
-    // the description holds, or a bit field's names written straight into `out`.
-    QStringView words;
-    quint32 bitsNumber = 0;
+    // The words, or a bit field's names written straight into `out`.
+    const QStringView words = listedWords(described, valueText);
     bool writesBits = false;
-    switch (described.kind) {
-    case editorKind::checkBox:
-        words = valueText == QLatin1String("1") ? QStringView(u"on") : QStringView(u"off");
-        break;
-    case editorKind::comboBox: {
-        bool ok = false;
-        const int index = valueText.toInt(&ok);
-        if (ok && index >= 0 && index < described.choices.size())
-            words = described.choices.at(index);
-        break;
-    }
-    case editorKind::spinBox:
-    case editorKind::lineEdit:
-        words = valueText;
-        break;
-    case editorKind::bits:
-        bitsNumber = valueText.toUInt(&writesBits, 0);
-        break;
-    case editorKind::unknown:
-        break;
-    }
+    const quint32 bitsNumber = described.kind == editorKind::bits ? valueText.toUInt(&writesBits, 0) : 0;
     const qsizetype start = out.size();
     out.resize(start + escapedRoom * (words.size() + valueText.size()) + (writesBits ? setBitsRoom(described) : 0) + 3);
     QChar* const begin = out.data();
@@ -254,30 +247,10 @@ void appendSettingLine(QString& lines, const settingValues& values, int setting,
     const settingDescription& described = values.description(setting);
     settingValues::valueTextBuffer buffer;
     const QStringView valueText = values.valueTextView(setting, buffer);
-    // valueInListWords without a text made per setting: the value text, a label the description
-    // holds, or a bit field's names written straight into the line.
-    QStringView words;
+    // The words, or a bit field's names written straight into the line.
+    const QStringView words = listedWords(described, valueText);
     qint64 bitsNumber = 0;
     const bool writesBits = described.kind == editorKind::bits && values.valueNumber(setting, bitsNumber);
-    switch (described.kind) {
-    case editorKind::checkBox:
-        words = valueText == QLatin1String("1") ? QStringView(u"on") : QStringView(u"off");
-        break;
-    case editorKind::comboBox: {
-        bool ok = false;
-        const int index = valueText.toInt(&ok);
-        if (ok && index >= 0 && index < described.choices.size())
-            words = described.choices.at(index);
-        break;
-    }
-    case editorKind::spinBox:
-    case editorKind::lineEdit:
-        words = valueText;
-        break;
-    case editorKind::bits:
-    case editorKind::unknown:
-        break;
-    }
     const QString name = displayName(described);
     const settingPlace place = placeOfSetting(described);
     const QLatin1String kind = kindName(described.kind);

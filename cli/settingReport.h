@@ -47,6 +47,10 @@ private:
 // A backslash, tab, line break or other control character in a field is escaped as in JSON.
 QString settingLineHeader();
 void appendSettingLine(QString& lines, const settingValues& values, int setting, const QString& page);
+// The size at which lines gathered in one buffer go out to a QTextStream, the buffer's room kept
+// for the next piece. The stream copies what it is given into a buffer of its own and writes that
+// out once it holds more than 16 K characters: a piece larger than that is written as it comes.
+constexpr qsizetype linesPiece = 16 * 1024 + 1;
 // The columns of `list` and `get` as a table for people: the value marked with " *" where it differs
 // from the default, and the default beside it.
 QStringList settingTableHeader();

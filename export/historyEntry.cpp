@@ -78,13 +78,13 @@ bool changeFromJson(const QJsonObject& object, historyChange& change, QString& p
 }  // namespace
 
 // Written straight: building a QJsonObject per change cost more than the save itself.
-bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const historyChangeAt& changeAt,
+bool writeHistoryEntry(const historyHeader& header, qsizetype changeCount, const historyChangeAt& changeAt,
                        QIODevice& device)
 {
     indentedJson json(device);
     json.beginObject();
     json.key("adapter");
-    json.string(entry.adapter);
+    json.string(header.adapter);
     json.key("changes");
     json.beginArray();
     for (qsizetype index = 0; index < changeCount; ++index) {
@@ -93,17 +93,17 @@ bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const h
     }
     json.endArray();
     json.key("computer");
-    json.string(entry.computer);
+    json.string(header.computer);
     json.key("drvTunerHistory");
     json.number(formatVersion);
     json.key("program");
-    json.string(entry.program);
+    json.string(header.program);
     json.key("target");
-    json.string(entry.target);
+    json.string(header.target);
     json.key("time");
-    json.string(entry.time.toUTC().toString(Qt::ISODateWithMs));
+    json.string(header.time.toUTC().toString(Qt::ISODateWithMs));
     json.key("user");
-    json.string(entry.user);
+    json.string(header.user);
     json.endObject();
     return json.finished();
 }

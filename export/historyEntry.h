@@ -23,24 +23,28 @@ struct historyChange {
     QString newStored;
 };
 
-// One save: when, by whom and where, and the settings it changed.
-struct historyEntry {
+// One save: when, by whom and where.
+struct historyHeader {
     QDateTime time;          // UTC
     QString program;         // "drvTuner" or "drvTunerCli"
     QString user;
     QString computer;
     QString adapter;         // the adapter's registry key
     QString target;          // "OpenGL" or "OpenGL ES"
+};
+
+// One save as read back: its header and the settings it changed.
+struct historyEntry : historyHeader {
     QList<historyChange> changes;
 };
 
 // Gives the change at `index` of an entry being written.
 using historyChangeAt = std::function<historyChange(qsizetype index)>;
 
-// Writes the entry to `device` as the JSON document its history file holds, in pieces as it is made.
-// Its `changeCount` changes come one at a time from `changeAt`, not from entry.changes: a large save
-// never holds them all as historyChange. False when the device refused a write.
-bool writeHistoryEntry(const historyEntry& entry, qsizetype changeCount, const historyChangeAt& changeAt,
+// Writes the entry of `header` to `device` as the JSON document its history file holds, in pieces
+// as it is made. Its `changeCount` changes come one at a time from `changeAt`: a large save never
+// holds them all as historyChange. False when the device refused a write.
+bool writeHistoryEntry(const historyHeader& header, qsizetype changeCount, const historyChangeAt& changeAt,
                        QIODevice& device);
 // Reads an entry written by writeHistoryEntry; false, with the reason in `problem`, when a field is
 // missing or of the wrong kind.

@@ -32,9 +32,9 @@ constexpr int nameTimeLength = 18;  // what nameTimeFormat writes
 // The time, then a random part, so that two computers saving in the same millisecond write two
 // files. A time not after the newest entry's (a clock set back, two saves in one millisecond) is
 // taken as one millisecond after it, so that the names keep the order of the saves.
-QString newEntryName(const historyEntry& entry, const QStringList& files)
+QString newEntryName(const historyHeader& header, const QStringList& files)
 {
-    QDateTime time = entry.time.toUTC();
+    QDateTime time = header.time.toUTC();
     if (!files.isEmpty()) {
         QDateTime newest = QDateTime::fromString(files.first().left(nameTimeLength), nameTimeFormat);
         newest.setTimeSpec(Qt::UTC);
@@ -89,7 +89,7 @@ QList<historyItem> readHistory(const targetContext& context, const QString& fold
     return items;
 }
 
-bool addHistoryEntry(const targetContext& context, const QString& folder, const historyEntry& entry,
+bool addHistoryEntry(const targetContext& context, const QString& folder, const historyHeader& header,
                      qsizetype changeCount, const historyChangeAt& changeAt, QString& problem)
 {
     if (folder.isEmpty()) {
@@ -100,14 +100,14 @@ bool addHistoryEntry(const targetContext& context, const QString& folder, const 
         problem = QCoreApplication::translate("historyStore", "the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    const QString path = folder + QLatin1Char('/') + newEntryName(entry, entryFiles(folder));
+    const QString path = folder + QLatin1Char('/') + newEntryName(header, entryFiles(folder));
     const fileAccess access = nativeFileAccess(context.machine, path);
     if (access != fileAccess::allowed) {
         problem = refusalReason(access);
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeHistoryEntry(entry, changeCount, changeAt, file) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeHistoryEntry(header, changeCount, changeAt, file) || !file.commit()) {
         problem = QCoreApplication::translate("historyStore", "%1 was not written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }

@@ -28,8 +28,8 @@ struct historyItem {
 // missing folder.
 QList<historyItem> readHistory(const targetContext& context, const QString& folder);
 
-// Adds `entry`, with the changes `changeAt` gives (see writeHistoryEntry), as a new file, written
-// whole or not at all, then removes the oldest beyond historyBound. False, with the reason in
-// `problem`, when the entry was not written.
-bool addHistoryEntry(const targetContext& context, const QString& folder, const historyEntry& entry,
+// Adds the entry of `header`, with the changes `changeAt` gives (see writeHistoryEntry), as a new
+// file, written whole or not at all, then removes the oldest beyond historyBound. False, with the
+// reason in `problem`, when the entry was not written.
+bool addHistoryEntry(const targetContext& context, const QString& folder, const historyHeader& header,
                      qsizetype changeCount, const historyChangeAt& changeAt, QString& problem);

@@ -1,5 +1,7 @@
 #include "export/indentedJson.h"
 
+#include "export/utf8Bytes.h"
+
 #include <QChar>
 #include <QIODevice>
 
@@ -207,16 +209,7 @@ void indentedJson::hexEscape(char16_t c)
 
 void indentedJson::appendUtf8(char32_t c)
 {
-    if (c < 0x800) {
-        put(char(0xc0 | (c >> 6)));
-    } else if (c < 0x10000) {
-        put(char(0xe0 | (c >> 12)));
-        put(char(0x80 | ((c >> 6) & 0x3f)));
-    } else {
-        put(char(0xf0 | (c >> 18)));
-        put(char(0x80 | ((c >> 12) & 0x3f)));
-        put(char(0x80 | ((c >> 6) & 0x3f)));
-    }
-    put(char(0x80 | (c & 0x3f)));
+    char bytes[4];
+    put(std::string_view(bytes, std::size_t(writeUtf8(bytes, c) - bytes)));
 }
 

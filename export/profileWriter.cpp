@@ -2,6 +2,7 @@
 
 #include "export/profile.h"
 #include "export/profileNames.h"
+#include "export/utf8Bytes.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -102,19 +103,8 @@ char* writeAttribute(char* at, QByteArrayView name, const QString& value)
             const char* escaped = escapeOf(u);
             while (*escaped)
                 *at++ = *escaped++;
-        } else if (u < 0x800) {
-            *at++ = char(0xc0 | (u >> 6));
-            *at++ = char(0x80 | (u & 0x3f));
-        } else if (QChar::isHighSurrogate(u)) {
-            const char32_t c = QChar::surrogateToUcs4(u, chars[++index]);
-            *at++ = char(0xf0 | (c >> 18));
-            *at++ = char(0x80 | ((c >> 12) & 0x3f));
-            *at++ = char(0x80 | ((c >> 6) & 0x3f));
-            *at++ = char(0x80 | (c & 0x3f));
         } else {
-            *at++ = char(0xe0 | (u >> 12));
-            *at++ = char(0x80 | ((u >> 6) & 0x3f));
-            *at++ = char(0x80 | (u & 0x3f));
+            at = writeUtf8(at, QChar::isHighSurrogate(u) ? QChar::surrogateToUcs4(u, chars[++index]) : char32_t(u));
         }
     }
     *at++ = '"';

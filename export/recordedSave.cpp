@@ -67,15 +67,16 @@ QString storedValueText(const settingValues& values, int setting, const QString&
 // What the history keeps of a change the save is about to make, taken before the save replaces it;
 // the rest of the change comes from the description and the values as the entry is written, so that
 // a large save keeps no more than this of each.
-struct pendingChange {
+struct keptChange {
     int setting = 0;
     QString oldStored;     // null: none stood there
     QString oldValueText;
     QString newStored;     // a registry value's bytes as the save writes them; null for a file element
+    QString newValueText;  // a registry value's text, that newStored is made of; null for a file element
 };
 
 // What the save is about to write where it differs from what stands in the registry and the file now.
-std::vector<pendingChange> changesToWrite(const settingsCore& core, const targetContext& context)
+std::vector<keptChange> changesToWrite(const settingsCore& core, const targetContext& context, pooledTexts& pool)
 {
     const settingValues& values = core.values();
     // The settings a save may change, in order; the registry values among them read all at once
@@ -109,42 +110,45 @@ std::vector<pendingChange> changesToWrite(const settingsCore& core, const target
         });
     }
 
-    std::vector<pendingChange> changes;
+    std::vector<keptChange> changes;
     changes.reserve(candidates.size());
     std::size_t request = 0;
     for (int setting : candidates) {
         const settingDescription& described = values.description(setting);
         if (described.registryKey.isEmpty()) {
-            changes.push_back({setting, values.storedText(setting), values.loadedValueText(setting), QString()});
+            changes.push_back({setting, values.storedText(setting), values.loadedValueText(setting), QString(), QString()});
             continue;
         }
         const QString& readText = readTexts[request++];
         QString oldStored = registryStored(described.registryType, readText);
-        QString newStored = registryStoredAsWritten(described.registryType, values.valueText(setting));
+        QString newValueText = values.keptValueText(setting, values.valueTextView(setting, buffer), pool);
+        QString newStored = registryStoredAsWritten(described.registryType, newValueText);
         if (oldStored == newStored && !oldStored.isNull())
             continue;
-        changes.push_back({setting, std::move(oldStored), storedValueText(values, setting, readText), std::move(newStored)});
+        changes.push_back({setting, std::move(oldStored), storedValueText(values, setting, readText), std::move(newStored),
+                           std::move(newValueText)});
     }
     return changes;
 }
 
 // The change as the history keeps it, of a setting the save wrote.
-historyChange changeOf(const settingValues& values, const pendingChange& pending, pooledTexts& pool)
+historyChange changeOf(const settingValues& values, const keptChange& kept, pooledTexts& pool)
 {
-    const settingDescription& described = values.description(pending.setting);
+    const settingDescription& described = values.description(kept.setting);
     historyChange change;
     change.mangledName = described.mangledName;
     change.name = described.shownName();
     change.inRegistry = !described.registryKey.isEmpty();
-    settingValues::valueTextBuffer buffer;
-    change.newValueText = pool.kept(values.valueTextView(pending.setting, buffer));
-    change.oldStored = pending.oldStored;
-    change.oldValueText = pending.oldValueText;
+    change.oldStored = kept.oldStored;
+    change.oldValueText = kept.oldValueText;
     if (change.inRegistry) {
         change.place = described.registryKey;
         change.registryType = described.registryType;
-        change.newStored = pending.newStored;
+        change.newValueText = kept.newValueText;
+        change.newStored = kept.newStored;
     } else {
+        settingValues::valueTextBuffer buffer;
+        change.newValueText = values.keptValueText(kept.setting, values.valueTextView(kept.setting, buffer), pool);
         change.place = described.mangledName;
         change.newStored = change.newValueText;
     }
@@ -187,31 +191,32 @@ QString recordedSave::historyMessage() const
 
 recordedSave saveWithHistory(settingsCore& core, const targetContext& context, const QString& program)
 {
-    std::vector<pendingChange> changes = changesToWrite(core, context);
+    // The new value texts, made once each, in shared blocks.
+    pooledTexts pool;
+    std::vector<keptChange> changes = changesToWrite(core, context, pool);
     recordedSave saved;
     saved.result = writeConfiguration(core, context);
 
     // The changes the save did not write are taken out where they stand.
     const settingValues& values = core.values();
     changes.erase(std::remove_if(changes.begin(), changes.end(),
-                                 [&](const pendingChange& pending) {
-                                     return !wasWritten(saved.result, pending.setting,
-                                                        !values.description(pending.setting).registryKey.isEmpty());
+                                 [&](const keptChange& kept) {
+                                     return !wasWritten(saved.result, kept.setting,
+                                                        !values.description(kept.setting).registryKey.isEmpty());
                                  }),
                   changes.end());
     if (changes.empty())
         return saved;
-    historyEntry entry;
-    entry.time = QDateTime::currentDateTimeUtc();
-    entry.program = program;
-    entry.user = userName();
-    entry.computer = computerName(context);
-    entry.adapter = context.adapterKey;
-    entry.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
-                                                                             : QStringLiteral("OpenGL");
-    // Each change is made as it is written, and its new value text in a shared block.
-    pooledTexts pool;
-    addHistoryEntry(context, historyFolder(core, context), entry, qsizetype(changes.size()),
+    historyHeader header;
+    header.time = QDateTime::currentDateTimeUtc();
+    header.program = program;
+    header.user = userName();
+    header.computer = computerName(context);
+    header.adapter = context.adapterKey;
+    header.target = context.configFileName() == openGLESFiles().configFileName ? QStringLiteral("OpenGL ES")
+                                                                              : QStringLiteral("OpenGL");
+    // Each change is made as it is written.
+    addHistoryEntry(context, historyFolder(core, context), header, qsizetype(changes.size()),
                     [&](qsizetype index) { return changeOf(values, changes[std::size_t(index)], pool); },
                     saved.historyProblem);
     return saved;

@@ -59,7 +59,7 @@ const QString& savedText(const settingValues& values, int setting, const QString
     const QStringView now = values.valueTextView(setting, buffer);
     if (kept.isNull() == now.isNull() && kept == now)
         return kept;
-    made = pool.kept(now);
+    made = values.keptValueText(setting, now, pool);
     return made;
 }
 // The settings whose first element in `content`'s "Private" (none when absent) differs from the

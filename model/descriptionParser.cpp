@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 using nameKey = xmlDocument::nameKey;
@@ -264,14 +265,14 @@ void walkChildren(const xmlNode& element, bool insideGroup, int depth, naming ru
             }
             // A Layout's own children count from the Layout's depth, as its Groups and Layouts add one.
             const bool isGroup = isNamed(child, rule, key.group);
-            if (!parent) {
-                walkChildren(child, isGroup, depth + 1, rule, leafName, leafKind, nullptr, addLeaf, pool, key, notes);
-                continue;
-            }
-            const auto kind = isGroup ? layoutNode::nodeKind::group : layoutNode::nodeKind::layout;
-            layoutNode container = containerNode(kind, child.toElement(), pool, key);
-            walkChildren(child, isGroup, depth + 1, rule, leafName, leafKind, &container, addLeaf, pool, key, notes);
-            parent->children.push_back(std::move(container));
+            std::optional<layoutNode> container;
+            if (parent)
+                container = containerNode(isGroup ? layoutNode::nodeKind::group : layoutNode::nodeKind::layout,
+                                          child.toElement(), pool, key);
+            walkChildren(child, isGroup, depth + 1, rule, leafName, leafKind, container ? &*container : nullptr,
+                         addLeaf, pool, key, notes);
+            if (container)
+                parent->children.push_back(std::move(*container));
         } else if (isNamed(child, rule, key.layout)) {
             noteLeftOut(noteKind::layoutInGroup, child, notes);
         } else if (isNamed(child, rule, key.depend) && leafKind == layoutNode::nodeKind::setting) {

@@ -5,6 +5,7 @@
 #include "machine/registry.h"
 #include "model/decimalText.h"
 #include "model/hexText.h"
+#include "xml/pooledTexts.h"
 
 #include <QMetaMethod>
 
@@ -120,6 +121,11 @@ QStringView settingValues::valueTextViewOf(int setting, const valueState& value,
     if (!numberOf(description(setting), value, number))
         return QStringView();
     return kind == editorKind::bits ? hexText(quint32(number), buffer) : decimalText(int(number), buffer);
+}
+
+QString settingValues::keptValueText(int setting, QStringView shown, pooledTexts& pool) const
+{
+    return description(setting).kind == editorKind::lineEdit ? state(setting).text : pool.kept(shown);
 }
 
 bool settingValues::valueNumber(int setting, qint64& number) const
@@ -273,12 +279,8 @@ void settingValues::changeState(int setting, changer change)
 
 bool settingValues::setValueText(int setting, const QString& text, valueLayer from)
 {
-    // Nobody follows the changes while the values load: nothing to compare before and after.
-    if (!changesFollowed())
-        return applyLayerTo(setting, states[std::size_t(setting)], text, from);
-    const valueState before = state(setting);
-    const bool accepted = applyLayerTo(setting, states[std::size_t(setting)], text, from);
-    reportIfChanged(setting, before);
+    bool accepted = false;
+    changeState(setting, [&](valueState& value) { accepted = applyLayerTo(setting, value, text, from); });
     return accepted;
 }
 

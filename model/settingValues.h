@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+class pooledTexts;
+
 // The current values of the described settings, with the rules of each editor kind written once:
 // what a value text may be, how a spin box clamps, a combo box's index, how a bit field composes
 // its value. Views (the editors' widgets, a console, a change list) show and change a setting
@@ -35,6 +37,10 @@ public:
     // setting's own text for a line edit (null where valueText is null); valid while both stay as
     // they are. A save goes through every value and keeps a text only where the stored one differs.
     QStringView valueTextView(int setting, valueTextBuffer& buffer) const;
+    // `shown`, the view valueTextView gave of the setting's text, kept for long, as commands and
+    // saves keep thousands of them: a line edit's text shared as it is, a text made from a number
+    // copied into `pool`.
+    QString keptValueText(int setting, QStringView shown, pooledTexts& pool) const;
     // The number valueText shows, for every kind whose text is a number (all but the line edit): two
     // values of such a setting show the same text exactly when they have the same number. False for a
     // line edit. Lets a view compare thousands of values with earlier ones without making texts.

@@ -8,8 +8,6 @@
 #include "model/storedElementIndex.h"
 #include "xml/pooledTexts.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 
 settingsCore::settingsCore(descriptionData description)
@@ -68,14 +66,9 @@ void settingsCore::applyRegistry(const machineTarget& target, const QString& ada
     }
     // The texts, mostly a few characters each, in a few blocks rather than an allocation each.
     pooledTexts pool;
-    QVarLengthArray<char16_t, 64> widened;
     registryReader(target).readEach(adapterKey, requests, [&](std::size_t request, std::string& seen) {
         const int setting = askedSettings[request];
-        // The value's Latin-1 text, as QString::fromLatin1 reads it.
-        widened.resize(qsizetype(seen.size()));
-        std::transform(seen.begin(), seen.end(), widened.begin(),
-                       [](char c) { return char16_t(static_cast<unsigned char>(c)); });
-        const QString text = pool.kept(QStringView(widened.data(), widened.size()));
+        const QString text = pool.keptLatin1(QByteArrayView(seen.data(), qsizetype(seen.size())));
         seenRegistryTexts[std::size_t(setting)] = std::move(seen);
         if (!values().setValueText(setting, text, valueLayer::registry))
             unshown.append({setting, text});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -33,6 +35,18 @@ public:
         used += needed;
         whole.d_ptr()->ref();
         return QString(QString::DataPointer(whole.d_ptr(), piece, text.size()));
+    }
+
+    // A copy of the Latin-1 `text`, each byte one character as QString::fromLatin1 reads it: null
+    // for a null view, empty for an empty one.
+    QString keptLatin1(QByteArrayView text)
+    {
+        if (text.isNull())
+            return QString();
+        QVarLengthArray<char16_t, 64> widened(text.size());
+        std::transform(text.begin(), text.end(), widened.begin(),
+                       [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+        return kept(QStringView(widened.data(), widened.size()));
     }
 
 private:

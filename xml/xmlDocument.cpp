@@ -29,6 +29,33 @@ qsizetype utf16Length(QByteArrayView bytes)
     }
     return length;
 }
+
+// A move through the text from one offset to another, as LF and CR LF end lines.
+struct lineMove {
+    int lines = 0;             // lines moved on (negative: back)
+    qsizetype lineStart = -1;  // moving on, where the last line ended on the way starts; else -1
+};
+
+inline lineMove movedLines(QByteArrayView text, qsizetype from, qsizetype to)
+{
+    lineMove move;
+    if (to < from) {
+        const QByteArrayView between = text.sliced(to, from - to);
+        move.lines = -int(std::count(between.begin(), between.end(), '\n'));
+        return move;
+    }
+    // memchr leaps from line to line.
+    const char* const end = text.data() + to;
+    for (const char* at = text.data() + from; at < end;) {
+        const void* newline = std::memchr(at, '\n', std::size_t(end - at));
+        if (!newline)
+            break;
+        ++move.lines;
+        at = static_cast<const char*>(newline) + 1;
+        move.lineStart = at - text.data();
+    }
+    return move;
+}
 }  // namespace
 
 xmlDocument::xmlDocument() = default;
@@ -134,29 +161,16 @@ xmlPosition xmlDocument::positionOf(qsizetype offset) const
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
         return positionCountingEveryLineEnd(text, at);
+    const lineMove move = movedLines(text, cursor.at, at);
+    cursor.line += move.lines;
     if (at >= cursor.at) {
-        // memchr leaps from line to line.
-        const char* const end = text.data() + at;
-        const char* lineStart = nullptr;
-        for (const char* from = text.data() + cursor.at; from < end;) {
-            const void* newline = std::memchr(from, '\n', std::size_t(end - from));
-            if (!newline)
-                break;
-            ++cursor.line;
-            from = lineStart = static_cast<const char*>(newline) + 1;
-        }
-        cursor.column = lineStart ? 1 + int(utf16Length(QByteArrayView(lineStart, end)))
-                                  : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+        cursor.column = move.lineStart >= 0 ? 1 + int(utf16Length(text.sliced(move.lineStart, at - move.lineStart)))
+                                            : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+    } else if (move.lines == 0) {
+        cursor.column -= int(utf16Length(text.sliced(at, cursor.at - at)));
     } else {
-        const QByteArrayView between = text.sliced(at, cursor.at - at);
-        const qsizetype newlines = std::count(between.begin(), between.end(), '\n');
-        if (newlines == 0) {
-            cursor.column -= int(utf16Length(between));
-        } else {
-            cursor.line -= int(newlines);
-            const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
-            cursor.column = 1 + int(utf16Length(text.sliced(lineStart, at - lineStart)));
-        }
+        const qsizetype start = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
+        cursor.column = 1 + int(utf16Length(text.sliced(start, at - start)));
     }
     cursor.at = at;
     return {cursor.line, cursor.column};
@@ -168,19 +182,7 @@ int xmlDocument::lineOf(qsizetype offset) const
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
         return positionCountingEveryLineEnd(text, at).line;
-    if (at >= lines.at) {
-        const char* const end = text.data() + at;
-        for (const char* from = text.data() + lines.at; from < end;) {
-            const void* newline = std::memchr(from, '\n', std::size_t(end - from));
-            if (!newline)
-                break;
-            ++lines.line;
-            from = static_cast<const char*>(newline) + 1;
-        }
-    } else {
-        const QByteArrayView between = text.sliced(at, lines.at - at);
-        lines.line -= int(std::count(between.begin(), between.end(), '\n'));
-    }
+    lines.line += movedLines(text, lines.at, at).lines;
     lines.at = at;
     return lines.line;
 }

@@ -147,8 +147,8 @@ private:
         int line = 1;
     };
     mutable lineCursor lines;
-    // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; asked
-    // once, when the first position is. Such a text is counted a byte at a time.
+    // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; found
+    // once, by the first position or line asked for. Such a text is counted a byte at a time.
     mutable int loneCarriageReturns = -1;
     bool endsLinesInCarriageReturns(QByteArrayView text) const
     {

@@ -1,7 +1,5 @@
 #include "xml/xmlNameTable.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -91,7 +89,5 @@ QString xmlNameTable::textOf(QByteArrayView name)
         std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii || name.isNull())
         return QString::fromUtf8(name);
-    QVarLengthArray<char16_t, 64> widened(name.size());
-    std::transform(name.begin(), name.end(), widened.begin(), [](char c) { return char16_t(c); });
-    return pool.kept(QStringView(widened.data(), widened.size()));
+    return pool.keptLatin1(name);
 }

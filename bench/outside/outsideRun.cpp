@@ -20,7 +20,6 @@ QString storeSetting(const QString& storeRoot) { return QStringLiteral("DRVTUNER
 
 // The limit's second side: the C library's heap in transparent huge pages, as ours asks for its heap.
 const QString largePagesSetting = QStringLiteral("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-const QString largePagesSide = QStringLiteral("limit, large pages");
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -98,21 +97,24 @@ bool outsideRun::measurePanel(const benchCase& input, const QString& rowInput)
 bool outsideRun::measureCommand(const benchCase& input, const QString& command, const QStringList& ours,
                                 const std::function<QString(const benchPaths&)>& leanArgument)
 {
-    processResult oursRun, leanRun, leanLargeRun;
     // As diff(1), drvTunerCli diff exits with 1 when it lists changes, as it always does here.
     const int oursDone = command == QLatin1String("diff") ? 1 : 0;
-    const benchPaths& lean = input.lean();
-    const benchPaths& leanLarge = input.leanInLargePages();
-    if (!timeProcess({QStringList{paths.cli, command} + ours, input.ours().workFolder, {storeSetting(input.ours().storeRoot)}, oursDone},
-                     oursRun) ||
-        !timeProcess({leanCommand(paths.leanCli, lean, command, leanArgument(lean)), lean.workFolder, {}}, leanRun) ||
-        !timeProcess({leanCommand(paths.leanCli, leanLarge, command, leanArgument(leanLarge)), leanLarge.workFolder, {largePagesSetting}},
-                     leanLargeRun))
-        return false;
     const QString row = QStringLiteral("drvTunerCli ") + command;
+    processResult oursRun;
+    if (!timeProcess({QStringList{paths.cli, command} + ours, input.ours().workFolder, {storeSetting(input.ours().storeRoot)}, oursDone},
+                     oursRun))
+        return false;
     table.add(row, input.shape().label, QStringLiteral("ours"), sampleOf(oursRun));
-    table.add(row, input.shape().label, QStringLiteral("limit"), sampleOf(leanRun));
-    table.add(row, input.shape().label, largePagesSide, sampleOf(leanLargeRun));
+    // Each side of the limit on its own copy of the files.
+    for (const QString& side : {QStringLiteral("limit"), largePagesSide}) {
+        const bool largePages = side == largePagesSide;
+        const benchPaths& lean = largePages ? input.leanInLargePages() : input.lean();
+        const QStringList heap = largePages ? QStringList{largePagesSetting} : QStringList{};
+        processResult leanRun;
+        if (!timeProcess({leanCommand(paths.leanCli, lean, command, leanArgument(lean)), lean.workFolder, heap}, leanRun))
+            return false;
+        table.add(row, input.shape().label, side, sampleOf(leanRun));
+    }
     return true;
 }
 

@@ -57,7 +57,7 @@ void outsideTable::print() const
         else
             cells << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-") << memoryText(ours.peakBytes)
                   << QStringLiteral("-") << QStringLiteral("-");
-        if (const auto large = median(key.first, key.second, QStringLiteral("limit, large pages")))
+        if (const auto large = median(key.first, key.second, largePagesSide))
             cells << timeText(large->seconds) << ratioText(ours.seconds, large->seconds);
         else
             cells << QStringLiteral("-") << QStringLiteral("-");

@@ -37,6 +37,8 @@ private:
 
 // The row of the panel's time to its first paint.
 inline const QString panelRow = QStringLiteral("panel to first paint");
+// The side of the limit run with the C library's heap in transparent huge pages.
+inline const QString largePagesSide = QStringLiteral("limit, large pages");
 
 // "1.23 s", "45.6 ms"; "12.3 MB".
 QString timeText(double seconds);

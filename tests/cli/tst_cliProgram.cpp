@@ -171,7 +171,6 @@ void tst_cliProgram::programRunsWithoutADisplay()
     QCOMPARE(program.readAllStandardOutput(), QByteArray("0 errors, 0 warnings\n"));
 }
 
-QTEST_GUILESS_MAIN(tst_cliProgram)
 void tst_cliProgram::changedValuesShownOnOneLine_data()
 {
     QTest::addColumn<int>("kind");
@@ -212,5 +211,7 @@ void tst_cliProgram::changedValuesShownOnOneLine()
     appendTextShown(line, described, valueText);
     QCOMPARE(line, "Name: " + shown);
 }
+
+QTEST_GUILESS_MAIN(tst_cliProgram)
 
 #include "tst_cliProgram.moc"
