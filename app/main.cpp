@@ -1,7 +1,6 @@
 #include "app/descriptionReadAhead.h"
 #include "app/fontsAhead.h"
 #include "app/startup.h"
-#include "machine/heapPages.h"
 #include "model/descriptionAhead.h"
 #include "model/randomName.h"
 #include "model/translations.h"
@@ -12,7 +11,6 @@
 
 int main(int argc, char** argv)
 {
-    useLargeHeapPages();
     // Generated setting names must differ from one start to the next; reading the description draws them.
     seedRandomNames(static_cast<unsigned>(std::time(nullptr)));
     // Read and parsed while the framework starts; outlives the panel, which takes it when loading.

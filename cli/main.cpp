@@ -1,5 +1,4 @@
 #include "cli/cliProgram.h"
-#include "machine/heapPages.h"
 #include "model/translations.h"
 
 #include <QCoreApplication>
@@ -16,7 +15,6 @@
 
 int main(int argc, char** argv)
 {
-    useLargeHeapPages();
     QCoreApplication application(argc, argv);
     loadTranslations();
     QTextStream out(stdout);

@@ -14,9 +14,7 @@ benchCase::benchCase(const caseShape& shape)
     }
     oursPaths = std::make_unique<benchPaths>(folder.path() + QStringLiteral("/ours"));
     leanPaths = std::make_unique<benchPaths>(folder.path() + QStringLiteral("/lean"));
-    leanLargePaths = std::make_unique<benchPaths>(folder.path() + QStringLiteral("/leanLargePages"));
-    ready = generated.writeFiles(*oursPaths) && generated.writeFiles(*leanPaths) && generated.writeFiles(*leanLargePaths) &&
-            writeEditedProfile();
+    ready = generated.writeFiles(*oursPaths) && generated.writeFiles(*leanPaths) && writeEditedProfile();
 }
 
 bool benchCase::writeEditedProfile() const

@@ -19,10 +19,9 @@ struct caseShape {
     bool floors = false;    // the eager and first-page floors as well
 };
 
-// The files of one case in a temporary folder: ours and the limit's two sides (the C library's
-// default heap, and its heap in large pages) each have a description, a previous configuration file
-// and a machine store of their own, as the commands change them; and a profile that gives every
-// setting another value.
+// The files of one case in a temporary folder: ours and the limit's side each have a description,
+// a previous configuration file and a machine store of their own, as the commands change them; and
+// a profile that gives every setting another value.
 class benchCase {
 public:
     explicit benchCase(const caseShape& shape);
@@ -32,10 +31,8 @@ public:
     const workload& settings() const { return generated; }
     const benchPaths& ours() const { return *oursPaths; }
     const benchPaths& lean() const { return *leanPaths; }
-    const benchPaths& leanInLargePages() const { return *leanLargePaths; }
     QString editedProfile() const { return folder.path() + QStringLiteral("/edited.xml"); }
-    // The profile a side's export writes and its diff reads.
-    static QString exportFile(const benchPaths& side) { return side.root + QStringLiteral("-export.xml"); }
+    QString exportFile(const QString& side) const { return folder.path() + QLatin1Char('/') + side + QStringLiteral("-export.xml"); }
 
 private:
     bool writeEditedProfile() const;
@@ -45,6 +42,5 @@ private:
     workload generated;
     std::unique_ptr<benchPaths> oursPaths;
     std::unique_ptr<benchPaths> leanPaths;
-    std::unique_ptr<benchPaths> leanLargePaths;
     bool ready = false;
 };

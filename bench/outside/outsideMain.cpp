@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -58,6 +60,9 @@ int main(int argc, char** argv)
         if (!cases.back()->isReady())
             return 1;
     }
+    // The files just written go to disk before anything is timed, so that the system's writing them
+    // back later does not fall into a measured run.
+    ::sync();
     // One untimed pass over the first case, so that no round pays for loading the programs from disk.
     outsideTable warmUp;
     outsideRun unrecorded(display.displayName(), warmUp);

@@ -18,9 +18,6 @@ outsideTable::figure sampleOf(const processResult& result)
 
 QString storeSetting(const QString& storeRoot) { return QStringLiteral("DRVTUNER_ROOT=") + storeRoot; }
 
-// The limit's second side: the C library's heap in transparent huge pages, as ours asks for its heap.
-const QString largePagesSetting = QStringLiteral("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -45,12 +42,10 @@ bool outsideRun::timeProcess(const processRun& run, processResult& result)
     return result.done;
 }
 
-bool outsideRun::timePaint(const QStringList& command, const QString& folder, const QString& storeRoot, processResult& result,
-                           const QStringList& environment)
+bool outsideRun::timePaint(const QStringList& command, const QString& folder, const QString& storeRoot, processResult& result)
 {
     const processRun run{QStringList{paths.paintTimer, quietMilliseconds, paintTimeoutSeconds} + command, folder,
-                         QStringList{QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb"), storeSetting(storeRoot)} +
-                             environment};
+                         {QStringLiteral("DISPLAY=") + display, QStringLiteral("QT_QPA_PLATFORM=xcb"), storeSetting(storeRoot)}};
     if (!timeProcess(run, result))
         return false;
     const QList<QByteArray> words = result.output.trimmed().split(' ');
@@ -63,24 +58,19 @@ bool outsideRun::timePaint(const QStringList& command, const QString& folder, co
 bool outsideRun::measurePanel(const benchCase& input, const QString& rowInput)
 {
     const benchPaths& ours = input.ours();
-    processResult shown;
-    if (!timePaint({paths.panel}, ours.workFolder, ours.storeRoot, shown))
+    processResult shown, window, parse, registry;
+    if (!timePaint({paths.panel}, ours.workFolder, ours.storeRoot, shown) ||
+        !timePaint({paths.leanWindow}, ours.workFolder, ours.storeRoot, window) ||
+        !timeProcess({{paths.leanCli, QStringLiteral("parse"), ours.descriptionFile()}}, parse) ||
+        !timeProcess({{paths.leanCli, QStringLiteral("registry"), ours.registryFile, workload::adapterKey}}, registry))
         return false;
     table.add(panelRow, rowInput, QStringLiteral("ours"), sampleOf(shown));
     // The limit's three parts run as processes of their own: their times and peaks add up.
-    for (const QString& side : {QStringLiteral("limit"), largePagesSide}) {
-        const QStringList heap = side == largePagesSide ? QStringList{largePagesSetting} : QStringList{};
-        processResult window, parse, registry;
-        if (!timePaint({paths.leanWindow}, ours.workFolder, ours.storeRoot, window, heap) ||
-            !timeProcess({{paths.leanCli, QStringLiteral("parse"), ours.descriptionFile()}, {}, heap}, parse) ||
-            !timeProcess({{paths.leanCli, QStringLiteral("registry"), ours.registryFile, workload::adapterKey}, {}, heap}, registry))
-            return false;
-        const outsideTable::figure parts[] = {sampleOf(window), sampleOf(parse), sampleOf(registry)};
-        outsideTable::figure limit;
-        for (const outsideTable::figure& part : parts)
-            limit = {limit.seconds + part.seconds, limit.cpuSeconds + part.cpuSeconds, limit.peakBytes + part.peakBytes};
-        table.add(panelRow, rowInput, side, limit);
-    }
+    const outsideTable::figure parts[] = {sampleOf(window), sampleOf(parse), sampleOf(registry)};
+    outsideTable::figure limit;
+    for (const outsideTable::figure& part : parts)
+        limit = {limit.seconds + part.seconds, limit.cpuSeconds + part.cpuSeconds, limit.peakBytes + part.peakBytes};
+    table.add(panelRow, rowInput, QStringLiteral("limit"), limit);
     if (!input.shape().floors)
         return true;
     processResult eager, firstPage;
@@ -95,26 +85,18 @@ bool outsideRun::measurePanel(const benchCase& input, const QString& rowInput)
 }
 
 bool outsideRun::measureCommand(const benchCase& input, const QString& command, const QStringList& ours,
-                                const std::function<QString(const benchPaths&)>& leanArgument)
+                                const QStringList& lean)
 {
+    processResult oursRun, leanRun;
     // As diff(1), drvTunerCli diff exits with 1 when it lists changes, as it always does here.
     const int oursDone = command == QLatin1String("diff") ? 1 : 0;
-    const QString row = QStringLiteral("drvTunerCli ") + command;
-    processResult oursRun;
     if (!timeProcess({QStringList{paths.cli, command} + ours, input.ours().workFolder, {storeSetting(input.ours().storeRoot)}, oursDone},
-                     oursRun))
+                     oursRun) ||
+        !timeProcess({lean, input.lean().workFolder, {}}, leanRun))
         return false;
+    const QString row = QStringLiteral("drvTunerCli ") + command;
     table.add(row, input.shape().label, QStringLiteral("ours"), sampleOf(oursRun));
-    // Each side of the limit on its own copy of the files.
-    for (const QString& side : {QStringLiteral("limit"), largePagesSide}) {
-        const bool largePages = side == largePagesSide;
-        const benchPaths& lean = largePages ? input.leanInLargePages() : input.lean();
-        const QStringList heap = largePages ? QStringList{largePagesSetting} : QStringList{};
-        processResult leanRun;
-        if (!timeProcess({leanCommand(paths.leanCli, lean, command, leanArgument(lean)), lean.workFolder, heap}, leanRun))
-            return false;
-        table.add(row, input.shape().label, side, sampleOf(leanRun));
-    }
+    table.add(row, input.shape().label, QStringLiteral("limit"), sampleOf(leanRun));
     return true;
 }
 
@@ -122,19 +104,23 @@ bool outsideRun::measureCommands(const benchCase& input, int round)
 {
     const QString name = input.settings().settings().front().mangledName;  // a check box
     const bool on = round % 2 == 0;
-    const auto same = [](const QString& argument) { return [argument](const benchPaths&) { return argument; }; };
-    const auto exported = [](const benchPaths& side) { return benchCase::exportFile(side); };
-    const QString oursExport = benchCase::exportFile(input.ours());
+    const auto lean = [&](const QString& command, const QString& argument = QString()) {
+        return leanCommand(paths.leanCli, input.lean(), command, argument);
+    };
+    const QString oursExport = input.exportFile(QStringLiteral("ours"));
+    const QString leanExport = input.exportFile(QStringLiteral("lean"));
     // export before apply, so that the later diff against the export shows every change apply made.
-    return measureCommand(input, QStringLiteral("list"), {}, same({})) &&
-           measureCommand(input, QStringLiteral("get"), {name}, same(name)) &&
+    return measureCommand(input, QStringLiteral("list"), {}, lean(QStringLiteral("list"))) &&
+           measureCommand(input, QStringLiteral("get"), {name}, lean(QStringLiteral("get"), name)) &&
            measureCommand(input, QStringLiteral("set"), {name + (on ? QStringLiteral("=on") : QStringLiteral("=off"))},
-                          same(name + (on ? QStringLiteral("=1") : QStringLiteral("=0")))) &&
-           measureCommand(input, QStringLiteral("export"), {oursExport}, exported) &&
-           measureCommand(input, QStringLiteral("apply"), {input.editedProfile()}, same(input.editedProfile())) &&
-           measureCommand(input, QStringLiteral("diff"), {oursExport}, exported) &&
-           measureCommand(input, QStringLiteral("defaults"), {}, same({})) &&
-           measureCommand(input, QStringLiteral("check"), {input.ours().descriptionFile()}, same({}));
+                          lean(QStringLiteral("set"), name + (on ? QStringLiteral("=1") : QStringLiteral("=0")))) &&
+           measureCommand(input, QStringLiteral("export"), {oursExport}, lean(QStringLiteral("export"), leanExport)) &&
+           measureCommand(input, QStringLiteral("apply"), {input.editedProfile()},
+                          lean(QStringLiteral("apply"), input.editedProfile())) &&
+           measureCommand(input, QStringLiteral("diff"), {oursExport}, lean(QStringLiteral("diff"), leanExport)) &&
+           measureCommand(input, QStringLiteral("defaults"), {}, lean(QStringLiteral("defaults"))) &&
+           measureCommand(input, QStringLiteral("check"), {input.ours().descriptionFile()},
+                          lean(QStringLiteral("check")));
 }
 
 bool outsideRun::measureForms(const benchCase& input)

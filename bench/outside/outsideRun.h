@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // Measures the cases' processes from outside, each once per call, into the table.
 class outsideRun {
 public:
@@ -22,12 +20,9 @@ public:
 
 private:
     // The paint timer's "SECONDS PEAK" for `command` shown on the benchmark's X server.
-    bool timePaint(const QStringList& command, const QString& folder, const QString& storeRoot, processResult& result,
-                   const QStringList& environment = {});
+    bool timePaint(const QStringList& command, const QString& folder, const QString& storeRoot, processResult& result);
     bool timeProcess(const processRun& run, processResult& result);
-    // `leanArgument` gives the limit's argument on the files of each of its sides.
-    bool measureCommand(const benchCase& input, const QString& command, const QStringList& ours,
-                        const std::function<QString(const benchPaths&)>& leanArgument);
+    bool measureCommand(const benchCase& input, const QString& command, const QStringList& ours, const QStringList& lean);
 
     QString display;
     outsideTable& table;

@@ -45,8 +45,8 @@ std::optional<outsideTable::figure> outsideTable::median(const QString& what, co
 void outsideTable::print() const
 {
     std::printf("| what | input | ours | limit | ours / limit | CPU ours / limit | peak | limit's peak | peak / limit's | "
-                "limit, large pages | ours / it | eager floor | ours / eager | first-page floor | ours / first-page |\n");
-    std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "eager floor | ours / eager | first-page floor | ours / first-page |\n");
+    std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const rowKey& key : order) {
         const figure ours = median(key.first, key.second, QStringLiteral("ours")).value_or(figure{});
         QStringList cells{key.first, key.second, timeText(ours.seconds)};
@@ -57,10 +57,6 @@ void outsideTable::print() const
         else
             cells << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-") << memoryText(ours.peakBytes)
                   << QStringLiteral("-") << QStringLiteral("-");
-        if (const auto large = median(key.first, key.second, largePagesSide))
-            cells << timeText(large->seconds) << ratioText(ours.seconds, large->seconds);
-        else
-            cells << QStringLiteral("-") << QStringLiteral("-");
         for (const QString& floor : {QStringLiteral("eager floor"), QStringLiteral("first-page floor")}) {
             if (const auto measured = median(key.first, key.second, floor))
                 cells << timeText(measured->seconds) + QStringLiteral(", ") + memoryText(measured->peakBytes)

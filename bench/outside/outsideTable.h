@@ -8,8 +8,7 @@
 #include <optional>
 
 // Figures of whole processes, per row (what was measured, on which input) and side ("ours",
-// "limit", "limit, large pages", "eager floor", "first-page floor"); each figure is the median of the
-// samples added.
+// "limit", "eager floor", "first-page floor"); each figure is the median of the samples added.
 class outsideTable {
 public:
     struct figure {
@@ -20,8 +19,7 @@ public:
 
     void add(const QString& what, const QString& input, const QString& side, const figure& sample);
     std::optional<figure> median(const QString& what, const QString& input, const QString& side) const;
-    // The markdown table: ours, the limit and their ratios, the limit in large pages, then the floors
-    // where measured.
+    // The markdown table: ours, the limit and their ratios, then the floors where measured.
     void print() const;
 
 private:
@@ -37,8 +35,6 @@ private:
 
 // The row of the panel's time to its first paint.
 inline const QString panelRow = QStringLiteral("panel to first paint");
-// The side of the limit run with the C library's heap in transparent huge pages.
-inline const QString largePagesSide = QStringLiteral("limit, large pages");
 
 // "1.23 s", "45.6 ms"; "12.3 MB".
 QString timeText(double seconds);
