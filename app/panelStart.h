@@ -8,9 +8,10 @@ class descriptionAhead;
 class fontsAhead;
 
 // What the program's start hands the panel: the computer with its machine store and lock wait, the
-// program's folder, whether the command line chose OpenGL ES for this run, and the description's file
-// as read ahead since the program started, if it was, and the font configuration loading since then. The panel picks the target's files and the
-// adapter itself, and reads the description anew when what was read ahead is not the file it finds.
+// program's folder, whether the command line chose OpenGL ES for this run, the description's file as
+// read ahead since the program started, if it was, and the fonts loading since then. The panel picks
+// the target's files and the adapter itself, and reads the description anew when what was read ahead
+// is not the file it finds.
 struct panelStart {
     machineTarget machine;
     QString programFolder;  // with a trailing separator
