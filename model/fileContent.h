@@ -1,16 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <optional>
 
-// The file's bytes, read whole; none when it does not open.
-inline std::optional<QByteArray> fileContent(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+// The file's bytes, read whole; none when it does not open. A large file is read in pieces on
+// several threads at once, through the one handle opened: most of a read's time goes into the
+// fresh memory it fills, which the threads take in parallel.
+std::optional<QByteArray> fileContent(const QString& fileName);
