@@ -4,6 +4,7 @@
 #include "machine/filePaths.h"
 #include "machine/platformRegistry.h"
 #include "machine/registry.h"
+#include "machine/windowsDirectory.h"
 #include "model/descriptionAhead.h"
 #include "model/descriptionParser.h"
 #include "model/fileContent.h"
@@ -78,23 +79,48 @@ QString findDescription(const targetContext& context)
 }
 
 namespace {
-// The configuration file's "Private" elements into `stored` and its bytes into the core; a file that
-// cannot be read, or only in part, is told.
-void readConfigurationFile(settingsCore& core, const targetContext& context, storedElementIndex& stored)
+// The configuration file as read from one path: how it could be reached, its bytes (none when it did
+// not open), its "Private" elements and its fault.
+struct configurationRead {
+    QString configPath;
+    bool mapsToFile = false;  // the path names a file here
+    fileAccess access = fileAccess::allowed;
+    std::optional<QByteArray> content;
+    storedElementIndex stored;
+    QString fault;
+};
+
+configurationRead readConfigurationAt(const targetContext& context, const QString& configDirectory)
 {
-    const QString configPath = core.configDirectory(context.machine) + context.configFileName();
-    const QString nativeConfigPath = nativeFilePath(context.machine, configPath);
-    const fileAccess configAccess = nativeFileAccess(context.machine, nativeConfigPath);
-    if (configAccess != fileAccess::allowed) {
+    configurationRead read;
+    read.configPath = configDirectory + context.configFileName();
+    const QString nativeConfigPath = nativeFilePath(context.machine, read.configPath);
+    read.access = nativeFileAccess(context.machine, nativeConfigPath);
+    read.mapsToFile = !nativeConfigPath.isEmpty();
+    if (read.access == fileAccess::allowed && read.mapsToFile)
+        read.fault = loadConfiguration(nativeConfigPath, read.stored, read.content);
+    return read;
+}
+
+// The configuration file's "Private" elements into `stored` and its bytes into the core, from `read`
+// when it was read already from the core's folder, otherwise read now; a file that cannot be read,
+// or only in part, is told.
+void readConfigurationFile(settingsCore& core, const targetContext& context, storedElementIndex& stored,
+                           std::optional<configurationRead> read = std::nullopt)
+{
+    if (!read)
+        read = readConfigurationAt(context, core.configDirectory(context.machine));
+    const QString& configPath = read->configPath;
+    if (read->access != fileAccess::allowed) {
         showMessage(QCoreApplication::translate("settingsLoader", "The configuration file %1 was not read. %2")
-                        .arg(configPath, refusalReason(configAccess)));
+                        .arg(configPath, refusalReason(read->access)));
         return;
     }
-    if (nativeConfigPath.isEmpty())  // it maps to no file here, nothing to read
+    if (!read->mapsToFile)  // nothing to read
         return;
-    std::optional<QByteArray> content;
-    const QString fault = loadConfiguration(nativeConfigPath, stored, content);
-    core.setConfigContent(content);
+    stored = std::move(read->stored);
+    const QString& fault = read->fault;
+    core.setConfigContent(read->content);
     if (!fault.isEmpty()) {
         // What follows the damage is unknown; the first save keeps the old file as a copy.
         core.setPreviousFileUnreadable(true);
@@ -137,6 +163,11 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descrip
 {
     const QString descriptionPath = findDescription(context);
     descriptionData description;
+    // Read while the description is parsed ahead, from the Windows folder, which serves unless the
+    // description names a folder.
+    std::optional<configurationRead> configurationMeanwhile;
+    if (ahead)
+        configurationMeanwhile = readConfigurationAt(context, windowsDirectory(context.machine));
     const fileAccess descriptionAccess = nativeFileAccess(context.machine, descriptionPath);
     if (descriptionAccess != fileAccess::allowed)
         showMessage(QCoreApplication::translate("settingsLoader", "The description file %1 was not read. %2")
@@ -157,7 +188,7 @@ std::unique_ptr<settingsCore> loadSettings(const targetContext& context, descrip
     }
 
     storedElementIndex stored;
-    readConfigurationFile(*core, context, stored);
+    readConfigurationFile(*core, context, stored, sysPath.isEmpty() ? std::move(configurationMeanwhile) : std::nullopt);
     for (const QString& message : core->description().messages)
         showMessage(message);
     applyStoredLayers(*core, context, stored);
