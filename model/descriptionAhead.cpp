@@ -27,11 +27,11 @@ descriptionAhead::readResult descriptionAhead::readAndParse(const QString& path)
     readResult result;
     // Taken before reading: a change during the read shows as a different stamp when taken.
     result.stamp = stampOf(path);
-    const std::optional<QByteArray> content = fileContent(path);
+    std::optional<QByteArray> content = fileContent(path);
     if (!content)
         return result;
     result.read = true;
-    result.description = parseDescription(*content);
+    result.description = parseDescription(std::move(*content));
     return result;
 }
 

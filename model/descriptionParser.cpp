@@ -678,10 +678,10 @@ descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const d
 }
 }  // namespace
 
-descriptionData parseDescription(const QByteArray& file, descriptionUse use)
+descriptionData parseDescription(QByteArray file, descriptionUse use)
 {
     xmlDocument document;
-    const bool wellFormed = document.read(file);
+    const bool wellFormed = document.read(std::move(file));
     const descriptionKeys keys(document);
     descriptionData data = descriptionOf(document.documentElement(), use == descriptionUse::panel, keys);
     if (!wellFormed) {

@@ -15,4 +15,4 @@ enum class descriptionUse { panel, settingsOnly };
 // The whole file: Preferences, then one page per Tab element, in order, with the notes of what
 // the panel does not take as written. A file that is not well-formed gives what lies before the
 // fault, and the fault.
-descriptionData parseDescription(const QByteArray& file, descriptionUse use = descriptionUse::panel);
+descriptionData parseDescription(QByteArray file, descriptionUse use = descriptionUse::panel);

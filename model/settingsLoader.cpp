@@ -56,8 +56,8 @@ QString readDescription(const QString& fileName, descriptionAhead* ahead, descri
 {
     if (std::optional<descriptionData> readAhead = ahead ? ahead->take(fileName) : std::nullopt)
         description = std::move(*readAhead);
-    else if (const std::optional<QByteArray> content = fileContent(fileName))
-        description = parseDescription(*content, use);
+    else if (std::optional<QByteArray> content = fileContent(fileName))
+        description = parseDescription(std::move(*content), use);
     else
         return {};
     return description.wellFormed ? QString() : faultText(description.faultPosition, description.faultMessage);

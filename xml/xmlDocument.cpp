@@ -60,7 +60,7 @@ inline lineMove movedLines(QByteArrayView text, qsizetype from, qsizetype to)
 
 xmlDocument::xmlDocument() = default;
 
-bool xmlDocument::read(const QByteArray& file)
+bool xmlDocument::read(QByteArray file)
 {
     // The texts kept never hold more characters than the file has bytes.
     constexpr qsizetype largestFile = (qsizetype(1) << 31) - 1;
@@ -69,6 +69,7 @@ bool xmlDocument::read(const QByteArray& file)
         return false;
     }
     source = utf8TextOf(file);
+    file = QByteArray();
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start, source.end - source.start);
     // Room for the nodes and attributes at once, as a description has them: about one of each for
     // every few dozen bytes. That spares a large description the copies of arrays grown step by

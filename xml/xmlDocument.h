@@ -71,8 +71,9 @@ public:
     // Reads `file` into an empty document: true when it is well-formed. Otherwise the document
     // keeps what was read before the fault, as QDomDocument does, and faultMessage() and
     // faultPosition() tell what and where the fault is. A file of 2 GB or more is not read: the
-    // document counts its texts' places in 32 bits.
-    bool read(const QByteArray& file);
+    // document counts its texts' places in 32 bits. A file in another encoding than UTF-8 is let go
+    // once decoded, so that a caller who hands it over does not hold it while it is read.
+    bool read(QByteArray file);
     const QString& faultMessage() const { return fault; }
     xmlPosition faultPosition() const { return positionOf(faultOffset); }
 
