@@ -1,5 +1,6 @@
 #include "model/descriptionParser.h"
 
+#include "machine/memoryPages.h"
 #include "machine/registryTypes.h"
 #include "model/decimalText.h"
 #include "model/hexText.h"
@@ -15,7 +16,12 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <iterator>
+#include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 using nameKey = xmlDocument::nameKey;
@@ -109,25 +115,31 @@ struct itemAttributes {
     }
 };
 
-xmlPosition positionOf(const xmlNode& element) { return element.position(); }
-
 using noteKind = descriptionNote::noteKind;
 
 // Records what the parser meets off the ordinary, in document order, either between settings or
 // while it reads one.
+// Positions are counted with the cursor of the run of pages being read.
 class noteTaker {
 public:
     // Notes between settings: each counts the settings read before it.
-    explicit noteTaker(descriptionData& data) : data(data) {}
+    noteTaker(descriptionData& data, xmlDocument::positionCursor& cursor) : data(data), cursor(cursor) {}
     // Notes of the setting at `settingIndex`, the one being read.
-    noteTaker(descriptionData& data, int settingIndex) : data(data), settingIndex(settingIndex), ofSetting(true) {}
+    noteTaker(descriptionData& data, xmlDocument::positionCursor& cursor, int settingIndex)
+        : data(data), cursor(cursor), settingIndex(settingIndex), ofSetting(true)
+    {
+    }
+
+    noteTaker settingNotes(int index) const { return noteTaker(data, cursor, index); }
+
+    xmlPosition placeOf(const xmlNode& element) const { return element.position(cursor); }
 
     template <typename xmlElement>
     descriptionNote& add(noteKind kind, const xmlElement& where)
     {
         descriptionNote note;
         note.kind = kind;
-        note.where = positionOf(where);
+        note.where = placeOf(where);
         note.settingIndex = ofSetting ? settingIndex : int(data.settings.size());
         note.ofSetting = ofSetting;
         data.notes.push_back(std::move(note));
@@ -136,6 +148,7 @@ public:
 
 private:
     descriptionData& data;
+    xmlDocument::positionCursor& cursor;
     const int settingIndex = 0;
     const bool ofSetting = false;
 };
@@ -177,7 +190,7 @@ public:
             note.number = position;
             // Looked up once per position, as a look back costs the way back.
             if (!(placed & bit)) {
-                firstUsePlace[at] = positionOf(firstUse[at]);
+                firstUsePlace[at] = notes.placeOf(firstUse[at]);
                 placed |= bit;
             }
             note.firstUse = firstUsePlace[at];
@@ -310,11 +323,11 @@ panelPreferences parsePreferences(const xmlNode& root)
 void readNames(const xmlNode& item, const itemAttributes& attributes, settingDescription& setting, pooledTexts& pool,
                noteTaker& notes)
 {
-    setting.position = positionOf(item);
+    setting.position = notes.placeOf(item);
     setting.name = pool.kept(attributes.name);
     setting.genName = pool.kept(attributes.genName);
+    // Without one, the mangled name stays null here and is drawn once every page is read.
     if (attributes.mangledName.isNull()) {
-        setting.mangledName = randomName(10);
         notes.add(noteKind::noMangledName, item);
     } else {
         setting.mangledName = pool.kept(attributes.mangledName);
@@ -566,7 +579,7 @@ void noteSkippedItem(const xmlNode& item, const xmlNode& itemTypeElement, const 
                      descriptionData& data, const descriptionKeys& key, noteTaker& notes)
 {
     skippedItem skipped;
-    skipped.where = positionOf(item);
+    skipped.where = notes.placeOf(item);
     skipped.name = valueToKeep(item, key.name);
     keepValueIfPresent(item, key.mangledName, skipped.mangledName);
     skipped.registryKey = valueToKeep(item, key.registryKey);
@@ -601,7 +614,7 @@ public:
         }
         // Read in place: nothing else is added to the settings meanwhile.
         const int index = int(data.settings.size());
-        noteTaker settingNotes(data, index);
+        noteTaker settingNotes = pageNotes.settingNotes(index);
         settingDescription& setting = data.settings.emplace_back();
         setting.kind = kind;
         readSetting(item, itemTypeElement, setting, keepArrangement, data.messages, repeated, pool, key, settingNotes);
@@ -648,31 +661,140 @@ void pageOf(const xmlNode& tabElement, std::size_t items, bool keepArrangement, 
     data.pages.back().layout = std::move(layout);
 }
 
+// A Tab element and the Items its walk may reach.
+struct pageToRead {
+    xmlNode element;
+    std::size_t items = 0;
+};
+
+std::size_t itemsOf(std::size_t sum, const pageToRead& page) { return sum + page.items; }
+
+// A run of pages read into `data` after what it holds, with pools and a count of positions of its
+// own, so that runs read on several threads at once share nothing they write.
+void readPages(const pageToRead* first, const pageToRead* last, bool keepArrangement, const descriptionKeys& key,
+               descriptionData& data)
+{
+    const std::size_t items = std::accumulate(first, last, std::size_t(0), itemsOf);
+    data.pages.reserve(data.pages.size() + std::size_t(last - first));
+    data.settings.reserve(data.settings.size() + items);
+    xmlDocument::positionCursor cursor;
+    noteTaker pageNotes(data, cursor);
+    repeatedTexts repeated;
+    pooledTexts pool;
+    for (const pageToRead* page = first; page != last; ++page)
+        pageOf(page->element, page->items, keepArrangement, data, repeated, pool, key, pageNotes);
+}
+
+void shiftSettingLeaves(layoutNode& node, int by)
+{
+    if (node.kind == layoutNode::nodeKind::setting)
+        node.index += by;
+    for (layoutNode& child : node.children)
+        shiftSettingLeaves(child, by);
+}
+
+// Appends a later run of pages: its settings' indexes and its skipped Items' numbers count on from
+// those before it.
+void appendRun(descriptionData& data, descriptionData&& run)
+{
+    const int settingBase = int(data.settings.size());
+    const int skippedBase = int(data.skippedItems.size());
+    for (pageDescription& page : run.pages) {
+        for (int& setting : page.settings)
+            setting += settingBase;
+        shiftSettingLeaves(page.layout, settingBase);
+        data.pages.push_back(std::move(page));
+    }
+    data.settings.insert(data.settings.end(), std::make_move_iterator(run.settings.begin()),
+                         std::make_move_iterator(run.settings.end()));
+    for (descriptionNote& note : run.notes) {
+        note.settingIndex += settingBase;
+        if (note.kind == noteKind::skippedItem)
+            note.number += skippedBase;
+        data.notes.push_back(std::move(note));
+    }
+    data.skippedItems.insert(data.skippedItems.end(), std::make_move_iterator(run.skippedItems.begin()),
+                             std::make_move_iterator(run.skippedItems.end()));
+    data.messages.append(run.messages);
+}
+
+// How many runs of pages a description of `items` Items is read in: one per 8,192, on as many
+// threads, up to four. A large description's settings take most of their reading's time in fresh
+// memory, which threads fill at once; a smaller one gains less than its threads cost.
+std::size_t runsFor(std::size_t items)
+{
+    constexpr std::size_t itemsPerRun = 8192;
+    constexpr std::size_t mostRuns = 4;
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(items / itemsPerRun, std::size_t(1), std::min(mostRuns, threads));
+}
+
 descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const descriptionKeys& key)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
     // Room for every page, setting and page's list of settings at once: a large description's
     // arrays would otherwise be copied as they grow, each copy into fresh pages of memory.
-    std::vector<std::size_t> pageItems;
+    std::vector<pageToRead> pages;
     std::size_t items = 0;
     for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement(key.tab)) {
-            pageItems.push_back(itemsWithin(node, 0, key));
-            items += pageItems.back();
+            pages.push_back({node.toElement(), itemsWithin(node, 0, key)});
+            items += pages.back().items;
         }
     }
-    data.pages.reserve(pageItems.size());
+    data.pages.reserve(pages.size());
     data.settings.reserve(items);
-    noteTaker pageNotes(data);
-    if (pageItems.empty())
-        pageNotes.add(noteKind::noPages, root);
-    repeatedTexts repeated;
-    pooledTexts pool;
-    std::size_t page = 0;
-    for (auto node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isElement(key.tab))
-            pageOf(node.toElement(), pageItems[page++], keepArrangement, data, repeated, pool, key, pageNotes);
+    if (pages.empty()) {
+        xmlDocument::positionCursor cursor;
+        noteTaker(data, cursor).add(noteKind::noPages, root);
+        return data;
+    }
+    // The pages cut into runs of about as many Items each; every run but the first is read on a
+    // thread of its own into a part that is appended after.
+    const std::size_t runs = runsFor(items);
+    std::vector<const pageToRead*> starts{pages.data()};
+    std::size_t counted = 0;
+    for (const pageToRead& page : pages) {
+        if (starts.size() < runs && counted >= items * starts.size() / runs && &page != starts.back())
+            starts.push_back(&page);
+        counted += page.items;
+    }
+    starts.push_back(pages.data() + pages.size());
+    std::vector<descriptionData> laterRuns(starts.size() - 2);
+    std::vector<std::future<void>> reading;
+    std::size_t itemsBefore = std::size_t(std::accumulate(starts[0], starts[1], std::size_t(0), itemsOf));
+    for (std::size_t run = 1; run + 1 < starts.size(); ++run) {
+        const std::size_t itemsHere = std::accumulate(starts[run], starts[run + 1], std::size_t(0), itemsOf);
+        // Where the run's settings go when appended, at most: its thread has the system back that
+        // room with memory first, as the append would otherwise fault it in page by page.
+        settingDescription* const room = data.settings.data() + itemsBefore;
+        itemsBefore += itemsHere;
+        descriptionData& part = laterRuns[run - 1];
+        const auto readRun = [&key, &part, keepArrangement, first = starts[run], last = starts[run + 1], room, itemsHere] {
+            backWithMemory(room, itemsHere * sizeof(settingDescription));
+            readPages(first, last, keepArrangement, key, part);
+        };
+        try {
+            reading.push_back(std::async(std::launch::async, readRun));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one reads the run.
+            readRun();
+        }
+    }
+    readPages(starts[0], starts[1], keepArrangement, key, data);
+    for (std::future<void>& run : reading)
+        run.get();
+    for (descriptionData& part : laterRuns)
+        appendRun(data, std::move(part));
+    // Random names are drawn here, on one thread, in document order. A setting without a tool tip
+    // shows its mangled name instead, as a named one does.
+    for (settingDescription& setting : data.settings) {
+        if (!setting.mangledName.isNull())
+            continue;
+        setting.mangledName = randomName(10);
+        if (setting.toolTip.isNull())
+            setting.toolTip = setting.mangledName;
     }
     return data;
 }

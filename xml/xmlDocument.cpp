@@ -156,12 +156,12 @@ xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }
 
-xmlPosition xmlDocument::positionOf(qsizetype offset) const
+xmlPosition xmlDocument::positionOf(qsizetype offset, positionCursor& cursor) const
 {
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
-        return positionCountingEveryLineEnd(text, at);
+        return positionCountingEveryLineEnd(text, at, cursor);
     const lineMove move = movedLines(text, cursor.at, at);
     cursor.line += move.lines;
     if (at >= cursor.at) {
@@ -182,7 +182,7 @@ int xmlDocument::lineOf(qsizetype offset) const
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
-        return positionCountingEveryLineEnd(text, at).line;
+        return positionCountingEveryLineEnd(text, at, cursor).line;
     lines.line += movedLines(text, lines.at, at).lines;
     lines.at = at;
     return lines.line;
@@ -197,7 +197,7 @@ bool xmlDocument::hasLoneCarriageReturn(QByteArrayView text)
     return false;
 }
 
-xmlPosition xmlDocument::positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const
+xmlPosition xmlDocument::positionCountingEveryLineEnd(QByteArrayView text, qsizetype at, positionCursor& cursor)
 {
     if (at < cursor.at)
         cursor = positionCursor();

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 class xmlNode;
@@ -77,9 +78,21 @@ public:
     const QString& faultMessage() const { return fault; }
     xmlPosition faultPosition() const { return positionOf(faultOffset); }
 
+    // Where a reader that asks for positions in document order has come to: each position asked
+    // with the same cursor is counted on from the one before, so that the whole file is counted
+    // once, even when it is a single line. Readers on several threads keep a cursor each.
+    struct positionCursor {
+        qsizetype at = 0;  // in the text read
+        int line = 1;
+        int column = 1;
+    };
+
     // The root element; a null node when none was read.
     xmlNode documentElement() const;
-    xmlPosition positionOf(qsizetype offset) const;
+    // The position of `offset`, counted with the document's own cursor.
+    xmlPosition positionOf(qsizetype offset) const { return positionOf(offset, cursor); }
+    // The same counted with `from`, which another thread may do at the same time.
+    xmlPosition positionOf(qsizetype offset, positionCursor& from) const;
     // The line of positionOf(offset) alone, without the column's count of characters: for a reader
     // that wants only lines, asked in document order as positionOf is.
     int lineOf(qsizetype offset) const;
@@ -134,13 +147,7 @@ private:
     int root = -1;
     QString fault;
     qsizetype faultOffset = 0;
-    // The position asked for last. The parser asks in document order, so each position is counted
-    // on from the one before: the whole file is counted once, even when it is a single line.
-    struct positionCursor {
-        qsizetype at = 0;  // in the text read
-        int line = 1;
-        int column = 1;
-    };
+    // The position asked for last.
     mutable positionCursor cursor;
     // The same for lineOf, which keeps no column.
     struct lineCursor {
@@ -149,14 +156,15 @@ private:
     };
     mutable lineCursor lines;
     // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; found
-    // once, by the first position or line asked for. Such a text is counted a byte at a time.
-    mutable int loneCarriageReturns = -1;
+    // once, by the first position or line asked for on any thread. Such a text is counted a byte at
+    // a time.
+    mutable std::once_flag carriageReturnsLooked;
+    mutable bool loneCarriageReturns = false;
     bool endsLinesInCarriageReturns(QByteArrayView text) const
     {
-        if (loneCarriageReturns < 0)
-            loneCarriageReturns = hasLoneCarriageReturn(text) ? 1 : 0;
-        return loneCarriageReturns == 1;
+        std::call_once(carriageReturnsLooked, [this, text] { loneCarriageReturns = hasLoneCarriageReturn(text); });
+        return loneCarriageReturns;
     }
     static bool hasLoneCarriageReturn(QByteArrayView text);
-    xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at) const;
+    static xmlPosition positionCountingEveryLineEnd(QByteArrayView text, qsizetype at, positionCursor& cursor);
 };

@@ -39,6 +39,8 @@ public:
     QStringView textPiece() const;
     // Where the node starts (an element: its '<'); line 0 for a null node.
     xmlPosition position() const;
+    // The same counted with a cursor of the caller's own (see xmlDocument::positionCursor).
+    xmlPosition position(xmlDocument::positionCursor& cursor) const;
 
     // The same lookups by a name looked up once in the document (xmlDocument::keyOf), which compare
     // an index instead of a text: the parser asks them for every Item.

@@ -1,5 +1,6 @@
 
 #include "model/descriptionParser.h"
+#include "model/randomName.h"
 
 #include <QFile>
 #include <QTest>
@@ -15,23 +16,24 @@ descriptionData parsedFixture(const QString& fileName)
     return parsed(QString::fromUtf8(file.readAll()));
 }
 
-// The arrangement as text: s<setting>, b<bit>, G"title"v[...], L[...] ("v" for vertical).
-QString shape(const layoutNode& node)
+// The arrangement as text: s<setting>, b<bit>, G"title"v[...], L[...] ("v" for vertical); settings
+// counted from `firstSetting`.
+QString shape(const layoutNode& node, int firstSetting = 0)
 {
     QString text;
     for (const layoutNode& child : node.children) {
         switch (child.kind) {
         case layoutNode::nodeKind::setting:
-            text += QStringLiteral("s%1 ").arg(child.index);
+            text += QStringLiteral("s%1 ").arg(child.index - firstSetting);
             break;
         case layoutNode::nodeKind::bit:
             text += QStringLiteral("b%1 ").arg(child.index);
             break;
         case layoutNode::nodeKind::group:
-            text += QStringLiteral("G\"%1\"%2[%3] ").arg(child.title, child.vertical ? "v" : "", shape(child).trimmed());
+            text += QStringLiteral("G\"%1\"%2[%3] ").arg(child.title, child.vertical ? "v" : "", shape(child, firstSetting).trimmed());
             break;
         case layoutNode::nodeKind::layout:
-            text += QStringLiteral("L%1[%2] ").arg(child.vertical ? "v" : "", shape(child).trimmed());
+            text += QStringLiteral("L%1[%2] ").arg(child.vertical ? "v" : "", shape(child, firstSetting).trimmed());
             break;
         }
     }
@@ -52,6 +54,48 @@ QString notesText(const descriptionData& data)
                     .arg(note.text)
                     .arg(note.number);
     return text;
+}
+
+// What a page holds as text, with its settings, notes and skipped Items counted from the page's
+// first and its lines from `firstLine`. A setting named "Unnamed" has a drawn name, left out.
+QString pageText(const descriptionData& data, int page, int firstSetting, int firstNote, int noteCount,
+                 int firstSkipped, int firstLine)
+{
+    QStringList lines;
+    const pageDescription& described = data.pages.at(page);
+    lines << described.name << shape(described.layout, firstSetting);
+    for (const int index : described.settings) {
+        const settingDescription& s = data.settings.at(std::size_t(index));
+        const bool drawn = s.name == QStringLiteral("Unnamed");
+        QStringList bits;
+        for (const bitDescription& bit : s.bitItems)
+            bits << QStringLiteral("%1/%2/%3/%4").arg(bit.label, bit.toolTip).arg(bit.position).arg(bit.enabled);
+        for (const auto& [box, state] : s.startStates)
+            bits << QStringLiteral("start %1=%2").arg(box).arg(state);
+        lines << QStringList{QString::number(index - firstSetting), QString::number(int(s.kind)),
+                             QStringLiteral("%1:%2").arg(s.position.line - firstLine).arg(s.position.column), s.name,
+                             s.genName, drawn ? QString() : s.mangledName, drawn ? QString() : s.toolTip,
+                             s.registryKey, QString::number(s.registryType), s.choices.join(u'|'),
+                             QStringLiteral("%1 %2..%3 %4").arg(s.defaultIndex).arg(s.minimum).arg(s.maximum).arg(s.defaultNumber),
+                             s.format, s.defaultText, QString::number(s.defaultState), QString::number(s.enabled),
+                             bits.join(u','), shape(s.bitLayout)}
+                     .join(u';');
+    }
+    for (int n = firstNote; n < firstNote + noteCount; ++n) {
+        const descriptionNote& note = data.notes.at(std::size_t(n));
+        const int number = note.kind == descriptionNote::noteKind::skippedItem ? note.number - firstSkipped : note.number;
+        lines << QStringLiteral("note %1 %2:%3 s%4%5 %6 %7 first %8:%9")
+                     .arg(int(note.kind))
+                     .arg(note.where.line - firstLine)
+                     .arg(note.where.column)
+                     .arg(note.settingIndex - firstSetting)
+                     .arg(note.ofSetting ? "" : "+")
+                     .arg(note.text)
+                     .arg(number)
+                     .arg(note.firstUse.line == 0 ? 0 : note.firstUse.line - firstLine)
+                     .arg(note.firstUse.column);
+    }
+    return lines.join(u'\n');
 }
 
 QString nested(int levels)
@@ -77,6 +121,8 @@ private slots:
     void messagesInDocumentOrder();
     void settingFields();
     void preferences();
+    void largeDescriptionReadAsItsPages_data();
+    void largeDescriptionReadAsItsPages();
 };
 
 void tst_descriptionParser::arrangement_data()
@@ -186,6 +232,76 @@ void tst_descriptionParser::preferences()
     QCOMPARE(data.preferences.x, -20);
     QCOMPARE(data.preferences.sysPath, QStringLiteral("C:\\Cfg\\"));
     QVERIFY(parsed(QStringLiteral("<D/>")).preferences.sysPath.isNull());
+}
+
+void tst_descriptionParser::largeDescriptionReadAsItsPages_data()
+{
+    QTest::addColumn<descriptionUse>("use");
+    QTest::addRow("panel") << descriptionUse::panel;
+    QTest::addRow("settings only") << descriptionUse::settingsOnly;
+}
+
+// A description large enough to be read in runs of pages on several threads reads each of its
+// pages as a description of that page alone reads it: settings, arrangement, notes, skipped Items
+// and messages, each counted on from the pages before. Names are drawn in document order.
+void tst_descriptionParser::largeDescriptionReadAsItsPages()
+{
+    QFETCH(descriptionUse, use);
+    QString page = QStringLiteral(
+        "<Tab Name=\"Page\" GenName=\"page\">\n"
+        "  <Group Name=\"Group\" Orientation=\"Vert\">\n"
+        "    <Item Name=\"Check\" MangledName=\"check\" GenName=\"checkGen\" RegistryKey=\"OGL_Check\"><ItemType Type=\"CheckBox\"><Value Default=\"1\">1</Value></ItemType></Item>\n"
+        "    <Item Name=\"Combo\" MangledName=\"combo\"><ItemType Type=\"ComboBox\"><Value>a</Value><Value Default=\"1\">b</Value><ToolTip>Tip</ToolTip></ItemType></Item>\n"
+        "    <Layout><Item Name=\"Hidden\" MangledName=\"hidden\"><ItemType Type=\"CheckBox\"/></Item></Layout>\n"
+        "    <Item Name=\"Spaced\" MangledName=\"spaced name\"><ItemType Type=\"LineEdit\" Format=\"int\" Min=\"1\" Max=\"5\"><Value>7</Value></ItemType></Item>\n"
+        "  </Group>\n"
+        "  <Item Name=\"Unnamed\"><ItemType Type=\"CheckBox\"/></Item>\n"
+        "  <Item Name=\"Odd\" MangledName=\"odd\"><ItemType Type=\"Dial\"/></Item>\n"
+        "  <Item Name=\"Spin\" MangledName=\"spin\"><ItemType Type=\"SpinBox\" Max=\"9\"><Value Default=\"1\">12</Value></ItemType></Item>\n"
+        "  <Item Name=\"Bits\" MangledName=\"bits\"><ItemType Type=\"Bits\"><BitItem Position=\"1\" Name=\"one\"/><Layout><BitItem Position=\"1\"/></Layout><BitItem Position=\"40\"/></ItemType></Item>\n"
+        "  <Item Name=\"Numbered\" MangledName=\"numbered\"><ItemType Type=\"Bits\" Number=\"4\" Prefix=\"bit\"><BitItem Position=\"2\"><Value>1</Value></BitItem></ItemType></Item>\n"
+        "  <Depend/>\n");
+    for (int filler = 0; filler < 32; ++filler)
+        page += QStringLiteral("  <Item Name=\"Filler %1\" MangledName=\"filler%1\"><ItemType Type=\"CheckBox\"/></Item>\n").arg(filler);
+    page += QStringLiteral("</Tab>\n");
+    const int linesPerPage = int(page.count(u'\n'));
+    constexpr int pages = 860;
+    const QString head = QStringLiteral("<D>\n");
+    const descriptionData alone = parseDescription((head + page + QStringLiteral("</D>")).toUtf8(), use);
+    constexpr unsigned seed = 7;
+    seedRandomNames(seed);
+    const descriptionData whole = parseDescription((head + page.repeated(pages) + QStringLiteral("</D>")).toUtf8(), use);
+
+    const int settingsPerPage = int(alone.settings.size());
+    const int notesPerPage = int(alone.notes.size());
+    const int skippedPerPage = int(alone.skippedItems.size());
+    QVERIFY(settingsPerPage * pages >= 4 * 8192);
+    QCOMPARE(whole.pages.size(), std::size_t(pages));
+    QCOMPARE(whole.settings.size(), alone.settings.size() * pages);
+    QCOMPARE(whole.notes.size(), alone.notes.size() * pages);
+    QCOMPARE(whole.skippedItems.size(), alone.skippedItems.size() * pages);
+    QCOMPARE(whole.messages.size(), alone.messages.size() * pages);
+    const QString expected = pageText(alone, 0, 0, 0, notesPerPage, 0, 0);
+    for (int at = 0; at < pages; ++at) {
+        const QString read = pageText(whole, at, at * settingsPerPage, at * notesPerPage, notesPerPage,
+                                      at * skippedPerPage, at * linesPerPage);
+        if (read != expected)
+            QFAIL(qPrintable(QStringLiteral("page %1 reads otherwise:\n%2\nalone:\n%3").arg(at).arg(read, expected)));
+        for (int skipped = 0; skipped < skippedPerPage; ++skipped) {
+            const skippedItem& item = whole.skippedItems.at(std::size_t(at * skippedPerPage + skipped));
+            QCOMPARE(item.name, alone.skippedItems.at(std::size_t(skipped)).name);
+            QCOMPARE(item.where.line, alone.skippedItems.at(std::size_t(skipped)).where.line + at * linesPerPage);
+        }
+        QCOMPARE(whole.messages.mid(at * alone.messages.size(), alone.messages.size()), alone.messages);
+    }
+    // The names drawn are the sequence the seed gives, in document order.
+    seedRandomNames(seed);
+    for (const settingDescription& setting : whole.settings) {
+        if (setting.name != QStringLiteral("Unnamed"))
+            continue;
+        QCOMPARE(setting.mangledName, randomName(10));
+        QCOMPARE(setting.toolTip, setting.mangledName);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_descriptionParser)

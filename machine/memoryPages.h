@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstddef>
+
+// Asks the system to back the whole pages within `bytes` from `start` with memory now, as the first
+// write to each would one page at a time: a thread that is about to fill a large block elsewhere
+// has them ready for it. Only a hint; the contents stay as they are, and where the system has no
+// such request nothing happens.
+void backWithMemory(void* start, std::size_t bytes);
