@@ -4,24 +4,22 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <future>
 #include <system_error>
 #include <vector>
 
 namespace {
-// A file under two pieces is read in one.
-constexpr qint64 pieceSize = 512 * 1024;
-constexpr qint64 mostPieces = 4;
+// A file under 4 MiB is read in one: its threads would cost about what they spare.
+constexpr qint64 smallestInPieces = 4 * 1024 * 1024;
+constexpr qint64 pieces = 4;
 
 // The file's `size` bytes in pieces read at once; none when a piece came short or the file holds
 // more by now, which a reading through QFile then tells as it is.
 std::optional<QByteArray> contentInPieces(const QFile& file, qint64 size)
 {
-    const qint64 pieces = std::min(size / pieceSize, mostPieces);
     QByteArray content(size, Qt::Uninitialized);
     char* const bytes = content.data();
-    const auto readPiece = [&file, bytes, size, pieces](qint64 piece) {
+    const auto readPiece = [&file, bytes, size](qint64 piece) {
         const qint64 start = size / pieces * piece;
         const qint64 end = piece == pieces - 1 ? size : size / pieces * (piece + 1);
         return readFileAt(file, start, bytes + start, end - start);
@@ -52,7 +50,7 @@ std::optional<QByteArray> fileContent(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const qint64 size = file.size();
-    if (size >= 2 * pieceSize) {
+    if (size >= smallestInPieces) {
         if (std::optional<QByteArray> content = contentInPieces(file, size))
             return content;
     }

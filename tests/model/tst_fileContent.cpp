@@ -25,10 +25,10 @@ void tst_fileContent::readsEveryByte_data()
     constexpr qsizetype kibibyte = 1024;
     QTest::addRow("empty") << qsizetype(0);
     QTest::addRow("one byte") << qsizetype(1);
-    QTest::addRow("just under two pieces") << 1024 * kibibyte - 1;
-    QTest::addRow("two pieces") << 1024 * kibibyte;
-    QTest::addRow("three pieces and a few bytes") << 1536 * kibibyte + 5;
-    QTest::addRow("more than four pieces, odd") << 5 * 1024 * kibibyte + 3;
+    QTest::addRow("just under the size read in pieces") << 4096 * kibibyte - 1;
+    QTest::addRow("the size read in pieces") << 4096 * kibibyte;
+    QTest::addRow("four pieces and a few bytes") << 4096 * kibibyte + 5;
+    QTest::addRow("four pieces, odd") << 6 * 1024 * kibibyte + 3;
 }
 
 void tst_fileContent::readsEveryByte()
