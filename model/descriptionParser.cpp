@@ -118,8 +118,7 @@ struct itemAttributes {
 using noteKind = descriptionNote::noteKind;
 
 // Records what the parser meets off the ordinary, in document order, either between settings or
-// while it reads one.
-// Positions are counted with the cursor of the run of pages being read.
+// while it reads one; positions are counted with the cursor of the run of pages being read.
 class noteTaker {
 public:
     // Notes between settings: each counts the settings read before it.
@@ -763,11 +762,12 @@ descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const d
     starts.push_back(pages.data() + pages.size());
     std::vector<descriptionData> laterRuns(starts.size() - 2);
     std::vector<std::future<void>> reading;
-    std::size_t itemsBefore = std::size_t(std::accumulate(starts[0], starts[1], std::size_t(0), itemsOf));
+    std::size_t itemsBefore = std::accumulate(starts[0], starts[1], std::size_t(0), itemsOf);
     for (std::size_t run = 1; run + 1 < starts.size(); ++run) {
         const std::size_t itemsHere = std::accumulate(starts[run], starts[run + 1], std::size_t(0), itemsOf);
-        // Where the run's settings go when appended, at most: its thread has the system back that
-        // room with memory first, as the append would otherwise fault it in page by page.
+        // The room the run's settings take when appended, or a little past it when Items before
+        // the run are left out: its thread has the system back it with memory first, as the
+        // append would otherwise fault it in page by page.
         settingDescription* const room = data.settings.data() + itemsBefore;
         itemsBefore += itemsHere;
         descriptionData& part = laterRuns[run - 1];

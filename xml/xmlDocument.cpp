@@ -156,25 +156,25 @@ xmlDocument::nameKey xmlDocument::keyOf(QStringView name) const
 
 xmlNode xmlDocument::documentElement() const { return root < 0 ? xmlNode() : xmlNode(this, root); }
 
-xmlPosition xmlDocument::positionOf(qsizetype offset, positionCursor& cursor) const
+xmlPosition xmlDocument::positionOf(qsizetype offset, positionCursor& from) const
 {
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
-        return positionCountingEveryLineEnd(text, at, cursor);
-    const lineMove move = movedLines(text, cursor.at, at);
-    cursor.line += move.lines;
-    if (at >= cursor.at) {
-        cursor.column = move.lineStart >= 0 ? 1 + int(utf16Length(text.sliced(move.lineStart, at - move.lineStart)))
-                                            : cursor.column + int(utf16Length(text.sliced(cursor.at, at - cursor.at)));
+        return positionCountingEveryLineEnd(text, at, from);
+    const lineMove move = movedLines(text, from.at, at);
+    from.line += move.lines;
+    if (at >= from.at) {
+        from.column = move.lineStart >= 0 ? 1 + int(utf16Length(text.sliced(move.lineStart, at - move.lineStart)))
+                                          : from.column + int(utf16Length(text.sliced(from.at, at - from.at)));
     } else if (move.lines == 0) {
-        cursor.column -= int(utf16Length(text.sliced(at, cursor.at - at)));
+        from.column -= int(utf16Length(text.sliced(at, from.at - at)));
     } else {
         const qsizetype start = at == 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
-        cursor.column = 1 + int(utf16Length(text.sliced(start, at - start)));
+        from.column = 1 + int(utf16Length(text.sliced(start, at - start)));
     }
-    cursor.at = at;
-    return {cursor.line, cursor.column};
+    from.at = at;
+    return {from.line, from.column};
 }
 
 int xmlDocument::lineOf(qsizetype offset) const
