@@ -3,6 +3,7 @@
 #include "model/sameText.h"
 
 #include "machine/registry.h"
+#include "model/backedVector.h"
 #include "model/decimalText.h"
 #include "model/hexText.h"
 #include "xml/pooledTexts.h"
@@ -62,7 +63,7 @@ quint32 bitMask(int position) { return quint32(1) << (quint32(position) % 32); }
 }  // namespace
 
 settingValues::settingValues(const std::vector<settingDescription>& settings, QObject* parent)
-    : QObject(parent), settings(settings), states(settings.size())
+    : QObject(parent), settings(settings), states(backedVector<valueState>(settings.size()))
 {
     for (int setting = 0; setting < count(); ++setting)
         setInitialState(setting, states[std::size_t(setting)]);

@@ -4,6 +4,7 @@
 #include "machine/registry.h"
 #include "machine/registryValueReader.h"
 #include "machine/windowsDirectory.h"
+#include "model/backedVector.h"
 #include "model/detachedText.h"
 #include "model/storedElementIndex.h"
 #include "xml/pooledTexts.h"
@@ -12,7 +13,7 @@
 
 settingsCore::settingsCore(descriptionData description)
     : data(std::move(description)), settingValueSet(std::make_unique<settingValues>(data.settings)),
-      seenRegistryTexts(data.settings.size())
+      seenRegistryTexts(backedVector<std::optional<std::string>>(data.settings.size()))
 {
 }
 
