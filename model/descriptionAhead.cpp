@@ -3,9 +3,11 @@
 #include "model/descriptionParser.h"
 #include "model/fileContent.h"
 
-descriptionAhead::descriptionAhead(const QString& path)
-    : aheadPath(path), reading(std::async(std::launch::async, &descriptionAhead::readAndParse, path))
+descriptionAhead::descriptionAhead(const QString& path) : aheadPath(path)
 {
+    std::promise<readResult> read;
+    result = read.get_future();
+    reading = std::async(std::launch::async, [path, read = std::move(read)]() mutable { readAndParse(path, read); });
 }
 
 std::optional<descriptionAhead::fileStamp> descriptionAhead::stampOf(const QString& path)
@@ -22,26 +24,31 @@ std::optional<descriptionAhead::fileStamp> descriptionAhead::stampOf(const QStri
     return stamp;
 }
 
-descriptionAhead::readResult descriptionAhead::readAndParse(const QString& path)
+void descriptionAhead::readAndParse(const QString& path, std::promise<readResult>& read)
 {
-    readResult result;
-    // Taken before reading: a change during the read shows as a different stamp when taken.
-    result.stamp = stampOf(path);
-    std::optional<QByteArray> content = fileContent(path);
-    if (!content)
-        return result;
-    result.read = true;
-    result.description = parseDescription(std::move(*content));
-    return result;
+    descriptionLeftovers leftovers;
+    try {
+        readResult result;
+        // Taken before reading: a change during the read shows as a different stamp when taken.
+        result.stamp = stampOf(path);
+        std::optional<QByteArray> content = fileContent(path);
+        if (content) {
+            result.read = true;
+            result.description = parseDescription(std::move(*content), descriptionUse::panel, leftovers);
+        }
+        read.set_value(std::move(result));
+    } catch (...) {
+        read.set_exception(std::current_exception());
+    }
 }
 
 std::optional<descriptionData> descriptionAhead::take(const QString& path)
 {
-    if (!reading.valid())
+    if (!result.valid())
         return std::nullopt;
     // Waited for in any case: a parse of the file read anew draws random names too.
-    readResult result = reading.get();
-    if (path != aheadPath || !result.read || !result.stamp || !(result.stamp == stampOf(path)))
+    readResult read = result.get();
+    if (path != aheadPath || !read.read || !read.stamp || !(read.stamp == stampOf(path)))
         return std::nullopt;
-    return std::move(result.description);
+    return std::move(read.description);
 }

@@ -38,9 +38,11 @@ private:
     };
     // None when the file cannot be told.
     static std::optional<fileStamp> stampOf(const QString& path);
-    static readResult readAndParse(const QString& path);
+    // Hands the result on before freeing what parsing is done with, which the thread does after.
+    static void readAndParse(const QString& path, std::promise<readResult>& read);
 
     QString aheadPath;
+    std::future<readResult> result;
     // A future of std::async waits for its thread when it goes, taken or not.
-    std::future<readResult> reading;
+    std::future<void> reading;
 };

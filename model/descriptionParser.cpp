@@ -728,7 +728,9 @@ std::size_t runsFor(std::size_t items)
     return std::clamp(items / itemsPerRun, std::size_t(1), std::min(mostRuns, threads));
 }
 
-descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const descriptionKeys& key)
+// The description below `root`; a large one's later runs, appended, are moved into `appendedRuns`.
+descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const descriptionKeys& key,
+                              std::vector<descriptionData>& appendedRuns)
 {
     descriptionData data;
     data.preferences = parsePreferences(root);
@@ -796,16 +798,29 @@ descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const d
         if (setting.toolTip.isNull())
             setting.toolTip = setting.mangledName;
     }
+    appendedRuns = std::move(laterRuns);
     return data;
 }
 }  // namespace
 
+descriptionLeftovers::descriptionLeftovers() = default;
+
+descriptionLeftovers::~descriptionLeftovers() = default;
+
 descriptionData parseDescription(QByteArray file, descriptionUse use)
 {
-    xmlDocument document;
-    const bool wellFormed = document.read(std::move(file));
+    descriptionLeftovers leftovers;
+    return parseDescription(std::move(file), use, leftovers);
+}
+
+descriptionData parseDescription(QByteArray file, descriptionUse use, descriptionLeftovers& leftovers)
+{
+    leftovers.document = std::make_unique<xmlDocument>();
+    const xmlDocument& document = *leftovers.document;
+    const bool wellFormed = leftovers.document->read(std::move(file));
     const descriptionKeys keys(document);
-    descriptionData data = descriptionOf(document.documentElement(), use == descriptionUse::panel, keys);
+    descriptionData data =
+        descriptionOf(document.documentElement(), use == descriptionUse::panel, keys, leftovers.appendedRuns);
     if (!wellFormed) {
         data.wellFormed = false;
         data.faultMessage = document.faultMessage();
