@@ -1,8 +1,6 @@
 #include "machine/memoryPages.h"
 
-#include <future>
-#include <system_error>
-#include <vector>
+#include "machine/partsAtOnce.h"
 
 namespace {
 // A block under 4 MiB is backed on the calling thread: threads would cost about what they spare.
@@ -17,18 +15,8 @@ void backWithMemoryAtOnce(void* start, std::size_t bytes)
         backWithMemory(first, bytes);
         return;
     }
-    const std::size_t part = bytes / parts;
-    std::vector<std::future<void>> others;
-    for (std::size_t at = 1; at < parts; ++at) {
-        char* const from = first + at * part;
-        const std::size_t length = at == parts - 1 ? bytes - at * part : part;
-        try {
-            others.push_back(std::async(std::launch::async, backWithMemory, from, length));
-        } catch (const std::system_error&) {
-            backWithMemory(from, length);
-        }
-    }
-    backWithMemory(first, part);
-    for (std::future<void>& other : others)
-        other.wait();
+    eachPartAtOnce(parts, [first, bytes](std::size_t part) {
+        const auto [from, to] = partBounds(bytes, parts, part);
+        backWithMemory(first + from, to - from);
+    });
 }

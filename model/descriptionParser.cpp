@@ -1,6 +1,7 @@
 #include "model/descriptionParser.h"
 
 #include "machine/memoryPages.h"
+#include "machine/partsAtOnce.h"
 #include "machine/registryTypes.h"
 #include "model/decimalText.h"
 #include "model/hexText.h"
@@ -16,11 +17,9 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <iterator>
 #include <numeric>
 #include <optional>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -762,31 +761,24 @@ descriptionData descriptionOf(const xmlNode& root, bool keepArrangement, const d
         counted += page.items;
     }
     starts.push_back(pages.data() + pages.size());
+    // Where each later run's settings take their room when appended, or a little past it when
+    // Items before the run are left out: its thread has the system back that room with memory
+    // first, as the append would otherwise fault it in page by page.
+    std::vector<std::size_t> itemsBefore{0};
+    for (std::size_t run = 0; run + 1 < starts.size(); ++run)
+        itemsBefore.push_back(std::accumulate(starts[run], starts[run + 1], itemsBefore.back(), itemsOf));
+    // Taken before the first run grows the array within the room it has.
+    settingDescription* const room = data.settings.data();
     std::vector<descriptionData> laterRuns(starts.size() - 2);
-    std::vector<std::future<void>> reading;
-    std::size_t itemsBefore = std::accumulate(starts[0], starts[1], std::size_t(0), itemsOf);
-    for (std::size_t run = 1; run + 1 < starts.size(); ++run) {
-        const std::size_t itemsHere = std::accumulate(starts[run], starts[run + 1], std::size_t(0), itemsOf);
-        // The room the run's settings take when appended, or a little past it when Items before
-        // the run are left out: its thread has the system back it with memory first, as the
-        // append would otherwise fault it in page by page.
-        settingDescription* const room = data.settings.data() + itemsBefore;
-        itemsBefore += itemsHere;
-        descriptionData& part = laterRuns[run - 1];
-        const auto readRun = [&key, &part, keepArrangement, first = starts[run], last = starts[run + 1], room, itemsHere] {
-            backWithMemory(room, itemsHere * sizeof(settingDescription));
-            readPages(first, last, keepArrangement, key, part);
-        };
-        try {
-            reading.push_back(std::async(std::launch::async, readRun));
-        } catch (const std::system_error&) {
-            // No thread to be had: this one reads the run.
-            readRun();
+    eachPartAtOnce(starts.size() - 1, [&](std::size_t run) {
+        if (run == 0) {
+            readPages(starts[0], starts[1], keepArrangement, key, data);
+            return;
         }
-    }
-    readPages(starts[0], starts[1], keepArrangement, key, data);
-    for (std::future<void>& run : reading)
-        run.get();
+        backWithMemory(room + itemsBefore[run],
+                       (itemsBefore[run + 1] - itemsBefore[run]) * sizeof(settingDescription));
+        readPages(starts[run], starts[run + 1], keepArrangement, key, laterRuns[run - 1]);
+    });
     for (descriptionData& part : laterRuns)
         appendRun(data, std::move(part));
     // Random names are drawn here, on one thread, in document order. A setting without a tool tip

@@ -1,17 +1,17 @@
 #include "model/fileContent.h"
 
 #include "machine/fileAtOffset.h"
+#include "machine/partsAtOnce.h"
 
 #include <QFile>
 
-#include <future>
-#include <system_error>
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace {
 // A file under 4 MiB is read in one: its threads would cost about what they spare.
 constexpr qint64 smallestInPieces = 4 * 1024 * 1024;
-constexpr qint64 pieces = 4;
+constexpr std::size_t pieces = 4;
 
 // The file's `size` bytes in pieces read at once; none when a piece came short or the file holds
 // more by now, which a reading through QFile then tells as it is.
@@ -19,26 +19,13 @@ std::optional<QByteArray> contentInPieces(const QFile& file, qint64 size)
 {
     QByteArray content(size, Qt::Uninitialized);
     char* const bytes = content.data();
-    const auto readPiece = [&file, bytes, size](qint64 piece) {
-        const qint64 start = size / pieces * piece;
-        const qint64 end = piece == pieces - 1 ? size : size / pieces * (piece + 1);
-        return readFileAt(file, start, bytes + start, end - start);
-    };
-    std::vector<std::future<bool>> others;
-    bool whole = true;
-    for (qint64 piece = 1; piece < pieces; ++piece) {
-        try {
-            others.push_back(std::async(std::launch::async, readPiece, piece));
-        } catch (const std::system_error&) {
-            // No thread to be had: this one reads the piece.
-            whole = readPiece(piece) && whole;
-        }
-    }
-    whole = readPiece(0) && whole;
-    for (std::future<bool>& other : others)
-        whole = other.get() && whole;
+    std::array<bool, pieces> read{};
+    eachPartAtOnce(pieces, [&file, bytes, size, &read](std::size_t piece) {
+        const auto [from, to] = partBounds(std::size_t(size), pieces, piece);
+        read[piece] = readFileAt(file, qint64(from), bytes + from, qint64(to - from));
+    });
     char past = 0;
-    if (!whole || readFileAt(file, size, &past, 1))
+    if (std::find(read.begin(), read.end(), false) != read.end() || readFileAt(file, size, &past, 1))
         return std::nullopt;
     return content;
 }
