@@ -123,8 +123,6 @@ void xmlNode::appendText(QString& text) const
     }
 }
 
-xmlPosition xmlNode::position() const { return isNull() ? xmlPosition() : document->positionOf(record().offset); }
-
 xmlPosition xmlNode::position(xmlDocument::positionCursor& cursor) const
 {
     return isNull() ? xmlPosition() : document->positionOf(record().offset, cursor);

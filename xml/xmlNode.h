@@ -37,9 +37,8 @@ public:
     // for a null node or no element, a null view: text() joins the pieces then. Valid while the
     // document is.
     QStringView textPiece() const;
-    // Where the node starts (an element: its '<'); line 0 for a null node.
-    xmlPosition position() const;
-    // The same counted with a cursor of the caller's own (see xmlDocument::positionCursor).
+    // Where the node starts (an element: its '<'), counted with `cursor` (see
+    // xmlDocument::positionCursor); line 0 for a null node.
     xmlPosition position(xmlDocument::positionCursor& cursor) const;
 
     // The same lookups by a name looked up once in the document (xmlDocument::keyOf), which compare

@@ -282,9 +282,10 @@ void tst_xmlDocument::elementPositions()
     const std::vector<std::pair<xmlNode, xmlPosition>> expected{{root, {1, 1}}, {e, {2, 3}}, {f, {3, 2}}, {g, {3, 11}}};
     // In document order, as the parser asks, then back on one line and across lines, then forward again.
     const std::vector<std::size_t> order{0, 1, 2, 3, 2, 1, 0, 3, 1, 3};
+    xmlDocument::positionCursor cursor;
     for (const std::size_t at : order) {
         const auto& [node, position] = expected[at];
-        const xmlPosition found = node.position();
+        const xmlPosition found = node.position(cursor);
         QCOMPARE(found.line, position.line);
         QCOMPARE(found.column, position.column);
     }
@@ -297,11 +298,12 @@ void tst_xmlDocument::elementPositions()
     const xmlNode wideF = wideE.nextSiblingElement();
     const xmlNode wideG = wideF.nextSiblingElement();
     const std::vector<std::pair<xmlNode, xmlPosition>> wideExpected{{wideE, {2, 41}}, {wideF, {6, 21}}, {wideG, {6, 56}}};
+    xmlDocument::positionCursor wideCursor;
     for (const std::size_t at : order) {
         if (at >= wideExpected.size())
             continue;
         const auto& [node, position] = wideExpected[at];
-        const xmlPosition found = node.position();
+        const xmlPosition found = node.position(wideCursor);
         QCOMPARE(found.line, position.line);
         QCOMPARE(found.column, position.column);
     }
@@ -407,7 +409,8 @@ void tst_xmlDocument::keyedLookups()
             QCOMPARE(node.hasAttribute(key), node.hasAttribute(name));
             QCOMPARE(node.attributeView(key), node.attributeView(name));
         }
-        QCOMPARE(root.firstChildElement(key).position().column, root.firstChildElement(name).position().column);
+        xmlDocument::positionCursor cursor;
+        QCOMPARE(root.firstChildElement(key).position(cursor).column, root.firstChildElement(name).position(cursor).column);
         int valuesByKey = 0;
         int valuesByName = 0;
         for (xmlNode node = root.firstChildElement(key); !node.isNull(); node = node.nextSiblingElement(key))
