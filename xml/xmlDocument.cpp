@@ -182,7 +182,7 @@ int xmlDocument::lineOf(qsizetype offset) const
     const QByteArrayView text = QByteArrayView(source.bytes).sliced(source.start);
     const qsizetype at = std::clamp(offset - source.start, qsizetype(0), text.size());
     if (endsLinesInCarriageReturns(text))
-        return positionCountingEveryLineEnd(text, at, cursor).line;
+        return positionCountingEveryLineEnd(text, at, lines).line;
     lines.line += movedLines(text, lines.at, at).lines;
     lines.at = at;
     return lines.line;

@@ -76,7 +76,11 @@ public:
     // once decoded, so that a caller who hands it over does not hold it while it is read.
     bool read(QByteArray file);
     const QString& faultMessage() const { return fault; }
-    xmlPosition faultPosition() const { return positionOf(faultOffset); }
+    xmlPosition faultPosition() const
+    {
+        positionCursor from;
+        return positionOf(faultOffset, from);
+    }
 
     // Where a reader that asks for positions in document order has come to: each position asked
     // with the same cursor is counted on from the one before, so that the whole file is counted
@@ -89,12 +93,11 @@ public:
 
     // The root element; a null node when none was read.
     xmlNode documentElement() const;
-    // The position of `offset`, counted with the document's own cursor.
-    xmlPosition positionOf(qsizetype offset) const { return positionOf(offset, cursor); }
-    // The same counted with `from`, which another thread may do at the same time.
+    // The position of `offset`, counted on from `from`, which another thread may do at the same time
+    // with a cursor of its own.
     xmlPosition positionOf(qsizetype offset, positionCursor& from) const;
-    // The line of positionOf(offset) alone, without the column's count of characters: for a reader
-    // that wants only lines, asked in document order as positionOf is.
+    // The line of positionOf(offset) alone, without the column's count of characters, counted with
+    // the document's own cursor: for a reader that wants only lines, asked in document order.
     int lineOf(qsizetype offset) const;
 
     // The storage, as xmlNode reads it.
@@ -147,14 +150,8 @@ private:
     int root = -1;
     QString fault;
     qsizetype faultOffset = 0;
-    // The position asked for last.
-    mutable positionCursor cursor;
-    // The same for lineOf, which keeps no column.
-    struct lineCursor {
-        qsizetype at = 0;
-        int line = 1;
-    };
-    mutable lineCursor lines;
+    // The line asked for last by lineOf; its column is not kept up.
+    mutable positionCursor lines;
     // Whether a line of the text ends in a CR alone, which ends a line as LF and CR LF do; found
     // once, by the first position or line asked for on any thread. Such a text is counted a byte at
     // a time.

@@ -333,12 +333,13 @@ void tst_xmlDocument::linesAsPositions()
     order.insert(order.end(), offsets.begin(), offsets.end());
     xmlDocument expected, alone, mixed;
     QVERIFY(expected.read(xml) && alone.read(xml) && mixed.read(xml));
+    xmlDocument::positionCursor expectedCursor, mixedCursor;
     for (std::size_t index = 0; index < order.size(); ++index) {
         const qsizetype offset = order[index];
-        const int line = expected.positionOf(offset).line;
+        const int line = expected.positionOf(offset, expectedCursor).line;
         QCOMPARE(alone.lineOf(offset), line);
         if (index % 3 == 0)
-            QCOMPARE(mixed.positionOf(offset).line, line);
+            QCOMPARE(mixed.positionOf(offset, mixedCursor).line, line);
         QCOMPARE(mixed.lineOf(offset), line);
     }
 }
